@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+inline constexpr int TablePictureWidth = 592;
+inline constexpr int TablePictureHeight = 400;
+
+// The five colours of the chart picture; no other colour appears in it.
+namespace ChartColor {
+inline constexpr QRgb Black = 0xff000000;
+inline constexpr QRgb White = 0xffffffff;
+inline constexpr QRgb Metal = 0xffadadad;     // light grey 173,173,173
+inline constexpr QRgb NonMetal = 0xff5252ff;  // blue 82,82,255
+inline constexpr QRgb SemiMetal = 0xff525252; // dark grey 82,82,82
+} // namespace ChartColor
+
+// The 592 x 400 element chart, drawn from the cell geometry, the element classes
+// and the stored symbols with the program's own 8 x 8 font. Drawn once per call;
+// callers keep the result.
+[[nodiscard]] QImage drawTablePicture();

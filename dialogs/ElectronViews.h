@@ -1,0 +1,3 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Filled in with the electron structure views.

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/USrchName.h"
+
+TSrchName *SrchName = nullptr;
+
+TSrchName::TSrchName(QWidget *parent)
+    : QDialog(parent)
+{
+}

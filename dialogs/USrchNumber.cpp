@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/USrchNumber.h"
+
+TSrchNumber *SrchNumber = nullptr;
+
+TSrchNumber::TSrchNumber(QWidget *parent)
+    : QDialog(parent)
+{
+}

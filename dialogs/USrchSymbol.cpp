@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/USrchSymbol.h"
+
+TSrchSymbol *SrchSymbol = nullptr;
+
+TSrchSymbol::TSrchSymbol(QWidget *parent)
+    : QDialog(parent)
+{
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "platform/MemoryStatus.h"
+
+std::optional<TMemoryStatus> parseMemInfo(const QString &)
+{
+    return std::nullopt;
+}
+
+TMemoryStatus queryMemoryStatus()
+{
+    return {};
+}
