@@ -1,5 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+class Placeholder : public QObject
+{
+    Q_OBJECT
+private slots:
+    void placeholder() { }
+};
+
+QTEST_MAIN(Placeholder)
 #include "tst_hittest.moc"
