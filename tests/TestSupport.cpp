@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -34,6 +35,10 @@ void TTemporarySettings::writeRaw(const QByteArray &text) const
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write the settings fixture");
     file.write(text);
+    // Qt's settings cache spots outside edits by size and time; a fixture of
+    // the same size written within the same millisecond must still count.
+    static int bump = 0;
+    file.setFileTime(QDateTime::currentDateTime().addSecs(++bump), QFileDevice::FileModificationTime);
 }
 
 QByteArray TTemporarySettings::readRaw() const
@@ -47,9 +52,16 @@ void TTemporarySettings::clear() const
     writeRaw({});
 }
 
+namespace {
+// Only the newest script acts, so one left alive by a test cannot swallow
+// the windows meant for the next.
+TModalScript *currentScript = nullptr;
+} // namespace
+
 TModalScript::TModalScript()
-    : m_timer(new QTimer)
+    : m_timer(new QTimer), m_previous(currentScript)
 {
+    currentScript = this;
     m_timer->setInterval(10);
     QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { poll(); });
     m_timer->start();
@@ -57,6 +69,8 @@ TModalScript::TModalScript()
 
 TModalScript::~TModalScript()
 {
+    if (currentScript == this)
+        currentScript = m_previous;
     delete m_timer;
 }
 
@@ -80,6 +94,8 @@ void closeWindow(QWidget *window)
 
 void TModalScript::poll()
 {
+    if (currentScript != this)
+        return;
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible() || modal == m_last) {
         // A window left open by a step is closed after a grace period.
@@ -133,4 +149,41 @@ void clickButton(QWidget *window, const char *objectName)
 {
     if (auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(objectName)))
         QTest::mouseClick(button, Qt::LeftButton);
+}
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <unistd.h>
+
+namespace {
+bool runChattr(const char *flag, const QString &path)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {QString::fromLatin1(flag), path});
+    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit
+        && chattr.exitCode() == 0;
+}
+} // namespace
+
+bool makeUnwritable(const QString &path)
+{
+    if (::geteuid() != 0) {
+        const QFileInfo info(path);
+        QFile::Permissions p = QFile::ReadOwner | QFile::ReadUser;
+        if (info.isDir())
+            p |= QFile::ExeOwner | QFile::ExeUser;
+        return QFile::setPermissions(path, p);
+    }
+    return runChattr("+i", path);
+}
+
+void makeWritable(const QString &path)
+{
+    if (::geteuid() != 0) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                        | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+        return;
+    }
+    runChattr("-i", path);
 }

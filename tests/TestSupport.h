@@ -53,6 +53,7 @@ private:
     std::deque<Pending> m_steps;
     QPointer<QWidget> m_last;
     QTimer *m_timer = nullptr;
+    TModalScript *m_previous = nullptr;
     int m_unexpected = 0;
     int m_idleTicks = 0;
     QStringList m_seen;
@@ -67,3 +68,9 @@ private:
 void pressMessageButton(QWidget *box, int standardButton);
 // Clicks the push button with that object name inside the window.
 void clickButton(QWidget *window, const char *objectName);
+
+// Makes a file or folder unwritable even for root (tests run as root in CI):
+// chmod for an ordinary user, the immutable attribute for root. Returns false
+// when neither is possible here; the caller then skips.
+[[nodiscard]] bool makeUnwritable(const QString &path);
+void makeWritable(const QString &path);

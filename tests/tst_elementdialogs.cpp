@@ -1,12 +1,319 @@
 // SPDX-License-Identifier: MIT
+#include "TestSupport.h"
+#include "app/UMain.h"
+#include "data/ElementData.h"
+#include "dialogs/UInfo.h"
+#include "dialogs/UInfo2.h"
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
-class Placeholder : public QObject
+#include <functional>
+#include <memory>
+
+// What the two element dialogs show, read from their widgets after the real
+// path through DisplayElement, exactly as stored (trailing blanks included).
+class TestElementDialogs : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() { }
+    void init();
+    void cleanup();
+
+    void simplifiedDialogLayout_data();
+    void simplifiedDialogLayout();
+    void simplifiedDialogShowsEveryProperty_data();
+    void simplifiedDialogShowsEveryProperty();
+    void simplifiedDialogTellingTexts();
+    void normalDialogLayout();
+    void propertyListFollowsOrder_data();
+    void propertyListFollowsOrder();
+    void propertyListKeepsBlanks();
+    void fieldsAreNamedByTheirLabels();
+
+private:
+    // Opens element a through the main window and runs check on the dialog.
+    void withElementDialog(int atomicNumber, const std::function<void(QDialog *)> &check);
+
+    std::unique_ptr<TTemporarySettings> m_settings;
+    std::unique_ptr<TMain> m_main;
 };
 
-QTEST_MAIN(Placeholder)
+void TestElementDialogs::init()
+{
+    m_settings = std::make_unique<TTemporarySettings>();
+    m_main = std::make_unique<TMain>();
+    Main = m_main.get();
+}
+
+void TestElementDialogs::cleanup()
+{
+    m_main.reset();
+    m_settings.reset();
+}
+
+void TestElementDialogs::withElementDialog(int atomicNumber,
+                                           const std::function<void(QDialog *)> &check)
+{
+    bool ran = false;
+    TModalScript script;
+    script.then("QDialog", [&](QWidget *window) {
+        ran = true;
+        auto *dialog = qobject_cast<QDialog *>(window);
+        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
+        check(dialog);
+    });
+    m_main->DisplayElement(atomicNumber);
+    QVERIFY2(ran, "no element dialog appeared");
+    QVERIFY(!EInfo && !EInfo2);
+}
+
+void TestElementDialogs::simplifiedDialogLayout_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QPoint>("labelAt");
+
+    struct Row { const char *field, *group; QRect bounds; const char *label; QPoint at; };
+    const Row rows[] = {
+        {"AnumEdit", "General information:", {96, 24, 121, 21}, "Atomic number:", {8, 28}},
+        {"SymbolEdit", "General information:", {96, 56, 121, 21}, "Symbol:", {8, 60}},
+        {"NameEdit", "General information:", {96, 88, 121, 21}, "Name:", {8, 92}},
+        {"MassEdit", "General information:", {96, 120, 121, 21}, "Av. atomic mass:", {8, 124}},
+        {"BoilingEdit", "Physical properties:", {96, 16, 121, 21}, "Boiling point:", {8, 20}},
+        {"MeltingEdit", "Physical properties:", {96, 48, 121, 21}, "Melting point:", {8, 52}},
+        {"DensityEdit", "Physical properties:", {96, 80, 121, 21}, "Density:", {8, 84}},
+        {"ElectronegativityEdit", "Physical properties:", {96, 112, 121, 21}, "Electronegativity:", {8, 116}},
+        {"EnergyEdit", "Physical properties:", {96, 144, 121, 21}, "Ionization energy:", {8, 148}},
+        {"SIsoNoEdit", "Isotopes:", {152, 24, 121, 21}, "No. of stable isotopes:", {8, 28}},
+        {"IsoNoEdit", "Isotopes:", {152, 56, 121, 21}, "No. of isotopes:", {8, 60}},
+        {"IsoMassEdit", "Isotopes:", {152, 88, 121, 21}, "Mass of most stable isotope:", {8, 92}},
+        {"IsoLifeEdit", "Isotopes:", {152, 120, 121, 21}, "Half-life of most stable iso.:", {8, 124}},
+        {"YearEdit", "Discovery:", {152, 16, 121, 21}, "Year of discovery:", {8, 20}},
+        {"CrustEdit", "Discovery:", {152, 48, 121, 21}, "Earth crust content:", {8, 52}},
+        {"DiscovererMemo", "Discovery:", {8, 96, 273, 73}, "Discoverer:", {8, 80}},
+    };
+    for (const Row &r : rows) {
+        QTest::newRow(r.field) << QString::fromLatin1(r.field) << QString::fromLatin1(r.group)
+                               << r.bounds << QString::fromLatin1(r.label) << r.at;
+    }
+}
+
+void TestElementDialogs::simplifiedDialogLayout()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, group);
+    QFETCH(QRect, bounds);
+    QFETCH(QString, label);
+    QFETCH(QPoint, labelAt);
+
+    TEInfo dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Information about the element"));
+    QCOMPARE(dialog.size(), QSize(566, 405));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+
+    auto *widget = dialog.findChild<QWidget *>(field);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), bounds);
+    auto *box = qobject_cast<QGroupBox *>(widget->parentWidget());
+    QVERIFY(box);
+    QCOMPARE(box->title(), group);
+
+    QLabel *caption = nullptr;
+    for (QLabel *l : box->findChildren<QLabel *>()) {
+        if (l->buddy() == widget)
+            caption = l;
+    }
+    QVERIFY2(caption, "the field's label is not its buddy");
+    QCOMPARE(caption->text(), label);
+    QCOMPARE(caption->pos(), labelAt);
+
+    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+        QVERIFY(edit->isReadOnly());
+    else
+        QVERIFY(!qobject_cast<QPlainTextEdit *>(widget)->isReadOnly());
+
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OKButton"));
+    QCOMPARE(ok->geometry(), QRect(246, 368, 75, 25));
+    QVERIFY(ok->isDefault());
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+}
+
+void TestElementDialogs::simplifiedDialogShowsEveryProperty_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    for (int a : {1, 2, 6, 14, 26, 50, 85, 98, 112})
+        QTest::addRow("element %d", a) << a;
+}
+
+void TestElementDialogs::simplifiedDialogShowsEveryProperty()
+{
+    QFETCH(int, atomicNumber);
+    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    const auto texts = propertyTexts(atomicNumber);
+    const char *const fields[PropertyCount] = {
+        "AnumEdit", "SymbolEdit", "NameEdit", "MassEdit", "ElectronegativityEdit", "EnergyEdit",
+        "DensityEdit", "IsoMassEdit", "SIsoNoEdit", "IsoNoEdit", "DiscovererMemo", "IsoLifeEdit",
+        "YearEdit", "MeltingEdit", "BoilingEdit", "CrustEdit"};
+    withElementDialog(atomicNumber, [&](QDialog *dialog) {
+        QVERIFY(qobject_cast<TEInfo *>(dialog));
+        for (int k = 0; k < PropertyCount; ++k) {
+            QWidget *w = dialog->findChild<QWidget *>(QString::fromLatin1(fields[k]));
+            const QString shown = qobject_cast<QLineEdit *>(w)
+                                      ? qobject_cast<QLineEdit *>(w)->text()
+                                      : qobject_cast<QPlainTextEdit *>(w)->toPlainText();
+            QCOMPARE(shown, texts[std::size_t(k)]);
+        }
+    });
+}
+
+void TestElementDialogs::simplifiedDialogTellingTexts()
+{
+    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    withElementDialog(6, [](QDialog *dialog) {
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("YearEdit"))->text(),
+                 QStringLiteral("ancient times"));
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("BoilingEdit"))->text(),
+                 QStringLiteral("-       "));
+        QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("AnumEdit"))->text(), QStringLiteral("6"));
+    });
+}
+
+void TestElementDialogs::normalDialogLayout()
+{
+    TEInfo2 dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Information about the element"));
+    QCOMPARE(dialog.size(), QSize(565, 371));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
+
+    const QList<std::pair<QString, QRect>> boxes = {
+        {QStringLiteral("List of properties:"), {8, 8, 329, 273}},
+        {QStringLiteral("Electron configuration:"), {8, 296, 545, 57}},
+        {QStringLiteral("Valence electrons:"), {352, 48, 201, 65}},
+        {QStringLiteral("Orbital box diagram:"), {352, 128, 137, 57}},
+        {QStringLiteral("Electron dot diagram:"), {352, 200, 201, 81}},
+    };
+    QList<std::pair<QString, QRect>> actual;
+    for (QGroupBox *box : dialog.findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
+        actual.append({box->title(), box->geometry()});
+    QCOMPARE(actual, boxes);
+
+    QTableWidget *grid = dialog.ui.StringGrid1;
+    QCOMPARE(grid->objectName(), QStringLiteral("StringGrid1"));
+    QCOMPARE(grid->geometry(), QRect(8, 16, 313, 249));
+    QCOMPARE(grid->columnCount(), 2);
+    QCOMPARE(grid->rowCount(), 16);
+    QCOMPARE(grid->columnWidth(0), 150);
+    QCOMPARE(grid->columnWidth(1), 156);
+    for (int row = 0; row < 16; ++row)
+        QCOMPARE(grid->rowHeight(row), 14);
+    QVERIFY(grid->horizontalHeader()->isHidden() && grid->verticalHeader()->isHidden());
+    QCOMPARE(grid->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(grid->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OKButton"));
+    QCOMPARE(ok->geometry(), QRect(480, 16, 75, 25));
+    QVERIFY(ok->isDefault());
+}
+
+void TestElementDialogs::propertyListFollowsOrder_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<int>>("rows"); // property number shown in each row
+
+    QList<int> catalogue;
+    for (int k = 1; k <= 16; ++k)
+        catalogue << k;
+    QTest::newRow("nothing stored") << QByteArray() << catalogue;
+
+    QList<int> swapped = catalogue;
+    swapped[0] = 16;
+    swapped[15] = 1;
+    QTest::newRow("first and last exchanged")
+        << QByteArray("[ElementInfo]\nProp1=16\nProp16=1\n") << swapped;
+
+    QList<int> repeat = catalogue;
+    repeat[1] = 5;
+    QTest::newRow("a repeated property") << QByteArray("[ElementInfo]\nProp2=5\n") << repeat;
+
+    QList<int> reversed;
+    QByteArray all("[ElementInfo]\n");
+    for (int k = 1; k <= 16; ++k) {
+        reversed << 17 - k;
+        all += "Prop" + QByteArray::number(k) + '=' + QByteArray::number(17 - k) + '\n';
+    }
+    QTest::newRow("reversed") << all << reversed;
+
+    QTest::newRow("outside 1 to 16 shows the default")
+        << QByteArray("[ElementInfo]\nProp1=0\nProp2=17\nProp3=-3\nProp4=99999999999\nProp5=x\n")
+        << catalogue;
+}
+
+void TestElementDialogs::propertyListFollowsOrder()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<int>, rows);
+    m_settings->writeRaw(file);
+    constexpr int Element = 26;
+    const auto texts = propertyTexts(Element);
+    withElementDialog(Element, [&](QDialog *dialog) {
+        QVERIFY(qobject_cast<TEInfo2 *>(dialog));
+        QTableWidget *grid = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+        for (int row = 0; row < 16; ++row) {
+            const int property = rows[row];
+            QCOMPARE(grid->item(row, 0)->text(), propertyCaption(property));
+            QCOMPARE(grid->item(row, 1)->text(), texts[std::size_t(property - 1)]);
+        }
+    });
+    QCOMPARE(m_settings->readRaw(), file);
+}
+
+void TestElementDialogs::propertyListKeepsBlanks()
+{
+    withElementDialog(1, [](QDialog *dialog) {
+        QTableWidget *grid = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+        const QList<std::pair<QString, QString>> expected = {
+            {QStringLiteral("Atomic number"), QStringLiteral("1")},
+            {QStringLiteral("Symbol"), QStringLiteral("H")},
+            {QStringLiteral("Name"), QStringLiteral("HYDROGEN")},
+        };
+        for (int row = 0; row < expected.size(); ++row) {
+            QCOMPARE(grid->item(row, 0)->text(), expected[row].first);
+            QCOMPARE(grid->item(row, 1)->text(), expected[row].second);
+        }
+        QCOMPARE(grid->item(12, 0)->text(), QStringLiteral("Year of discovery"));
+        QCOMPARE(grid->item(12, 1)->text(), QStringLiteral("1766        "));
+        QCOMPARE(grid->item(10, 1)->text().size(), 50);
+        // The table view never elides a padded text.
+        QCOMPARE(grid->textElideMode(), Qt::ElideNone);
+    });
+}
+
+void TestElementDialogs::fieldsAreNamedByTheirLabels()
+{
+    // Assistive technology names a field by its buddy label.
+    TEInfo dialog;
+    dialog.show();
+    for (const char *name : {"AnumEdit", "YearEdit", "DiscovererMemo"}) {
+        QWidget *field = dialog.findChild<QWidget *>(QString::fromLatin1(name));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(iface);
+        QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), name);
+        QVERIFY(iface->text(QAccessible::Name).endsWith(QLatin1Char(':')));
+    }
+}
+
+QTEST_MAIN(TestElementDialogs)
 #include "tst_elementdialogs.moc"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what is missing, builds, and runs every test; no display needed.
+set -euo pipefail
+cd "$(dirname "$0")"
+. tools/ensure-packages.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}" e2fsprogs
+configure_and_build
+QT_QPA_PLATFORM=offscreen ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure \
+    --parallel "$(nproc)" --timeout 600
