@@ -26,8 +26,28 @@ protected:
 };
 } // namespace
 
+namespace {
+// Where the classic fonts are missing, prefer the closest metric relatives
+// over fontconfig's first guess (a much wider sans), so captions fit their
+// designed places.
+void preferCloseRelatives()
+{
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        QFont::insertSubstitutions(QStringLiteral("Courier"),
+                                   {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+        QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+} // namespace
+
 QFont formFont()
 {
+    preferCloseRelatives();
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     return font;

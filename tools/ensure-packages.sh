@@ -41,10 +41,11 @@ ensure_packages() {
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                 fonts-dejavu-core fonts-liberation2)
 
-# Builds into ./build (or $BUILD_DIR) with warnings as errors.
+# Builds into ./build (or $BUILD_DIR) with warnings as errors; arguments go
+# to the build step (for example --target NAME).
 configure_and_build() {
     local dir="${BUILD_DIR:-build}"
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-        -DORVANTIS_WERROR=ON "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+        -DORVANTIS_WERROR=ON ${CMAKE_EXTRA_ARGS:-}
+    cmake --build "$dir" --parallel "$(nproc)" "$@"
 }

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Renders docs/main-window.png, docs/normal-dialog.png and docs/simplified-dialog.png
+# offscreen, so no display is needed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/ensure-packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}"
+configure_and_build --target orvantis-screenshots
+QT_QPA_PLATFORM=offscreen "${BUILD_DIR:-build}/orvantis-screenshots" docs
