@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
+#include "app/Application.h"
 #include "app/UMain.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Velmora"));
-    QCoreApplication::setApplicationName(QStringLiteral("orvantis-table"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("orvantis-table"));
+    TApplication application(argc, argv);
 
     TMain main;
     Main = &main;
