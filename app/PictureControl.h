@@ -4,10 +4,15 @@
 #include <QImage>
 #include <QWidget>
 
-// Shows a picture at its natural size and reports mouse presses and releases
-// in picture coordinates. Qt grabs the mouse from press to release, so a
-// release that ends a press begun here arrives here even outside the picture,
-// with coordinates outside it.
+// Shows the chart picture at its natural size and reports mouse presses and
+// releases in picture coordinates. Qt grabs the mouse from press to release,
+// so a release that ends a press begun here arrives here even outside the
+// picture, with coordinates outside it.
+//
+// It also makes the chart usable without a mouse: with the keyboard focus, the
+// arrow keys move a focus frame from cell to cell and Enter or Space chooses
+// the framed element. The frame appears only after the first arrow key, so
+// until then the picture is shown exactly as drawn.
 class TPictureControl : public QWidget
 {
     Q_OBJECT
@@ -19,15 +24,26 @@ public:
     [[nodiscard]] const QImage &picture() const { return m_picture; }
     [[nodiscard]] QSize sizeHint() const override;
 
+    // The element the focus frame is on, or 0 while no arrow key has been pressed.
+    [[nodiscard]] int framedElement() const { return m_framed; }
+
 signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void elementChosen(int atomicNumber);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void describe(int atomicNumber);
+
     QImage m_picture;
+    int m_framed = 0;
+    int m_described = 0;
 };

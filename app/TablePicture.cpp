@@ -120,6 +120,16 @@ void drawLabels(QImage &image)
 
 } // namespace
 
+QRect cellBox(int atomicNumber)
+{
+    for (const CellRun &run : Runs) {
+        const int i = atomicNumber - run.firstElement;
+        if (i >= 0 && i < run.count)
+            return QRect(run.boxLeft + BoxWidth * i, run.boxTop, BoxWidth, BoxHeight);
+    }
+    return {};
+}
+
 QImage drawTablePicture()
 {
     QImage image(TablePictureWidth, TablePictureHeight, QImage::Format_RGB32);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 
 inline constexpr int TablePictureWidth = 592;
@@ -15,6 +16,10 @@ inline constexpr QRgb Metal = 0xffadadad;     // light grey 173,173,173
 inline constexpr QRgb NonMetal = 0xff5252ff;  // blue 82,82,255
 inline constexpr QRgb SemiMetal = 0xff525252; // dark grey 82,82,82
 } // namespace ChartColor
+
+// The 32 x 40 box of element a's cell in picture coordinates: the gap column
+// and row first, then the fill. Empty for a number that has no cell.
+[[nodiscard]] QRect cellBox(int atomicNumber);
 
 // The 592 x 400 element chart, drawn from the cell geometry, the element classes
 // and the stored symbols with the program's own 8 x 8 font. Drawn once per call;

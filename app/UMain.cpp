@@ -127,6 +127,10 @@ TMain::TMain(QWidget *parent)
 
     connect(Image1, &TPictureControl::mousePressed, this, &TMain::Image1MouseDown);
     connect(Image1, &TPictureControl::mouseReleased, this, &TMain::Image1MouseUp);
+    connect(Image1, &TPictureControl::elementChosen, this, [this](int atomicNumber) {
+        runHandler([this, atomicNumber] { DisplayElement(atomicNumber); });
+    });
+    Image1->setFocus();
 
     // The restored size: 598 x 455 outside, centred. The frame is the window
     // manager's, so its usual width is taken off for the client area.

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+#include "TestSupport.h"
+#include "app/ChartNavigation.h"
+#include "app/PictureControl.h"
+#include "app/UMain.h"
+#include "dialogs/UInfo2.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TChartDirection)
+
+// The chart without a mouse: arrow keys between cells, Enter to open one, and
+// the names that tooltips and assistive technology read.
+class TestChartNavigation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void moves_data();
+    void moves();
+    void everyCellReachesItsNeighbours();
+    void labels_data();
+    void labels();
+    void keyboardOpensFramedElement();
+    void pictureUntouchedUntilFirstArrow();
+};
+
+void TestChartNavigation::moves_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<TChartDirection>("direction");
+    QTest::addColumn<int>("to");
+    using D = TChartDirection;
+
+    QTest::newRow("H right crosses the gap to He") << 1 << D::Right << 2;
+    QTest::newRow("He left back to H") << 2 << D::Left << 1;
+    QTest::newRow("H left stays") << 1 << D::Left << 1;
+    QTest::newRow("He right stays") << 2 << D::Right << 2;
+    QTest::newRow("H up stays") << 1 << D::Up << 1;
+    QTest::newRow("H down to Li") << 1 << D::Down << 3;
+    QTest::newRow("Be right crosses to B") << 4 << D::Right << 5;
+    QTest::newRow("B left crosses to Be") << 5 << D::Left << 4;
+    QTest::newRow("B up, nothing above, nearest is He") << 5 << D::Up << 2;
+    QTest::newRow("Be up, nearest is H") << 4 << D::Up << 1;
+    QTest::newRow("Mg down to Ca") << 12 << D::Down << 20;
+    QTest::newRow("Sc up crosses to Mg's row, nearest is Mg") << 21 << D::Up << 12;
+    QTest::newRow("Ba right to La") << 56 << D::Right << 57;
+    QTest::newRow("La right to Hf") << 57 << D::Right << 72;
+    QTest::newRow("Rn down straight across to Lu") << 86 << D::Down << 71;
+    QTest::newRow("Hf down to Unq") << 72 << D::Down << 104;
+    QTest::newRow("Unq down straight to Ce") << 104 << D::Down << 58;
+    QTest::newRow("Fr down, nothing straight below, Ce") << 87 << D::Down << 58;
+    QTest::newRow("Ce up to Unp") << 58 << D::Up << 105;
+    QTest::newRow("Ce down to Th") << 58 << D::Down << 90;
+    QTest::newRow("Th up to Ce") << 90 << D::Up << 58;
+    QTest::newRow("Lr down stays") << 103 << D::Down << 103;
+    QTest::newRow("Lu right stays") << 71 << D::Right << 71;
+    QTest::newRow("Lu up straight to Rn") << 71 << D::Up << 86;
+}
+
+void TestChartNavigation::moves()
+{
+    QFETCH(int, from);
+    QFETCH(TChartDirection, direction);
+    QFETCH(int, to);
+    QCOMPARE(neighbourCell(from, direction), to);
+}
+
+void TestChartNavigation::everyCellReachesItsNeighbours()
+{
+    // Left and right undo each other inside a row, and every element can be
+    // reached from hydrogen.
+    QSet<int> reached{1};
+    QList<int> queue{1};
+    while (!queue.isEmpty()) {
+        const int a = queue.takeFirst();
+        for (auto d : {TChartDirection::Left, TChartDirection::Right, TChartDirection::Up,
+                       TChartDirection::Down}) {
+            const int b = neighbourCell(a, d);
+            QVERIFY(b >= 1 && b <= 112);
+            if (!reached.contains(b)) {
+                reached.insert(b);
+                queue << b;
+            }
+        }
+        const int right = neighbourCell(a, TChartDirection::Right);
+        if (right != a)
+            QCOMPARE(neighbourCell(right, TChartDirection::Left), a);
+    }
+    QCOMPARE(reached.size(), 112);
+}
+
+void TestChartNavigation::labels_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("iron") << 26 << QStringLiteral("26 Fe IRON");
+    QTest::newRow("hydrogen") << 1 << QStringLiteral("1 H HYDROGEN");
+    QTest::newRow("ununbium") << 112 << QStringLiteral("112 Uub UNUNBIUM");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("beyond") << 113 << QString();
+}
+
+void TestChartNavigation::labels()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(QString, label);
+    QCOMPARE(elementLabel(atomicNumber), label);
+}
+
+void TestChartNavigation::keyboardOpensFramedElement()
+{
+    TTemporarySettings settings;
+    TMain main;
+    Main = &main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    QTRY_VERIFY(picture->hasFocus());
+
+    QTest::keyClick(picture, Qt::Key_Return); // nothing framed yet: nothing opens
+    QCOMPARE(picture->framedElement(), 0);
+
+    QTest::keyClick(picture, Qt::Key_Down); // the first arrow shows the frame on H
+    QCOMPARE(picture->framedElement(), 1);
+    for (auto key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
+                     Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(picture, key);
+    QCOMPARE(picture->framedElement(), 26);
+    QCOMPARE(picture->accessibleDescription(), QStringLiteral("26 Fe IRON"));
+
+    for (auto key : {Qt::Key_Return, Qt::Key_Space}) {
+        QString shown;
+        TModalScript script;
+        script.then("TEInfo2", [&](QWidget *dialog) {
+            shown = qobject_cast<TEInfo2 *>(dialog)->Props[0];
+            clickButton(dialog, "OKButton");
+        });
+        QTest::keyClick(picture, key);
+        QCOMPARE(shown, QStringLiteral("26"));
+    }
+}
+
+void TestChartNavigation::pictureUntouchedUntilFirstArrow()
+{
+    TTemporarySettings settings;
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    QTRY_VERIFY(picture->hasFocus());
+    const QImage drawn = picture->picture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture->grab().toImage().convertToFormat(QImage::Format_RGB32), drawn);
+
+    QTest::keyClick(picture, Qt::Key_Right);
+    const QImage framed = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(framed != drawn);
+    // Only hydrogen's cell changed.
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (framed.pixel(x, y) != drawn.pixel(x, y))
+                QVERIFY2(QRect(16, 0, 32, 40).contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+    }
+}
+
+QTEST_MAIN(TestChartNavigation)
+#include "tst_chartnavigation.moc"
