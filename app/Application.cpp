@@ -13,7 +13,7 @@ TApplication::TApplication(int &argc, char **argv)
     // The task-bar entry and window class; the title itself comes from the
     // desktop entry, since a display name would be appended to every window title.
     setApplicationName(QStringLiteral("orvantis-table"));
-    setDesktopFileName(QStringLiteral("orvantis-table"));
+    setDesktopFileName(QStringLiteral("com.velmora.OrvantisTable"));
     ensureResources();
     setWindowIcon(QIcon(QStringLiteral(":/images/orvantis-table.xpm")));
 }
