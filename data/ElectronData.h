@@ -12,7 +12,8 @@ inline constexpr int SubshellCount = 22;
 // Entry s - 1 is the label of subshell s ("1s" to "7f"); its first character is the shell digit.
 extern const std::array<std::string_view, SubshellCount> OrbitalNames;
 
-// Subshell numbers in writing order.
+// Subshell numbers in writing order: every subshell up to 7p (6f, 7d and 7f
+// hold no electron in any element known here).
 inline constexpr int FillOrderLength = 19;
 extern const std::array<int, FillOrderLength> FillOrder;
 

@@ -1,3 +1,47 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Filled in with the electron structure views.
+
+#include "data/ElectronData.h"
+
+#include <QString>
+
+#include <array>
+
+// What the normal dialog shows of an element's electrons, worked out from its
+// occupancy row alone so the dialog only copies texts into its controls.
+
+// The configuration in two rows of a fixed-pitch memo: each count stands
+// raised just behind its subshell label. Both lines have the same length.
+struct TConfigurationLine
+{
+    QString counts; // upper line
+    QString labels; // lower line
+    // The highest subshell number shown (not the last one written), where the
+    // valence views start; 0 when nothing is occupied.
+    int valenceSubshell = 0;
+};
+
+[[nodiscard]] TConfigurationLine configurationLine(const TOccupancy &occupancy);
+
+inline constexpr QChar UpArrow = QChar(u'\u2191');
+inline constexpr QChar DownArrow = QChar(u'\u2193');
+inline constexpr int OrbitalBoxCount = 4;
+
+// The valence shell's level, orbital and electron count, its orbital box
+// diagram (the s box, then three p boxes) and the number of dots around the
+// symbol.
+struct TValenceView
+{
+    QString level;
+    QString orbital;
+    QString electrons;
+    QString sLabel;
+    QString pLabel;
+    // Shell 1 has no p subshell: one box, and no p label.
+    bool singleBox = false;
+    std::array<QString, OrbitalBoxCount> boxes;
+    int dots = 0;
+};
+
+// valenceSubshell is the one configurationLine found, 1 to SubshellCount.
+[[nodiscard]] TValenceView valenceView(const TOccupancy &occupancy, int valenceSubshell);

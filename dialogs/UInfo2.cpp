@@ -2,6 +2,7 @@
 #include "dialogs/UInfo2.h"
 
 #include "app/HandlerGuard.h"
+#include "dialogs/ElectronViews.h"
 #include "dialogs/FormStyle.h"
 
 #include <QEvent>
@@ -36,6 +37,79 @@ void prepareGrid(QTableWidget *grid)
             grid->setItem(row, column, new QTableWidgetItem);
     }
 }
+
+QFont pixelFont(const QString &family, int pixelSize, QFont::StyleHint hint = QFont::AnyStyle)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(hint);
+    return font;
+}
+
+void prepareElectronViews(Ui::TEInfo2 &ui)
+{
+    // Counts and labels line up only in a fixed-pitch font; the longest lines
+    // (61 characters) fit the memo's width there, and nothing may wrap.
+    QFont courier = pixelFont(QStringLiteral("Courier"), 11, QFont::TypeWriter);
+    courier.setFixedPitch(true);
+    ui.Memo1->setFont(courier);
+    ui.Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui.Memo1->setWordWrapMode(QTextOption::NoWrap);
+    // The memo is two rows high; the default margin would push the lower row
+    // out of sight.
+    ui.Memo1->document()->setDocumentMargin(1);
+
+    // The arrows are Unicode characters, so any ordinary font that has them
+    // draws them; the dialog's own font does.
+    for (QLineEdit *box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4})
+        box->setFont(formFont());
+
+    QFont symbol = pixelFont(QStringLiteral("Courier New"), 27, QFont::TypeWriter);
+    symbol.setBold(true);
+    ui.LSymbol->setFont(symbol);
+}
+
+void showLabel(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    // The layout's labels size themselves to their text.
+    label->resize(label->sizeHint());
+}
+
+void showConfiguration(Ui::TEInfo2 &ui, const TConfigurationLine &line)
+{
+    ui.Memo1->setPlainText(line.counts + QLatin1Char('\n') + line.labels);
+}
+
+void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &symbol)
+{
+    showLabel(ui.VOrb, view.orbital);
+    showLabel(ui.VELev, view.level);
+    showLabel(ui.VENo, view.electrons);
+
+    ui.LOrb1->setText(view.sLabel);
+    if (view.singleBox) {
+        for (QWidget *unused : std::initializer_list<QWidget *>{ui.LOrb2, ui.Edit2, ui.Edit3, ui.Edit4})
+            unused->hide();
+    } else {
+        ui.LOrb2->setText(view.pLabel);
+    }
+    const std::array<QLineEdit *, OrbitalBoxCount> boxes = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(view.boxes[i]);
+
+    ui.LSymbol->setText(symbol);
+    // Centred in its layout width however long the symbol is.
+    ui.LSymbol->resize(33, ui.LSymbol->height());
+    ui.LSymbol->setAlignment(Qt::AlignCenter);
+
+    // Dots only ever appear: one dialog shows one element, so every run shows
+    // the same ones.
+    const std::array<QLabel *, 8> dots = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4,
+                                          ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+    for (int i = 0; i < view.dots && i < int(dots.size()); ++i)
+        dots[std::size_t(i)]->show();
+}
 } // namespace
 
 TEInfo2::TEInfo2(QWidget *parent)
@@ -48,6 +122,7 @@ TEInfo2::TEInfo2(QWidget *parent)
     fitLabelsToText(ui.GroupBox3);
     setFixedSize(565, 371);
     prepareGrid(ui.StringGrid1);
+    prepareElectronViews(ui);
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -61,6 +136,13 @@ void TEInfo2::FormActivate()
         ui.StringGrid1->item(i - 1, 0)->setText(propertyCaption(property));
         ui.StringGrid1->item(i - 1, 1)->setText(Props[std::size_t(property - 1)]);
     }
+
+    const TConfigurationLine line = configurationLine(Occupancy);
+    showConfiguration(ui, line);
+    // A row with no electron in the written subshells has no valence shell;
+    // the built-in table has none.
+    if (line.valenceSubshell >= 1)
+        showValenceViews(ui, valenceView(Occupancy, line.valenceSubshell), Props[1]);
 }
 
 void TEInfo2::showEvent(QShowEvent *event)

@@ -1,12 +1,175 @@
 // SPDX-License-Identifier: MIT
-#include <QTest>
+#include "TestSupport.h"
+#include "app/UMain.h"
+#include "dialogs/ElectronViews.h"
+#include "dialogs/UInfo2.h"
 
-class Placeholder : public QObject
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <memory>
+
+namespace {
+// The s box and the three p boxes, arrows spelled "u" and "d".
+QString spelledBox(const QLineEdit *box)
+{
+    QString text;
+    for (const QChar c : box->text())
+        text += c == UpArrow ? QLatin1Char('u') : c == DownArrow ? QLatin1Char('d') : QLatin1Char('?');
+    return text;
+}
+
+// Everything the electron views put on screen, for comparing two activations.
+QStringList snapshot(TEInfo2 *dialog)
+{
+    QStringList shown;
+    shown << dialog->ui.Memo1->toPlainText();
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        shown << QStringLiteral("%1 '%2' %3 %4")
+                     .arg(label->objectName(), label->text())
+                     .arg(label->isHidden())
+                     .arg(QString::number(label->width()));
+    }
+    for (QLineEdit *box : dialog->findChildren<QLineEdit *>())
+        shown << QStringLiteral("%1 '%2' %3").arg(box->objectName(), box->text()).arg(box->isHidden());
+    return shown;
+}
+} // namespace
+
+// The normal dialog as the main window opens it: configuration line, valence
+// labels, orbital boxes and dots, and the same display on every activation.
+class TestNormalDialog : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() { }
+    void initTestCase();
+    void cleanupTestCase();
+    void showsElectronStructure_data();
+    void showsElectronStructure();
+
+private:
+    TTemporarySettings m_settings; // nothing stored: the normal dialog opens
+    std::unique_ptr<TMain> m_main;
 };
 
-QTEST_MAIN(Placeholder)
+void TestNormalDialog::initTestCase()
+{
+    m_main = std::make_unique<TMain>();
+    Main = m_main.get();
+}
+
+void TestNormalDialog::cleanupTestCase()
+{
+    Main = nullptr;
+    m_main.reset();
+}
+
+void TestNormalDialog::showsElectronStructure_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QStringList>("valence"); // VELev, VOrb, VENo
+    QTest::addColumn<QStringList>("boxLabels");
+    QTest::addColumn<QStringList>("boxes"); // empty list: the p boxes are hidden
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<int>("dots");
+
+    QTest::newRow("1 H: one box")
+        << 1 << "   1\n 1s " << QStringList{"1", "1s", "1"} << QStringList{"1s"} << QStringList{"u"} << "H" << 1;
+    QTest::newRow("7 N: half-filled p")
+        << 7 << "   2  2  3\n 1s 2s 2p " << QStringList{"2", "2p", "5"} << QStringList{"2s", "2p"}
+        << QStringList{"ud", "u", "u", "u"} << "N" << 5;
+    QTest::newRow("103 Lr: 7p shown")
+        << 103
+        << "   2  2  6  2  6  2  10  6  2  10  6  2  14  10  6  2  14  1\n"
+           " 1s 2s 2p 3s 3p 4s 3d  4p 5s 4d  5p 6s 4f  5d  6p 7s 5f  7p "
+        << QStringList{"7", "7p", "3"} << QStringList{"7s", "7p"} << QStringList{"ud", "u", "", ""} << "Lr" << 3;
+    QTest::newRow("112: longest line")
+        << 112
+        << "   2  2  6  2  6  2  10  6  2  10  6  2  14  10  6  2  14  10\n"
+           " 1s 2s 2p 3s 3p 4s 3d  4p 5s 4d  5p 6s 4f  5d  6p 7s 5f  6d  "
+        << QStringList{"7", "7s", "2"} << QStringList{"7s", "7p"} << QStringList{"ud", "", "", ""} << "Uub" << 2;
+}
+
+void TestNormalDialog::showsElectronStructure()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(QString, memo);
+    QFETCH(QStringList, valence);
+    QFETCH(QStringList, boxLabels);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, symbol);
+    QFETCH(int, dots);
+
+    bool ran = false;
+    TModalScript script;
+    script.then("TEInfo2", [&](QWidget *window) {
+        ran = true;
+        auto *dialog = qobject_cast<TEInfo2 *>(window);
+        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
+        const Ui::TEInfo2 &ui = dialog->ui;
+
+        // Two rows, each on one line of the memo and wholly in view.
+        QPlainTextEdit *text = ui.Memo1;
+        QCOMPARE(text->toPlainText(), memo);
+        QCOMPARE(text->document()->blockCount(), 2);
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
+            QCOMPARE(block.layout()->lineCount(), 1);
+        QVERIFY(text->document()->size().width() <= text->viewport()->width());
+        QTextCursor end(text->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(text->cursorRect(end).bottom() < text->viewport()->height());
+        QVERIFY(QFontInfo(text->font()).fixedPitch());
+        QCOMPARE(QFontInfo(text->font()).pixelSize(), 11);
+
+        const QList<QLabel *> values = {ui.VELev, ui.VOrb, ui.VENo};
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            QCOMPARE(values[i]->text(), valence[i]);
+            QVERIFY(values[i]->width() >= values[i]->sizeHint().width());
+        }
+
+        const bool single = boxLabels.size() == 1;
+        QCOMPARE(ui.LOrb1->text(), boxLabels[0]);
+        QCOMPARE(ui.LOrb2->isHidden(), single);
+        if (!single)
+            QCOMPARE(ui.LOrb2->text(), boxLabels[1]);
+        const QList<QLineEdit *> edits = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
+        for (qsizetype i = 0; i < edits.size(); ++i) {
+            QCOMPARE(edits[i]->isHidden(), i >= boxes.size());
+            if (i < boxes.size())
+                QCOMPARE(spelledBox(edits[i]), boxes[i]);
+        }
+
+        QCOMPARE(ui.LSymbol->text(), symbol);
+        QCOMPARE(ui.LSymbol->geometry(), QRect(72, 32, 33, 31));
+        QCOMPARE(ui.LSymbol->alignment(), Qt::AlignCenter);
+
+        const QList<QLabel *> dotLabels = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4,
+                                           ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+        for (qsizetype i = 0; i < dotLabels.size(); ++i) {
+            QCOMPARE(dotLabels[i]->isVisibleTo(dialog), i < dots);
+            QCOMPARE(dotLabels[i]->text(), QStringLiteral("\u2022"));
+        }
+
+        // Coming back to the dialog rebuilds everything: nothing may change.
+        const QStringList first = snapshot(dialog);
+        QEvent activation(QEvent::ActivationChange);
+        QApplication::sendEvent(dialog, &activation);
+        dialog->FormActivate();
+        QCOMPARE(snapshot(dialog), first);
+    });
+    m_main->DisplayElement(atomicNumber);
+    QVERIFY2(ran, "no normal dialog appeared");
+    QVERIFY(!EInfo2);
+    QCOMPARE(script.unexpected(), 0);
+}
+
+QTEST_MAIN(TestNormalDialog)
 #include "tst_normaldialog.moc"
