@@ -97,6 +97,10 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     const std::array<QLineEdit *, OrbitalBoxCount> boxes = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(view.boxes[i]);
+    // The boxes have no label of their own to be named by.
+    ui.Edit1->setAccessibleName(view.sLabel + QStringLiteral(" box"));
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        boxes[i]->setAccessibleName(view.pLabel + QStringLiteral(" box ") + QString::number(i));
 
     ui.LSymbol->setText(symbol);
     // Centred in its layout width however long the symbol is.
@@ -109,6 +113,11 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
                                           ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
     for (int i = 0; i < view.dots && i < int(dots.size()); ++i)
         dots[std::size_t(i)]->show();
+    // The dots are pictures; a screen reader hears what they show.
+    ui.LSymbol->setAccessibleName(QStringLiteral("Electron dot diagram"));
+    ui.LSymbol->setAccessibleDescription(
+        symbol + QStringLiteral(" with ") + QString::number(view.dots)
+        + (view.dots == 1 ? QStringLiteral(" dot") : QStringLiteral(" dots")));
 }
 } // namespace
 
@@ -123,6 +132,9 @@ TEInfo2::TEInfo2(QWidget *parent)
     setFixedSize(565, 371);
     prepareGrid(ui.StringGrid1);
     prepareElectronViews(ui);
+    // Named for assistive technology after their group boxes.
+    ui.StringGrid1->setAccessibleName(QStringLiteral("List of properties"));
+    ui.Memo1->setAccessibleName(QStringLiteral("Electron configuration"));
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
