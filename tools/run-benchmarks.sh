@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the benchmarks (Release, into ./build-bench or $BUILD_DIR) and runs
+# them: the program against a bare Qt program, side by side in one run, on
+# Qt's offscreen platform, with settings in a scratch folder. Prints each
+# measurement's medians, their ratio, its target and PASS or FAIL.
+#
+#   tools/run-benchmarks.sh [--strict] [--phases] [--verbose] [--starts N]
+#                           [--rounds N] [--memory-runs N] [--soak N]
+#
+# --strict   exit with 1 when a target is missed (otherwise only a failing
+#            child gives a non-zero exit)
+# --phases   also print where the program's time goes, step by step
+# --verbose  also print the sorted samples behind each median
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/ensure-packages.sh
+
+ensure_packages "${BUILD_PACKAGES[@]}"
+export BUILD_DIR="${BUILD_DIR:-build-bench}"
+export BUILD_TYPE=Release
+CMAKE_EXTRA_ARGS="${CMAKE_EXTRA_ARGS:-} -DORVANTIS_BUILD_BENCH=ON"
+configure_and_build --target orvantis-bench
+exec "$BUILD_DIR/bench/orvantis-bench" "$@"
