@@ -1,12 +1,253 @@
 // SPDX-License-Identifier: MIT
+#include "TestSupport.h"
+#include "app/UMain.h"
+#include "dialogs/UAbout.h"
+#include "platform/MemoryStatus.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
-class Placeholder : public QObject
+#include <memory>
+
+// The About box: its layout, its two memory figures in the user's locale, and
+// the keys that close it, shown through the Help command.
+class TestAbout : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() { }
+    void init();
+    void cleanup();
+
+    void physicalMemoryCaption_data();
+    void physicalMemoryCaption();
+    void blankSeparatorStandsBetweenGroups();
+    void memoryLoadCaption_data();
+    void memoryLoadCaption();
+    void fixtureFiguresAsShown();
+    void layout();
+    void emblemIsTransparentWhereWhite();
+    void showsThisMachinesFiguresInTheLocale_data();
+    void showsThisMachinesFiguresInTheLocale();
+    void keysClose_data();
+    void keysClose();
+
+private:
+    std::unique_ptr<TTemporarySettings> m_settings;
+    std::unique_ptr<TMain> m_main;
 };
 
-QTEST_MAIN(Placeholder)
+void TestAbout::init()
+{
+    m_settings = std::make_unique<TTemporarySettings>();
+    m_main = std::make_unique<TMain>();
+    Main = m_main.get();
+}
+
+void TestAbout::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+    m_main.reset();
+    m_settings.reset();
+}
+
+void TestAbout::physicalMemoryCaption_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<quint64>("bytes");
+    QTest::addColumn<QString>("caption");
+
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    const QLocale de(QLocale::German, QLocale::Germany);
+    QTest::newRow("128 MiB, en_US") << us << quint64(134217728) << "131,072 KB";
+    QTest::newRow("128 MiB, de_DE") << de << quint64(134217728) << "131.072 KB";
+    QTest::newRow("C locale still groups") << QLocale::c() << quint64(134217728) << "131,072 KB";
+    QTest::newRow("16 GB desktop, two separators")
+        << us << quint64(16700829696) << "16,309,404 KB";
+    QTest::newRow("three digits, no separator") << us << quint64(999 * 1024) << "999 KB";
+    QTest::newRow("half a kilobyte rounds up") << us << quint64(1536) << "2 KB";
+    QTest::newRow("under half a kilobyte rounds down") << us << quint64(1535) << "1 KB";
+    QTest::newRow("nothing known") << us << quint64(0) << "0 KB";
+}
+
+void TestAbout::physicalMemoryCaption()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(quint64, bytes);
+    QFETCH(QString, caption);
+    QCOMPARE(::physicalMemoryCaption(bytes, locale), caption);
+}
+
+void TestAbout::blankSeparatorStandsBetweenGroups()
+{
+    const QLocale fr(QLocale::French, QLocale::France);
+    const QString caption = ::physicalMemoryCaption(134217728, fr);
+    QCOMPARE(caption.size(), 10);
+    QCOMPARE(caption.left(3), QStringLiteral("131"));
+    QCOMPARE(caption.mid(4), QStringLiteral("072 KB"));
+    // Narrow or ordinary no-break space, as the locale data has it.
+    const QChar separator = caption.at(3);
+    QVERIFY2(separator == QChar(0x202F) || separator == QChar(0x00A0),
+             qPrintable(QString::number(separator.unicode(), 16)));
+    QCOMPARE(QString(separator), fr.groupSeparator());
+}
+
+void TestAbout::memoryLoadCaption_data()
+{
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("37") << 37 << "37 %";
+    QTest::newRow("none") << 0 << "0 %";
+    QTest::newRow("full") << 100 << "100 %";
+}
+
+void TestAbout::memoryLoadCaption()
+{
+    QFETCH(int, percent);
+    QFETCH(QString, caption);
+    QCOMPARE(::memoryLoadCaption(percent), caption);
+}
+
+void TestAbout::fixtureFiguresAsShown()
+{
+    QFile file(qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/meminfo-128mib.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto status = parseMemInfo(QString::fromLatin1(file.readAll()));
+    QVERIFY(status);
+    const QLocale us(QLocale::English, QLocale::UnitedStates);
+    QCOMPARE(::physicalMemoryCaption(status->totalPhysicalBytes, us), QStringLiteral("131,072 KB"));
+    QCOMPARE(::memoryLoadCaption(status->memoryLoadPercent), QStringLiteral("37 %"));
+}
+
+void TestAbout::layout()
+{
+    TAboutBox box;
+    QCOMPARE(box.objectName(), QStringLiteral("AboutBox"));
+    QCOMPARE(box.windowTitle(), QStringLiteral("About"));
+    QCOMPARE(box.pos(), QPoint(192, 107));
+    QVERIFY(box.windowFlags() & Qt::WindowMinMaxButtonsHint);
+    QVERIFY(box.minimumSize() != box.maximumSize());
+
+    const QList<std::pair<QString, QPoint>> labels = {
+        {QStringLiteral("Label1"), {81, 22}}, {QStringLiteral("Label2"), {81, 45}},
+        {QStringLiteral("Label3"), {81, 145}}, {QStringLiteral("PhysMem"), {275, 145}},
+        {QStringLiteral("Label4"), {81, 167}}, {QStringLiteral("FreeRes"), {276, 167}},
+    };
+    for (const auto &[name, at] : labels) {
+        auto *label = box.findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->pos(), at);
+        QCOMPARE(label->size(), label->sizeHint());
+    }
+    QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis table of elements"));
+    QVERIFY(!box.ui.Label2->text().isEmpty());
+    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Windows:"));
+    QCOMPARE(box.ui.Label4->text(), QStringLiteral("Memory in Use:"));
+
+    QCOMPARE(box.ui.Bevel1->geometry(), QRect(81, 134, 260, 2));
+    QCOMPARE(box.ui.Bevel1->frameShape(), QFrame::HLine);
+    QCOMPARE(box.ui.Bevel1->frameShadow(), QFrame::Sunken);
+
+    QCOMPARE(box.ui.ProgramIcon->geometry(), QRect(8, 12, 47, 41));
+    QCOMPARE(box.ui.OKButton->geometry(), QRect(269, 208, 75, 25));
+    QCOMPARE(box.ui.OKButton->text(), QStringLiteral("OK"));
+    QVERIFY(box.ui.OKButton->isDefault());
+}
+
+void TestAbout::emblemIsTransparentWhereWhite()
+{
+    TAboutBox box;
+    const QImage shown = box.ui.ProgramIcon->pixmap().toImage();
+    QCOMPARE(shown.size(), QSize(47, 41));
+    const QImage source(QStringLiteral(":/images/emblem.xpm"));
+    QCOMPARE(source.size(), shown.size());
+    int white = 0;
+    for (int y = 0; y < source.height(); ++y) {
+        for (int x = 0; x < source.width(); ++x) {
+            const QRgb original = source.pixel(x, y);
+            const QRgb drawn = shown.pixel(x, y);
+            if (original == qRgb(255, 255, 255)) {
+                ++white;
+                QCOMPARE(qAlpha(drawn), 0);
+            } else {
+                QCOMPARE(qAlpha(drawn), 255);
+                QCOMPARE(drawn, original);
+            }
+        }
+    }
+    QVERIFY(white > 0);
+}
+
+void TestAbout::showsThisMachinesFiguresInTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::addRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
+    QTest::addRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void TestAbout::showsThisMachinesFiguresInTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    const TMemoryStatus status = queryMemoryStatus();
+    if (status.totalPhysicalBytes < 1024 * 1024)
+        QSKIP("this machine reports no memory figures");
+
+    // Twice in a row: each opening computes its own figures.
+    for (int opening = 0; opening < 2; ++opening) {
+        QString physMem, freeRes;
+        TModalScript script;
+        script.then("TAboutBox", [&](QWidget *window) {
+            auto *box = qobject_cast<TAboutBox *>(window);
+            QVERIFY(box && box == AboutBox);
+            physMem = box->ui.PhysMem->text();
+            freeRes = box->ui.FreeRes->text();
+            clickButton(box, "OKButton");
+        });
+        m_main->About1Click();
+        QVERIFY(script.finished());
+        QCOMPARE(script.unexpected(), 0);
+        QVERIFY(!AboutBox);
+
+        QCOMPARE(physMem, ::physicalMemoryCaption(status.totalPhysicalBytes, locale));
+        // At least a million bytes: the figure has digit groups, joined by the locale's separator.
+        QVERIFY(physMem.contains(locale.groupSeparator()));
+        const QRegularExpression load(QStringLiteral("^(\\d{1,3}) %$"));
+        const auto match = load.match(freeRes);
+        QVERIFY2(match.hasMatch(), qPrintable(freeRes));
+        QVERIFY(match.captured(1).toInt() <= 100);
+    }
+}
+
+void TestAbout::keysClose_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestAbout::keysClose()
+{
+    QFETCH(int, key);
+    bool closed = false;
+    int result = -1;
+    TModalScript script;
+    script.then("TAboutBox", [&](QWidget *window) {
+        auto *box = qobject_cast<TAboutBox *>(window);
+        connect(box, &QDialog::finished, box, [&result](int r) { result = r; });
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key(key));
+        closed = !box->isVisible();
+    });
+    m_main->About1Click();
+    QVERIFY(script.finished());
+    QVERIFY2(closed, "the key did not close the box");
+    QCOMPARE(result, int(QDialog::Rejected));
+}
+
+QTEST_MAIN(TestAbout)
 #include "tst_about.moc"
