@@ -147,6 +147,15 @@ TMain::~TMain()
         Main = nullptr;
 }
 
+void TMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The scroll area shows or hides its bars through a queued call; making it
+    // now keeps the first maximised frame from painting the bars of the
+    // smaller restored size, and saves the repaint that would follow.
+    runHandler([this] { QCoreApplication::sendPostedEvents(ClientArea, QEvent::MetaCall); });
+}
+
 QAction *TMain::addEntry(QMenu *menu, const char *name, const QString &caption)
 {
     QAction *action = menu->addAction(caption);

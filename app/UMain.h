@@ -42,6 +42,9 @@ public slots:
     void About1Click();
     void Options2Click();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void createMenu();
     [[nodiscard]] QAction *addEntry(QMenu *menu, const char *name, const QString &caption);
