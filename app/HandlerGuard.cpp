@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/HandlerGuard.h"
 
-#include <QMessageBox>
+#include "dialogs/FormStyle.h"
 
 void showUnhandledError(const QString &message)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), message);
+    showErrorMessage(message);
 }

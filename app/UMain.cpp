@@ -51,11 +51,6 @@ int runModal(Dialog *&global, const std::unique_ptr<Dialog> &dialog)
 }
 } // namespace
 
-void showErrorMessage(const QString &text)
-{
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), text);
-}
-
 void applyEditCommand(TEditCommand command)
 {
     QWidget *focus = QApplication::focusWidget();

@@ -64,6 +64,3 @@ extern TMain *Main;
 // keyboard focus, in whichever window of the program it is.
 enum class TEditCommand { Cut, Copy, Paste };
 void applyEditCommand(TEditCommand command);
-
-// The element-not-found and error message boxes share one look.
-void showErrorMessage(const QString &text);

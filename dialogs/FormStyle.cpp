@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 
 namespace {
 // QDialog rejects on Escape by itself; these dialogs have no button for it.
@@ -58,6 +59,11 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
     dialog->setFont(formFont());
     if (!escapeCloses)
         dialog->installEventFilter(new TEscapeSwallower(dialog));
+}
+
+void showErrorMessage(const QString &text)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Error"), text);
 }
 
 void fitLabelsToText(QWidget *root)

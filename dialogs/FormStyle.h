@@ -14,5 +14,8 @@ class QWidget;
 // no button (only the About box closes on Escape, so it skips this).
 void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 
+// The error message box every window uses: title "Error", error icon, OK.
+void showErrorMessage(const QString &text);
+
 // Labels that size themselves to their text, as the layouts expect.
 void fitLabelsToText(QWidget *root);

@@ -6,16 +6,7 @@
 #include "dialogs/OptionOrder.h"
 #include "platform/SettingsStore.h"
 
-#include <QMessageBox>
-
 TOptions *Options = nullptr;
-
-namespace {
-void showError(const QString &text)
-{
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), text);
-}
-} // namespace
 
 TOptions::TOptions(QWidget *parent)
     : QDialog(parent)
@@ -55,7 +46,7 @@ void TOptions::FormCreate()
         // One box for the whole load; each unreadable value shows its default.
         const QString failure = kind.failure.isEmpty() ? order.failure : kind.failure;
         if (!failure.isEmpty())
-            showError(failure);
+            showErrorMessage(failure);
     });
 }
 
@@ -63,7 +54,7 @@ bool TOptions::TestSelect()
 {
     if (selectedRow() >= 0)
         return false;
-    showError(QStringLiteral("Nothing has been selected to move!"));
+    showErrorMessage(QStringLiteral("Nothing has been selected to move!"));
     return true;
 }
 
@@ -106,7 +97,7 @@ void TOptions::UndoButtonClick()
         Order = order.value;
         showOrder();
         if (!order.failure.isEmpty())
-            showError(order.failure);
+            showErrorMessage(order.failure);
     });
 }
 
