@@ -1,15 +1,57 @@
 // SPDX-License-Identifier: MIT
 #include "platform/SettingsStore.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMetaType>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+std::unique_ptr<QSettings> openNativeStore()
+{
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QString::fromLatin1(SettingsOrganization),
+                                                QString::fromLatin1(SettingsApplication));
+    // A system-wide or organisation-wide file must never leak values in.
+    settings->setFallbacksEnabled(false);
+    return settings;
+}
+
+QString keyOf(const QString &section, const QString &name)
+{
+    return section + QLatin1Char('/') + name;
+}
+
+[[noreturn]] void failToSet(const QString &name)
+{
+    throw ESettingsError(QStringLiteral("Failed to set data for '%1'").arg(name));
+}
+
+// Whether everything set on settings reached the disk after its sync(). A
+// broken file leaves FormatError set for good, which hides the outcome; a
+// fresh object on the same file retries whatever is still pending in Qt's
+// shared cache and so reports AccessError exactly when the write did not land.
+template <typename Reopen>
+bool reachedDisk(const QSettings &settings, Reopen reopen)
+{
+    if (settings.status() == QSettings::NoError)
+        return true;
+    if (settings.status() == QSettings::AccessError)
+        return false;
+    std::unique_ptr<QSettings> probe = reopen();
+    probe->sync();
+    return probe->status() != QSettings::AccessError;
+}
+} // namespace
 
 TSettingsStore::TSettingsStore()
-    : m_settings(new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                               QString::fromLatin1(SettingsOrganization),
-                               QString::fromLatin1(SettingsApplication)))
+    : m_settings(openNativeStore().release())
 {
-    // A system-wide or organisation-wide file must never leak values in.
-    m_settings->setFallbacksEnabled(false);
 }
 
 TSettingsStore::~TSettingsStore()
@@ -23,11 +65,6 @@ void TSettingsStore::release()
     m_settings = nullptr;
 }
 
-QString TSettingsStore::keyOf(const QString &section, const QString &name)
-{
-    return section + QLatin1Char('/') + name;
-}
-
 bool parseStoredInteger(const QString &text, int &value)
 {
     bool ok = false;
@@ -35,23 +72,6 @@ bool parseStoredInteger(const QString &text, int &value)
     if (ok)
         value = parsed;
     return ok;
-}
-
-bool TSettingsStore::reachedDisk() const
-{
-    if (m_settings->status() == QSettings::NoError)
-        return true;
-    if (m_settings->status() == QSettings::AccessError)
-        return false;
-    // A broken file leaves FormatError set for good, which hides the outcome of
-    // the write. A fresh object retries whatever is still pending in Qt's shared
-    // cache and so reports AccessError exactly when the write did not land.
-    QSettings probe(QSettings::NativeFormat, QSettings::UserScope,
-                    QString::fromLatin1(SettingsOrganization),
-                    QString::fromLatin1(SettingsApplication));
-    probe.setFallbacksEnabled(false);
-    probe.sync();
-    return probe.status() != QSettings::AccessError;
 }
 
 int TSettingsStore::readInteger(const QString &section, const QString &name, int def)
@@ -78,10 +98,18 @@ void TSettingsStore::writeIntegers(const QString &section,
     Q_ASSERT(m_settings);
     if (values.empty())
         return;
+#ifdef Q_OS_WIN
+    writeInPlace(section, values);
+#else
+    replaceFile(section, values);
+#endif
+}
 
-    // Remember what is there, so a failed write can be taken back in Qt's
-    // in-process cache too; otherwise the next reader in this run would see
-    // values the disk never got.
+// The registry takes each value at once and keeps no shared cache: set them
+// all, and if any failed, put back what was there.
+void TSettingsStore::writeInPlace(const QString &section,
+                                  const std::vector<std::pair<QString, int>> &values)
+{
     struct Previous { QString key; bool existed; QVariant value; };
     std::vector<Previous> previous;
     previous.reserve(values.size());
@@ -92,14 +120,72 @@ void TSettingsStore::writeIntegers(const QString &section,
         m_settings->setValue(key, QString::number(value));
     }
     m_settings->sync();
-    if (reachedDisk())
+    if (reachedDisk(*m_settings, openNativeStore))
         return;
-
     for (const Previous &p : previous) {
         if (p.existed)
             m_settings->setValue(p.key, p.value);
         else
             m_settings->remove(p.key);
     }
-    throw ESettingsError(QStringLiteral("Failed to set data for '%1'").arg(values.front().first));
+    failToSet(values.front().first);
+}
+
+// A settings file is changed in a copy beside it, which then replaces it in one
+// rename. Qt keeps unsaved changes in a cache that every QSettings of the file
+// in this process shares, and any later sync(), a mere read's included, would
+// write them out over whatever the disk holds by then; so a change that cannot
+// be saved must never enter that cache. The copy goes through QSettings too,
+// so the rest of the file is kept exactly as Qt itself would keep it.
+void TSettingsStore::replaceFile(const QString &section,
+                                 const std::vector<std::pair<QString, int>> &values)
+{
+    const QString &firstName = values.front().first;
+    const QString path = m_settings->fileName();
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        failToSet(firstName);
+
+    // The lock QSettings itself takes, so no other writer slips in between.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(5000))
+        failToSet(firstName);
+
+    QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
+    if (!copy.open())
+        failToSet(firstName);
+    if (info.exists()) {
+        QFile current(path);
+        // A file that cannot be read must not be replaced by less than it holds.
+        if (!current.open(QIODevice::ReadOnly))
+            failToSet(firstName);
+        const QByteArray bytes = current.readAll();
+        if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size())
+            failToSet(firstName);
+        copy.setPermissions(current.permissions());
+    }
+    if (!copy.flush())
+        failToSet(firstName);
+    const QString copyName = copy.fileName();
+    copy.close();
+
+    const auto reopenCopy = [&copyName] {
+        return std::make_unique<QSettings>(copyName, QSettings::IniFormat);
+    };
+    {
+        std::unique_ptr<QSettings> edit = reopenCopy();
+        for (const auto &[name, value] : values) {
+            // Always text: an int would read back as an int in this run.
+            edit->setValue(keyOf(section, name), QString::number(value));
+        }
+        edit->sync();
+        if (!reachedDisk(*edit, reopenCopy))
+            failToSet(firstName);
+    }
+    if (std::rename(QFile::encodeName(copyName).constData(), QFile::encodeName(path).constData()) != 0)
+        failToSet(firstName);
+    copy.setAutoRemove(false); // it is the settings file now
+
+    // Let this store's view follow the new file at once.
+    m_settings->sync();
 }

@@ -56,8 +56,8 @@ public:
     void release();
 
 private:
-    [[nodiscard]] bool reachedDisk() const;
-    [[nodiscard]] static QString keyOf(const QString &section, const QString &name);
+    void writeInPlace(const QString &section, const std::vector<std::pair<QString, int>> &values);
+    void replaceFile(const QString &section, const std::vector<std::pair<QString, int>> &values);
 
     QSettings *m_settings = nullptr;
 };

@@ -38,6 +38,7 @@ void TTemporarySettings::writeRaw(const QByteArray &text) const
     // Qt's settings cache spots outside edits by size and time; a fixture of
     // the same size written within the same millisecond must still count.
     static int bump = 0;
+    file.flush(); // bytes written at close would set the time to now again
     file.setFileTime(QDateTime::currentDateTime().addSecs(++bump), QFileDevice::FileModificationTime);
 }
 

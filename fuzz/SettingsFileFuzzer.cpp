@@ -1,0 +1,421 @@
+// SPDX-License-Identifier: MIT
+//
+// libFuzzer target: arbitrary bytes become the settings file, and every read the
+// program makes of it runs as the program makes it: the element display (the
+// dialog kind with default 2, then the property order), the options dialog's
+// load (the dialog kind with default 1, then each row) and its Undo (the rows
+// again). Whatever the file holds, a read yields a value the program can use
+// or fails with the store's own message naming the value, and no read changes
+// the file. Then the options dialog's OK stores what it loaded: the next reads
+// must find exactly that, and every other value in the file must survive.
+#include "app/DisplaySettings.h"
+#include "data/ElementData.h"
+#include "dialogs/OptionOrder.h"
+#include "platform/SettingsStore.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+[[noreturn]] void fail(const char *what, const QString &detail = QString())
+{
+    std::fprintf(stderr, "settings fuzzer: %s %s\n", what, detail.toLocal8Bit().constData());
+    std::abort();
+}
+
+void require(bool holds, const char *what, const QString &detail = QString())
+{
+    if (!holds)
+        fail(what, detail);
+}
+
+// One read's outcome: the value, or the message of the store's error.
+struct TReadResult
+{
+    std::optional<int> value;
+    QString error;
+    friend bool operator==(const TReadResult &, const TReadResult &) = default;
+};
+
+template <typename Read>
+TReadResult attempt(Read &&read)
+{
+    try {
+        return {read(), QString()};
+    } catch (const ESettingsError &e) {
+        // Anything but the store's own error escapes and ends the run as a crash.
+        return {std::nullopt, e.message()};
+    }
+}
+
+QString typeError(const QString &name)
+{
+    return QStringLiteral("Invalid data type for '%1'").arg(name);
+}
+
+bool isDisplaySetting(const QString &key)
+{
+    const QString section = QString::fromLatin1(SettingsSection) + QLatin1Char('/');
+    if (key == section + dialogValueName())
+        return true;
+    for (int k = 1; k <= PropertyCount; ++k) {
+        if (key == section + propValueName(k))
+            return true;
+    }
+    return false;
+}
+
+// Text that is no valid UTF-16: an escape in a hand-made file can yield a
+// lone surrogate, which Qt cannot write back faithfully.
+bool hasLoneSurrogate(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (text[i].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+bool isWritableText(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        return !hasLoneSurrogate(value.toString());
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+        const QVariantList items = value.toList();
+        return std::all_of(items.cbegin(), items.cend(), isWritableText);
+    }
+    default:
+        return true;
+    }
+}
+
+// A stored value in a form that a save must keep. Qt writes some values back
+// in another type that holds the same: numbers and Booleans as their plain
+// text, a null text as an empty one, a list of texts with odd characters as a
+// list of variants. Anything else is compared in its serialized form, so that
+// values that never equal themselves (NaN) still match.
+QString keptForm(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QStringLiteral("text:") + value.toString();
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList: {
+        QStringList items;
+        for (const QVariant &item : value.toList())
+            items << keptForm(item);
+        return QStringLiteral("list:") + items.join(QLatin1Char('\n'));
+    }
+    default: {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << value;
+        return QStringLiteral("data:") + QString::fromLatin1(bytes.toHex());
+    }
+    }
+}
+
+// A key that Qt's own interface can name: Qt reads keys such as "a//b" or "a/"
+// from a hand-made file but cannot look them up or write them back.
+bool isAddressable(const QString &key)
+{
+    return !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
+        && !key.contains(QStringLiteral("//")) && !key.contains(QLatin1Char('\\'))
+        && !hasLoneSurrogate(key);
+}
+
+// Where the settings file lives for the whole run; each input replaces it.
+class TSettingsPlace
+{
+public:
+    TSettingsPlace()
+    {
+        require(m_dir.isValid(), "no temporary folder");
+        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
+            QSettings::setPath(format, QSettings::SystemScope, m_dir.path() + QStringLiteral("/system"));
+        }
+        require(QDir().mkpath(m_dir.path() + QStringLiteral("/user/Velmora")), "cannot make the settings folder");
+        require(QDir().mkpath(m_dir.path() + QStringLiteral("/parsed")), "cannot make a scratch folder");
+    }
+
+    [[nodiscard]] QString file() const
+    {
+        return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
+    }
+
+    // No bytes means no file at all.
+    void write(const QByteArray &bytes) { writeFile(file(), bytes); }
+
+    [[nodiscard]] QByteArray read() const
+    {
+        QFile in(file());
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    // Every value a file holds, as Qt parses it, from a scratch copy that
+    // stays outside the program's own settings.
+    [[nodiscard]] QMap<QString, QVariant> parse(const QByteArray &bytes)
+    {
+        const QString path = m_dir.path() + QStringLiteral("/parsed/copy.conf");
+        writeFile(path, bytes);
+        QMap<QString, QVariant> values;
+        const QSettings parsed(path, QSettings::IniFormat);
+        for (const QString &key : parsed.allKeys())
+            values.insert(key, parsed.value(key));
+        return values;
+    }
+
+private:
+    // Qt keeps each settings file parsed in a process-wide cache that it
+    // refreshes when the file's size or time changes: every file written here
+    // gets a time of its own, so none is read through the one before.
+    void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile::remove(path);
+        if (bytes.isEmpty())
+            return;
+        QFile out(path);
+        require(out.open(QIODevice::WriteOnly), "cannot write a settings file", path);
+        require(out.write(bytes) == bytes.size(), "short write of a settings file", path);
+        // Buffered bytes written at close would set the time to now again.
+        require(out.flush(), "cannot write a settings file", path);
+        require(out.setFileTime(m_epoch.addSecs(++m_tick), QFileDevice::FileModificationTime),
+                "cannot set a settings file's time", path);
+    }
+
+    QTemporaryDir m_dir;
+    const QDateTime m_epoch = QDateTime::fromSecsSinceEpoch(1000000000);
+    qint64 m_tick = 0;
+};
+
+TSettingsPlace *place = nullptr;
+
+using TRows = std::array<TReadResult, PropertyCount>;
+
+// What the element display reads: the kind, then the order for the normal dialog.
+void checkDisplayReads(const TReadResult &kindWithDefault2, const TRows &rows)
+{
+    TSettingsStore store;
+    const TReadResult kind = attempt([&] { return readDialogKind(store, NormalDialogKind); });
+    require(kind == kindWithDefault2, "the dialog kind reads differently in another store");
+    if (!kind.value || *kind.value == SimplifiedDialogKind)
+        return;
+
+    std::optional<TPropertyOrder> order;
+    QString error;
+    try {
+        order = readPropertyOrder(store);
+    } catch (const ESettingsError &e) {
+        error = e.message();
+    }
+    // The order fails exactly where the first row fails, with that row's message.
+    for (const TReadResult &row : rows) {
+        if (!row.value) {
+            require(!order && error == row.error, "the order does not fail as its rows do", error);
+            return;
+        }
+    }
+    require(order.has_value(), "the order failed where every row reads", error);
+    for (int k = 1; k <= PropertyCount; ++k) {
+        const int property = (*order)[std::size_t(k - 1)];
+        require(property == *rows[std::size_t(k - 1)].value, "the order differs from its rows");
+        // What the normal dialog does with each entry; an index outside the
+        // tables shows up here under AddressSanitizer.
+        require(!propertyCaption(property).isEmpty(), "a row without caption");
+        require(!propertyText(1, property).isNull(), "a row without text");
+    }
+}
+
+// The options dialog's own load: each failure stands at its default and the
+// first message is the one shown.
+void checkOptionsLoad(const TOptionRead<int> &kind, const TOptionRead<TPropertyOrder> &order,
+                      const TReadResult &kindWithDefault1, const TRows &rows)
+{
+    if (kindWithDefault1.value)
+        require(kind.value == *kindWithDefault1.value && kind.failure.isEmpty(),
+                "the options dialog's kind differs from the plain read");
+    else
+        require(kind.value == OptionsDefaultDialogKind && kind.failure == kindWithDefault1.error,
+                "the options dialog's failed kind is not its default", kind.failure);
+
+    QString firstFailure;
+    for (int k = 1; k <= PropertyCount; ++k) {
+        const TReadResult &row = rows[std::size_t(k - 1)];
+        require(order.value[std::size_t(k - 1)] == row.value.value_or(k),
+                "the options dialog's row differs from the plain read", propValueName(k));
+        if (!row.value && firstFailure.isEmpty())
+            firstFailure = row.error;
+    }
+    require(order.failure == firstFailure, "the options dialog shows another message", order.failure);
+}
+
+// OK straight after opening: what was loaded is stored, and nothing else changes.
+void checkSave(const QByteArray &before, const TOptionRead<int> &kind, const TOptionRead<TPropertyOrder> &order)
+{
+    const int dialogKind = dialogKindOfEntry(kind.value == SimplifiedDialogKind ? 0 : 1);
+    {
+        TSettingsStore store;
+        writeOptionSettings(store, dialogKind, order.value);
+    }
+    {
+        TSettingsStore store;
+        require(readDialogKind(store, 0) == dialogKind, "the stored dialog kind reads back otherwise");
+        require(readPropertyOrder(store) == order.value, "the stored order reads back otherwise");
+    }
+
+    QMap<QString, QVariant> kept = place->parse(before);
+    QMap<QString, QVariant> after = place->parse(place->read());
+    int ours = 0;
+    for (auto it = after.begin(); it != after.end();) {
+        if (isDisplaySetting(it.key())) {
+            ++ours;
+            it = after.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    require(ours == PropertyCount + 1, "the file does not hold the seventeen values after a save");
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        if (isDisplaySetting(it.key()) || !isAddressable(it.key()))
+            continue;
+        if (!isWritableText(it.value())) {
+            after.remove(it.key());
+            continue;
+        }
+        require(after.contains(it.key()), "a save lost a value:", it.key());
+        require(keptForm(it.value()) == keptForm(after.value(it.key())), "a save changed a value:", it.key());
+        after.remove(it.key());
+    }
+    // Qt may rename a key it cannot name into one it can; otherwise the save
+    // wrote nothing but the seventeen values.
+    if (std::all_of(kept.keyBegin(), kept.keyEnd(), isAddressable)) {
+        for (const QString &key : after.keys())
+            require(!isAddressable(key), "a save added a value:", key);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // Qt warns about every malformed stored variant, thousands of times a
+    // second, which would drown libFuzzer's own report. Graver messages are
+    // findings.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtFatalMsg || type == QtCriticalMsg)
+            fail("Qt reported", message);
+    });
+    // The program always runs inside an application object; it lives until exit.
+    new QCoreApplication(*argc, *argv);
+    place = new TSettingsPlace;
+
+    // The inputs must not be read through Qt's cache: two files of the same
+    // size, one after the other, must read differently.
+    place->write("[ElementInfo]\nDialog=1\n");
+    {
+        TSettingsStore store;
+        require(readDialogKind(store, 7) == 1, "the first probe file was not read");
+    }
+    place->write("[ElementInfo]\nDialog=3\n");
+    {
+        TSettingsStore store;
+        require(readDialogKind(store, 7) == 3, "a new input was read through the settings cache");
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    place->write(bytes);
+
+    // The plain reads, value by value, as the reference for the rest.
+    TReadResult kindWithDefault1;
+    TRows rows;
+    {
+        TSettingsStore store;
+        kindWithDefault1 = attempt([&] { return readDialogKind(store, SimplifiedDialogKind); });
+        for (int k = 1; k <= PropertyCount; ++k)
+            rows[std::size_t(k - 1)] = attempt([&] { return readPropertyAt(store, k); });
+    }
+    if (!kindWithDefault1.value)
+        require(kindWithDefault1.error == typeError(dialogValueName()), "unexpected message",
+                kindWithDefault1.error);
+    for (int k = 1; k <= PropertyCount; ++k) {
+        const TReadResult &row = rows[std::size_t(k - 1)];
+        if (row.value)
+            require(*row.value >= 1 && *row.value <= PropertyCount, "a row outside 1 to 16",
+                    QString::number(*row.value));
+        else
+            require(row.error == typeError(propValueName(k)), "unexpected message", row.error);
+    }
+
+    // The element display's kind with its own default: the same stored value,
+    // so the two reads differ only where each falls back to its default.
+    TReadResult kindWithDefault2;
+    {
+        TSettingsStore store;
+        kindWithDefault2 = attempt([&] { return readDialogKind(store, NormalDialogKind); });
+    }
+    require(kindWithDefault1.value.has_value() == kindWithDefault2.value.has_value(),
+            "the dialog kind fails with one default only");
+    if (kindWithDefault1.value && *kindWithDefault1.value != *kindWithDefault2.value)
+        require(*kindWithDefault1.value == SimplifiedDialogKind && *kindWithDefault2.value == NormalDialogKind,
+                "the dialog kind's two reads disagree beyond their defaults");
+    if (!kindWithDefault2.value)
+        require(kindWithDefault2.error == kindWithDefault1.error, "the dialog kind's messages differ");
+
+    checkDisplayReads(kindWithDefault2, rows);
+
+    TOptionRead<int> optionsKind{0, {}};
+    TOptionRead<TPropertyOrder> optionsOrder{{}, {}};
+    {
+        TSettingsStore store;
+        optionsKind = readOptionDialogKind(store);
+        optionsOrder = readOptionOrder(store);
+    }
+    checkOptionsLoad(optionsKind, optionsOrder, kindWithDefault1, rows);
+    {
+        // Undo reads the rows again and must find the same.
+        TSettingsStore store;
+        const TOptionRead<TPropertyOrder> undo = readOptionOrder(store);
+        require(undo.value == optionsOrder.value && undo.failure == optionsOrder.failure,
+                "Undo reads another order than the load");
+    }
+
+    require(place->read() == bytes, "reading changed the settings file");
+
+    checkSave(bytes, optionsKind, optionsOrder);
+    return 0;
+}

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Robustness gates, run after test.sh:
+#   asan  the whole test suite built with AddressSanitizer and
+#         UndefinedBehaviorSanitizer (build-asan), every report fatal;
+#   fuzz  the settings reads fed arbitrary files under libFuzzer (build-fuzz),
+#         the seed corpus first, then a time-boxed run on a copy of it.
+# Environment:
+#   ROBUSTNESS_STAGES  stages to run, default "asan fuzz"
+#   FUZZ_SECONDS       length of the fuzzing run, default 120
+#   ASAN_BUILD_DIR, FUZZ_BUILD_DIR  build folders, default build-asan, build-fuzz
+# A fuzzing finding is kept as build-fuzz/artifacts/crash-*; run the fuzzer on
+# that file alone to see it again.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. tools/ensure-packages.sh
+
+root=$(pwd)
+stages=${ROBUSTNESS_STAGES:-asan fuzz}
+fuzz_seconds=${FUZZ_SECONDS:-120}
+asan_dir=${ASAN_BUILD_DIR:-build-asan}
+fuzz_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+
+# clang and its runtimes for libFuzzer, llvm for llvm-symbolizer (readable
+# sanitizer stacks), e2fsprogs for chattr (the unwritable-file tests as root).
+ensure_packages "${BUILD_PACKAGES[@]}" e2fsprogs clang libclang-rt-14-dev llvm
+
+# Every finding ends the run with a non-zero status.
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=0:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:strict_string_checks=1:print_summary=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:report_error_type=1"
+export LSAN_OPTIONS="suppressions=$root/tools/lsan.supp:print_suppressions=0"
+
+stage_seconds() {
+    echo "robustness: $1 took $(( $(date +%s) - $2 )) s"
+}
+
+run_asan() {
+    local start; start=$(date +%s)
+    local flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER="${ASAN_CXX:-g++}" -DORVANTIS_WERROR=ON -DORVANTIS_BUILD_BENCH=OFF \
+        -DCMAKE_CXX_FLAGS="$flags" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+        -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
+    cmake --build "$asan_dir" --parallel "$(nproc)"
+    stage_seconds "the sanitizer build" "$start"
+    start=$(date +%s)
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan_dir" --output-on-failure \
+        --parallel "$(nproc)" --timeout 900
+    stage_seconds "the sanitizer test run" "$start"
+}
+
+run_fuzz() {
+    local start; start=$(date +%s)
+    cmake -S fuzz -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" -DORVANTIS_WERROR=ON
+    cmake --build "$fuzz_dir" --parallel "$(nproc)"
+    stage_seconds "the fuzzer build" "$start"
+
+    local fuzzer="$fuzz_dir/orvantis-fuzz-settings"
+    local artifacts="$root/$fuzz_dir/artifacts/"
+    mkdir -p "$artifacts"
+
+    # Each seed once, named one by one so that nothing is added to the kept
+    # corpus: it is a regression test on its own.
+    start=$(date +%s)
+    "$fuzzer" -artifact_prefix="$artifacts" fuzz/corpus/settings/*
+    stage_seconds "the seed corpus" "$start"
+
+    # The run adds to its corpus folder, so it works on a copy; the repository's
+    # seeds stay as they are, and what the run found stays in the build folder.
+    start=$(date +%s)
+    local corpus="$fuzz_dir/corpus"
+    rm -rf "$corpus"
+    mkdir -p "$corpus"
+    cp fuzz/corpus/settings/* "$corpus"/
+    "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+        -dict=fuzz/settings.dict -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus"
+    stage_seconds "fuzzing" "$start"
+}
+
+for stage in $stages; do
+    case "$stage" in
+        asan) run_asan ;;
+        fuzz) run_fuzz ;;
+        *) echo "robustness: unknown stage '$stage' (asan, fuzz)" >&2; exit 2 ;;
+    esac
+done
+echo "robustness: all stages passed ($stages)"
