@@ -6,15 +6,22 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMetaType>
-#include <QTemporaryFile>
+#include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <cstdio>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
+// Qt's default format is the native one (the registry on Windows, a file
+// elsewhere) unless a test switches it to files in a folder of its own.
 std::unique_ptr<QSettings> openNativeStore()
 {
-    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+    auto settings = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
                                                 QString::fromLatin1(SettingsOrganization),
                                                 QString::fromLatin1(SettingsApplication));
     // A system-wide or organisation-wide file must never leak values in.
@@ -25,6 +32,18 @@ std::unique_ptr<QSettings> openNativeStore()
 QString keyOf(const QString &section, const QString &name)
 {
     return section + QLatin1Char('/') + name;
+}
+
+// Moves from over to, replacing it in one step.
+bool replaceWith(const QString &from, const QString &to)
+{
+#ifdef Q_OS_WIN
+    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
+                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+#endif
 }
 
 [[noreturn]] void failToSet(const QString &name)
@@ -99,10 +118,12 @@ void TSettingsStore::writeIntegers(const QString &section,
     if (values.empty())
         return;
 #ifdef Q_OS_WIN
-    writeInPlace(section, values);
-#else
-    replaceFile(section, values);
+    if (m_settings->format() == QSettings::NativeFormat) {
+        writeInPlace(section, values);
+        return;
+    }
 #endif
+    replaceFile(section, values);
 }
 
 // The registry takes each value at once and keeps no shared cache: set them
@@ -151,23 +172,29 @@ void TSettingsStore::replaceFile(const QString &section,
     if (!lock.tryLock(5000))
         failToSet(firstName);
 
-    QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
-    if (!copy.open())
-        failToSet(firstName);
-    if (info.exists()) {
-        QFile current(path);
-        // A file that cannot be read must not be replaced by less than it holds.
-        if (!current.open(QIODevice::ReadOnly))
+    // A fresh name beside the file; created here, so no one else has it open.
+    static int copies = 0;
+    const QString copyName = path + QStringLiteral(".new-%1-%2")
+                                        .arg(QCoreApplication::applicationPid())
+                                        .arg(++copies);
+    auto removeCopy = qScopeGuard([&copyName] { QFile::remove(copyName); });
+    {
+        QFile copy(copyName);
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             failToSet(firstName);
-        const QByteArray bytes = current.readAll();
-        if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size())
+        if (info.exists()) {
+            QFile current(path);
+            // A file that cannot be read must not be replaced by less than it holds.
+            if (!current.open(QIODevice::ReadOnly))
+                failToSet(firstName);
+            const QByteArray bytes = current.readAll();
+            if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size())
+                failToSet(firstName);
+            copy.setPermissions(current.permissions());
+        }
+        if (!copy.flush())
             failToSet(firstName);
-        copy.setPermissions(current.permissions());
     }
-    if (!copy.flush())
-        failToSet(firstName);
-    const QString copyName = copy.fileName();
-    copy.close();
 
     const auto reopenCopy = [&copyName] {
         return std::make_unique<QSettings>(copyName, QSettings::IniFormat);
@@ -182,9 +209,9 @@ void TSettingsStore::replaceFile(const QString &section,
         if (!reachedDisk(*edit, reopenCopy))
             failToSet(firstName);
     }
-    if (std::rename(QFile::encodeName(copyName).constData(), QFile::encodeName(path).constData()) != 0)
+    if (!replaceWith(copyName, path))
         failToSet(firstName);
-    copy.setAutoRemove(false); // it is the settings file now
+    removeCopy.dismiss(); // it is the settings file now
 
     // Let this store's view follow the new file at once.
     m_settings->sync();

@@ -14,6 +14,11 @@
 
 TTemporarySettings::TTemporarySettings()
 {
+#ifdef Q_OS_WIN
+    // The registry cannot be moved to a folder; the program's store follows
+    // Qt's default format, so tests keep it in a file like on Linux.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
         QSettings::setPath(format, QSettings::SystemScope, m_dir.path() + QStringLiteral("/system"));
@@ -22,7 +27,11 @@ TTemporarySettings::TTemporarySettings()
 
 QString TTemporarySettings::filePath() const
 {
+#ifdef Q_OS_WIN
+    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.ini");
+#else
     return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
+#endif
 }
 
 void TTemporarySettings::writeRaw(const QByteArray &text) const
@@ -45,7 +54,12 @@ void TTemporarySettings::writeRaw(const QByteArray &text) const
 QByteArray TTemporarySettings::readRaw() const
 {
     QFile file(filePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+#ifdef Q_OS_WIN
+    // Qt ends the lines it writes there with CR LF; the tests compare text.
+    text.replace("\r\n", "\n");
+#endif
+    return text;
 }
 
 void TTemporarySettings::clear() const
@@ -155,6 +169,18 @@ void clickButton(QWidget *window, const char *objectName)
 #include <QFileInfo>
 #include <QProcess>
 
+#ifdef Q_OS_WIN
+// Read-only attributes do not stop Wine running as root, and a folder's do not
+// stop Windows: there is no portable way to make a path unwritable here.
+bool makeUnwritable(const QString &)
+{
+    return false;
+}
+
+void makeWritable(const QString &)
+{
+}
+#else
 #include <unistd.h>
 
 namespace {
@@ -188,3 +214,4 @@ void makeWritable(const QString &path)
     }
     runChattr("-i", path);
 }
+#endif

@@ -114,6 +114,9 @@ void TestAbout::memoryLoadCaption()
 
 void TestAbout::fixtureFiguresAsShown()
 {
+#ifdef _WIN32
+    QSKIP("the fixture is a Linux /proc/meminfo");
+#else
     QFile file(qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/meminfo-128mib.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const auto status = parseMemInfo(QString::fromLatin1(file.readAll()));
@@ -121,6 +124,7 @@ void TestAbout::fixtureFiguresAsShown()
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     QCOMPARE(::physicalMemoryCaption(status->totalPhysicalBytes, us), QStringLiteral("131,072 KB"));
     QCOMPARE(::memoryLoadCaption(status->memoryLoadPercent), QStringLiteral("37 %"));
+#endif
 }
 
 void TestAbout::layout()

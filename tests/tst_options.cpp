@@ -14,10 +14,13 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 namespace {
 using Step = std::function<void(TOptions *)>;
@@ -93,6 +96,15 @@ QByteArray fileOf(int dialog, const QList<int> &order)
 }
 
 // Writes beyond a few bytes fail, for root too, as on a full disk.
+#ifdef _WIN32
+// Windows has no limit of this kind: the full-disk case is skipped there.
+class TFileSizeLimit
+{
+public:
+    explicit TFileSizeLimit(std::uint64_t) { }
+    [[nodiscard]] bool active() const { return false; }
+};
+#else
 class TFileSizeLimit
 {
 public:
@@ -118,6 +130,7 @@ private:
     void (*m_handler)(int) = nullptr;
     bool m_active = false;
 };
+#endif
 
 enum class TWriteFailure { FileIsFolder, DiskFull };
 } // namespace
@@ -532,7 +545,8 @@ void TestOptions::failedLoadOpensWithDefaults()
     const QList<int> &shownOrder = order;
     m_settings->writeRaw(file);
     if (!inProcessInt.isEmpty()) {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+        // The store's format: a file in the temporary folder, on Windows too.
+        QSettings settings(QSettings::defaultFormat(), QSettings::UserScope,
                            QStringLiteral("Velmora"), QStringLiteral("OrvantisTable"));
         settings.setValue(QStringLiteral("ElementInfo/") + inProcessInt, 9);
     }

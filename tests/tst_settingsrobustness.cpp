@@ -208,9 +208,15 @@ void TestSettingsRobustness::garbageAroundValidValues_data()
         << bytes("[Other]\nBlob=@ByteArray(\\x1\\x2)\nNumber=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
                  "List=1, 2\n[ElementInfo]\nDialog=2\nProp1=3\nProp3=1\nJunk=@Variant(\\0\\0)\n")
         << normal << orderWith({{1, 3}, {3, 1}}) << 1;
+#ifndef Q_OS_WIN
+    // Windows compares key names without case, as its registry does.
     QTest::newRow("the same names outside the section")
         << bytes("[General]\nDialog=1\nProp1=16\n[elementinfo]\nDialog=1\n[ElementInfo2]\nDialog=1\n"
                  "[Element Info]\nDialog=1\n")
+        << normal << catalogue() << 0;
+#endif
+    QTest::newRow("the same names in other sections")
+        << bytes("[General]\nDialog=1\nProp1=16\n[ElementInfo2]\nDialog=1\n[Element Info]\nDialog=1\n")
         << normal << catalogue() << 0;
     QTest::newRow("a byte-order mark and CR LF line ends")
         << bytes("\xef\xbb\xbf[ElementInfo]\r\nDialog=1\r\nProp1=16\r\n")

@@ -134,7 +134,8 @@ void TestSettingsStore::writesDecimalText()
     const QByteArray raw = m_settings->readRaw();
     QVERIFY2(raw.contains("[ElementInfo]\nDialog=2\nProp1=16\n"), raw.constData());
 
-    QSettings direct(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+    // In the store's own format: Qt's default, a file here even on Windows.
+    QSettings direct(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Velmora"),
                      QStringLiteral("OrvantisTable"));
     QCOMPARE(direct.value(QStringLiteral("ElementInfo/Dialog")).typeId(), int(QMetaType::QString));
 }
@@ -215,8 +216,10 @@ void TestSettingsStore::fallbacksAreOff()
     // A value in the organisation-wide or system file must not leak in.
     QDir().mkpath(m_settings->folder() + QStringLiteral("/user"));
     QDir().mkpath(m_settings->folder() + QStringLiteral("/system/Velmora"));
-    for (const QString &path : {m_settings->folder() + QStringLiteral("/user/Velmora.conf"),
-                                m_settings->folder() + QStringLiteral("/system/Velmora/OrvantisTable.conf")}) {
+    // .conf on Linux, .ini on Windows.
+    const QString suffix = QLatin1Char('.') + QFileInfo(m_settings->filePath()).suffix();
+    for (const QString &path : {m_settings->folder() + QStringLiteral("/user/Velmora") + suffix,
+                                m_settings->folder() + QStringLiteral("/system/Velmora/OrvantisTable") + suffix}) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[ElementInfo]\nDialog=1\n");
