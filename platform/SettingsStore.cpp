@@ -46,6 +46,33 @@ bool replaceWith(const QString &from, const QString &to)
 #endif
 }
 
+#ifdef Q_OS_WIN
+enum class TRegistryData { Missing, Empty, Text, Other };
+
+// What the registry holds under the store's key: Qt reads binary and untyped
+// data as text and drops unknown types as missing, where only string data may
+// read as text and data of any other type is an error.
+TRegistryData registryData(const QString &section, const QString &name)
+{
+    const QString path = QStringLiteral("Software\\%1\\%2\\%3")
+                             .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication), section);
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
+        != ERROR_SUCCESS)
+        return TRegistryData::Missing;
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    const LONG result = RegQueryValueExW(key, reinterpret_cast<const wchar_t *>(name.utf16()), nullptr,
+                                         &type, nullptr, &size);
+    RegCloseKey(key);
+    if (result != ERROR_SUCCESS)
+        return TRegistryData::Missing;
+    if (size == 0)
+        return TRegistryData::Empty;
+    return type == REG_SZ || type == REG_EXPAND_SZ ? TRegistryData::Text : TRegistryData::Other;
+}
+#endif
+
 [[noreturn]] void failToSet(const QString &name)
 {
     throw ESettingsError(QStringLiteral("Failed to set data for '%1'").arg(name));
@@ -97,7 +124,22 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
 {
     Q_ASSERT(m_settings);
     const QString key = keyOf(section, name);
-    if (!m_settings->contains(key))
+    // On Windows this also leaves the store's key in the registry, as opening it should.
+    const bool present = m_settings->contains(key);
+#ifdef Q_OS_WIN
+    if (m_settings->format() == QSettings::NativeFormat) {
+        switch (registryData(section, name)) {
+        case TRegistryData::Missing:
+        case TRegistryData::Empty:
+            return def;
+        case TRegistryData::Other:
+            throw ESettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        case TRegistryData::Text:
+            break; // read below, as Qt decodes it
+        }
+    }
+#endif
+    if (!present)
         return def;
     const QVariant stored = m_settings->value(key);
     if (stored.typeId() != QMetaType::QString)

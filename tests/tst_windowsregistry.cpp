@@ -283,6 +283,7 @@ void TestWindowsRegistry::readsStringData_data()
     QTest::newRow("REG_EXPAND_SZ 1") << expandSz << wide(QStringLiteral("1")) << 1;
     QTest::newRow("REG_SZ zero-length data") << sz << QByteArray() << 7;
     QTest::newRow("REG_EXPAND_SZ zero-length data") << expandSz << QByteArray() << 7;
+    QTest::newRow("REG_BINARY zero-length data") << int(REG_BINARY) << QByteArray() << 7;
     QTest::newRow("REG_SZ empty text") << sz << wide(QString()) << 7;
     QTest::newRow("REG_SZ without closing NUL") << sz << wide(QStringLiteral("16"), false) << 16;
     QTest::newRow("REG_SZ cut at the first NUL")
@@ -316,6 +317,11 @@ void TestWindowsRegistry::otherTypesAreErrors_data()
     QTest::newRow("REG_QWORD Prop3") << QStringLiteral("Prop3") << int(REG_QWORD) << bytesOf<quint64>(3);
     QTest::newRow("REG_MULTI_SZ Prop16")
         << QStringLiteral("Prop16") << int(REG_MULTI_SZ) << wide(QStringLiteral("16")) + wide(QString());
+    // Qt alone would read these two as text.
+    QTest::newRow("REG_BINARY holding text") << QStringLiteral("Dialog") << int(REG_BINARY)
+                                             << wide(QStringLiteral("1"));
+    QTest::newRow("REG_NONE holding text") << QStringLiteral("Prop2") << int(REG_NONE)
+                                           << wide(QStringLiteral("2"));
 }
 
 void TestWindowsRegistry::otherTypesAreErrors()
