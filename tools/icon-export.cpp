@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: MIT
 // Turns the 32 x 32 application icon into the hicolor theme's PNG sizes at
 // build time. Whole multiples are scaled by pixel repetition, so the pixel art
-// stays sharp; other sizes are resampled.
+// stays sharp; other sizes are resampled. With --ico it writes the Windows
+// icon resource instead (resources/images/orvantis-table.ico is made so).
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
+    if (argc == 4 && std::strcmp(argv[1], "--ico") == 0) {
+        QCoreApplication application(argc, argv); // finds the image format plugins
+        const QImage icon(QString::fromLocal8Bit(argv[2]));
+        QImageWriter writer(QString::fromLocal8Bit(argv[3]), "ico");
+        return !icon.isNull() && writer.write(icon.convertToFormat(QImage::Format_ARGB32)) ? 0 : 1;
+    }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s ICON.xpm OUTDIR NAME SIZE...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ICON.xpm OUTDIR NAME SIZE...\n"
+                             "       %s --ico ICON.xpm OUT.ico\n", argv[0], argv[0]);
         return 2;
     }
     const QImage icon(QString::fromLocal8Bit(argv[1]));
