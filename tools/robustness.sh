@@ -8,6 +8,9 @@
 # Environment:
 #   ROBUSTNESS_STAGES  stages to run, default "asan fuzz"
 #   FUZZ_SECONDS       length of the fuzzing run, default 120
+#   FUZZ_SEED          libFuzzer's seed, default 1: the same inputs in the same
+#                      order every run, so a slower machine runs a prefix of
+#                      what a faster one does (0 picks a new seed each run)
 #   ASAN_BUILD_DIR, FUZZ_BUILD_DIR  build folders, default build-asan, build-fuzz
 # A fuzzing finding is kept as build-fuzz/artifacts/crash-*; run the fuzzer on
 # that file alone to see it again.
@@ -18,6 +21,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 stages=${ROBUSTNESS_STAGES:-asan fuzz}
 fuzz_seconds=${FUZZ_SECONDS:-120}
+fuzz_seed=${FUZZ_SEED:-1}
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
 fuzz_dir=${FUZZ_BUILD_DIR:-build-fuzz}
 
@@ -74,7 +78,7 @@ run_fuzz() {
     rm -rf "$corpus"
     mkdir -p "$corpus"
     cp fuzz/corpus/settings/* "$corpus"/
-    "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    "$fuzzer" -seed="$fuzz_seed" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
         -dict=fuzz/settings.dict -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus"
     stage_seconds "fuzzing" "$start"
 }
