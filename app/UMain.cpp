@@ -40,7 +40,6 @@ TMain *Main = nullptr;
 namespace {
 constexpr int PictureMargin = 8;
 
-
 // Runs a modal dialog that lives only for the call, kept in its global while it is open.
 template <typename Dialog>
 int runModal(Dialog *&global, const std::unique_ptr<Dialog> &dialog)
@@ -49,6 +48,17 @@ int runModal(Dialog *&global, const std::unique_ptr<Dialog> &dialog)
     const auto clear = qScopeGuard([&global] { global = nullptr; });
     return dialog->exec();
 }
+
+// The three text editors share these members without a common base.
+template <typename Editor>
+void applyEditCommandTo(Editor *editor, TEditCommand command)
+{
+    switch (command) {
+    case TEditCommand::Cut: if (!editor->isReadOnly()) editor->cut(); break;
+    case TEditCommand::Copy: editor->copy(); break;
+    case TEditCommand::Paste: if (!editor->isReadOnly()) editor->paste(); break;
+    }
+}
 } // namespace
 
 void applyEditCommand(TEditCommand command)
@@ -56,25 +66,12 @@ void applyEditCommand(TEditCommand command)
     QWidget *focus = QApplication::focusWidget();
     if (auto *combo = qobject_cast<QComboBox *>(focus))
         focus = combo->lineEdit();
-    if (auto *edit = qobject_cast<QLineEdit *>(focus)) {
-        switch (command) {
-        case TEditCommand::Cut: if (!edit->isReadOnly()) edit->cut(); break;
-        case TEditCommand::Copy: edit->copy(); break;
-        case TEditCommand::Paste: if (!edit->isReadOnly()) edit->paste(); break;
-        }
-    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
-        switch (command) {
-        case TEditCommand::Cut: if (!plain->isReadOnly()) plain->cut(); break;
-        case TEditCommand::Copy: plain->copy(); break;
-        case TEditCommand::Paste: if (!plain->isReadOnly()) plain->paste(); break;
-        }
-    } else if (auto *rich = qobject_cast<QTextEdit *>(focus)) {
-        switch (command) {
-        case TEditCommand::Cut: if (!rich->isReadOnly()) rich->cut(); break;
-        case TEditCommand::Copy: rich->copy(); break;
-        case TEditCommand::Paste: if (!rich->isReadOnly()) rich->paste(); break;
-        }
-    }
+    if (auto *edit = qobject_cast<QLineEdit *>(focus))
+        applyEditCommandTo(edit, command);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        applyEditCommandTo(plain, command);
+    else if (auto *rich = qobject_cast<QTextEdit *>(focus))
+        applyEditCommandTo(rich, command);
     // Anything else, the chart included, has no text to act on.
 }
 
@@ -84,7 +81,6 @@ TMain::TMain(QWidget *parent)
     ensureResources();
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Orvantis Table of elements"));
-    setWindowIcon(QIcon(QStringLiteral(":/images/orvantis-table.xpm")));
     setFont(formFont());
 
     QPalette black = palette();

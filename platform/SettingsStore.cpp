@@ -73,6 +73,17 @@ TRegistryData registryData(const QString &section, const QString &name)
 }
 #endif
 
+// The whole-number reading rule of the store: plain decimal digits with an
+// optional sign, surrounding blanks ignored.
+bool parseStoredInteger(const QString &text, int &value)
+{
+    bool ok = false;
+    const int parsed = text.trimmed().toInt(&ok, 10);
+    if (ok)
+        value = parsed;
+    return ok;
+}
+
 [[noreturn]] void failToSet(const QString &name)
 {
     throw ESettingsError(QStringLiteral("Failed to set data for '%1'").arg(name));
@@ -109,15 +120,6 @@ void TSettingsStore::release()
 {
     delete m_settings;
     m_settings = nullptr;
-}
-
-bool parseStoredInteger(const QString &text, int &value)
-{
-    bool ok = false;
-    const int parsed = text.trimmed().toInt(&ok, 10);
-    if (ok)
-        value = parsed;
-    return ok;
 }
 
 int TSettingsStore::readInteger(const QString &section, const QString &name, int def)

@@ -61,7 +61,3 @@ private:
 
     QSettings *m_settings = nullptr;
 };
-
-// The whole-number reading rule of the store, on its own so it can be tested:
-// plain decimal digits with an optional sign, surrounding blanks ignored.
-[[nodiscard]] bool parseStoredInteger(const QString &text, int &value);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "TestSupport.h"
 
+#include "app/DisplaySettings.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -215,3 +217,9 @@ void makeWritable(const QString &path)
     runChattr("-i", path);
 }
 #endif
+
+QList<int> catalogueList()
+{
+    const TPropertyOrder order = catalogueOrder();
+    return QList<int>(order.begin(), order.end());
+}

@@ -69,6 +69,9 @@ void pressMessageButton(QWidget *box, int standardButton);
 // Clicks the push button with that object name inside the window.
 void clickButton(QWidget *window, const char *objectName);
 
+// The property numbers of the catalogue order, row by row (1 to 16).
+[[nodiscard]] QList<int> catalogueList();
+
 // Makes a file or folder unwritable even for root (tests run as root in CI):
 // chmod for an ordinary user, the immutable attribute for root. Returns false
 // when neither is possible here; the caller then skips.

@@ -233,9 +233,7 @@ void TestElementDialogs::propertyListFollowsOrder_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QList<int>>("rows"); // property number shown in each row
 
-    QList<int> catalogue;
-    for (int k = 1; k <= 16; ++k)
-        catalogue << k;
+    const QList<int> catalogue = catalogueList();
     QTest::newRow("nothing stored") << QByteArray() << catalogue;
 
     QList<int> swapped = catalogue;

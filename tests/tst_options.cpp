@@ -25,14 +25,6 @@
 namespace {
 using Step = std::function<void(TOptions *)>;
 
-QList<int> catalogue()
-{
-    QList<int> order;
-    for (int k = 1; k <= PropertyCount; ++k)
-        order << k;
-    return order;
-}
-
 QList<int> exchanged(QList<int> order, int a, int b)
 {
     order.swapItemsAt(a, b);
@@ -261,28 +253,28 @@ void TestOptions::loads_data()
     QTest::addColumn<QString>("chooser");
     QTest::addColumn<QList<int>>("order");
 
-    QTest::newRow("nothing stored") << QByteArray() << "Simplified dialog" << catalogue();
+    QTest::newRow("nothing stored") << QByteArray() << "Simplified dialog" << catalogueList();
     QTest::newRow("Dialog 1") << QByteArray("[ElementInfo]\nDialog=1\n") << "Simplified dialog"
-                              << catalogue();
+                              << catalogueList();
     QTest::newRow("Dialog 2") << QByteArray("[ElementInfo]\nDialog=2\n") << "Normal dialog"
-                              << catalogue();
+                              << catalogueList();
     QTest::newRow("Dialog 0") << QByteArray("[ElementInfo]\nDialog=0\n") << "Normal dialog"
-                              << catalogue();
+                              << catalogueList();
     QTest::newRow("Dialog 3") << QByteArray("[ElementInfo]\nDialog=3\n") << "Normal dialog"
-                              << catalogue();
+                              << catalogueList();
     QTest::newRow("Dialog that is no number reads as 1")
-        << QByteArray("[ElementInfo]\nDialog=two\n") << "Simplified dialog" << catalogue();
+        << QByteArray("[ElementInfo]\nDialog=two\n") << "Simplified dialog" << catalogueList();
     QTest::newRow("a stored order")
         << QByteArray("[ElementInfo]\nProp1=16\nProp16=1\n") << "Simplified dialog"
-        << exchanged(catalogue(), 0, 15);
-    QList<int> repeat = catalogue();
+        << exchanged(catalogueList(), 0, 15);
+    QList<int> repeat = catalogueList();
     repeat[0] = 3;
     repeat[1] = 3;
     QTest::newRow("positions 1 and 2 both 3")
         << QByteArray("[ElementInfo]\nProp1=3\nProp2=3\n") << "Simplified dialog" << repeat;
     QTest::newRow("out of range reads as missing")
         << QByteArray("[ElementInfo]\nProp1=0\nProp2=17\nProp16=-16\n") << "Simplified dialog"
-        << catalogue();
+        << catalogueList();
 }
 
 void TestOptions::loads()
@@ -318,37 +310,37 @@ void TestOptions::okStores_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<QList<int>>("order");
 
-    const QList<int> swapped = exchanged(catalogue(), 0, 15);
+    const QList<int> swapped = exchanged(catalogueList(), 0, 15);
     QList<int> reversed;
     for (int k = 16; k >= 1; --k)
         reversed << k;
     const QByteArray reversedFile = fileOf(2, reversed);
 
-    QTest::newRow("nothing stored, OK at once") << QByteArray() << QStringList() << 0 << 1 << catalogue();
+    QTest::newRow("nothing stored, OK at once") << QByteArray() << QStringList() << 0 << 1 << catalogueList();
     QTest::newRow("Dialog 0 stores 2") << QByteArray("[ElementInfo]\nDialog=0\n") << QStringList()
-                                        << 0 << 2 << catalogue();
+                                        << 0 << 2 << catalogueList();
     QTest::newRow("Dialog 3 stores 2") << QByteArray("[ElementInfo]\nDialog=3\n") << QStringList()
-                                        << 0 << 2 << catalogue();
+                                        << 0 << 2 << catalogueList();
     QTest::newRow("Move Up on row 0 exchanges first and last")
         << QByteArray() << QStringList{"up"} << 15 << 1 << swapped;
     QTest::newRow("Move Down on row 15 exchanges last and first")
         << QByteArray() << QStringList{"select 15", "down"} << 0 << 1 << swapped;
     QTest::newRow("Move Up on row 5") << QByteArray() << QStringList{"select 5", "up"} << 4 << 1
-                                      << exchanged(catalogue(), 4, 5);
+                                      << exchanged(catalogueList(), 4, 5);
     QTest::newRow("Move Up then Move Down restores")
-        << QByteArray() << QStringList{"select 5", "up", "down"} << 5 << 1 << catalogue();
+        << QByteArray() << QStringList{"select 5", "up", "down"} << 5 << 1 << catalogueList();
     QTest::newRow("a property moved three rows down")
         << QByteArray() << QStringList{"select 2", "down", "down", "down"} << 5 << 1
         << QList<int>{1, 2, 4, 5, 6, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     QTest::newRow("Default then OK") << reversedFile << QStringList{"select 7", "default"} << 0 << 2
-                                     << catalogue();
+                                     << catalogueList();
     QTest::newRow("Undo after moves") << reversedFile << QStringList{"select 3", "up", "up", "undo"}
                                       << 0 << 2 << reversed;
     QTest::newRow("Undo after Default, nothing stored")
-        << QByteArray() << QStringList{"up", "default", "undo"} << 0 << 1 << catalogue();
+        << QByteArray() << QStringList{"up", "default", "undo"} << 0 << 1 << catalogueList();
     QTest::newRow("Undo keeps a changed chooser")
         << reversedFile << QStringList{"choose 0", "up", "undo"} << 0 << 1 << reversed;
-    QList<int> repeat = catalogue();
+    QList<int> repeat = catalogueList();
     repeat[0] = 3;
     repeat[1] = 3;
     QList<int> repeatMoved = repeat;
@@ -357,12 +349,12 @@ void TestOptions::okStores_data()
         << QByteArray("[ElementInfo]\nProp1=3\nProp2=3\n") << QStringList{"select 1", "down"} << 2
         << 1 << repeatMoved;
     QTest::newRow("choosing Normal dialog") << QByteArray() << QStringList{"choose 1"} << 0 << 2
-                                            << catalogue();
+                                            << catalogueList();
     QTest::newRow("typed text that names no entry stores 2")
-        << QByteArray() << QStringList{"type Tabular view"} << 0 << 2 << catalogue();
+        << QByteArray() << QStringList{"type Tabular view"} << 0 << 2 << catalogueList();
     QTest::newRow("typed name of the first entry stores 1")
         << QByteArray("[ElementInfo]\nDialog=2\n") << QStringList{"type Simplified dialog"} << 0 << 1
-        << catalogue();
+        << catalogueList();
     QTest::newRow("Enter in the chooser presses OK")
         << QByteArray() << QStringList{"choose 1", "up", "enter"} << 15 << 2 << swapped;
 }
@@ -427,8 +419,8 @@ void TestOptions::cancelStoresNothing_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("closeBox");
-    QTest::newRow("Default then Cancel") << fileOf(2, exchanged(catalogue(), 3, 9)) << false;
-    QTest::newRow("Default then the close box") << fileOf(2, exchanged(catalogue(), 3, 9)) << true;
+    QTest::newRow("Default then Cancel") << fileOf(2, exchanged(catalogueList(), 3, 9)) << false;
+    QTest::newRow("Default then the close box") << fileOf(2, exchanged(catalogueList(), 3, 9)) << true;
     QTest::newRow("Default then Cancel, nothing stored") << QByteArray() << false;
 }
 
@@ -456,7 +448,7 @@ void TestOptions::cancelStoresNothing()
         rows = rowsOf(dialog->ui.ListBox1);
         clickButton(dialog, "CancelButton");
     }));
-    QCOMPARE(rows, captionsOf(file.isEmpty() ? catalogue() : exchanged(catalogue(), 3, 9)));
+    QCOMPARE(rows, captionsOf(file.isEmpty() ? catalogueList() : exchanged(catalogueList(), 3, 9)));
 }
 
 void TestOptions::escapeDoesNotClose()
@@ -482,7 +474,7 @@ void TestOptions::moveWithoutSelectionIsRefused_data()
 void TestOptions::moveWithoutSelectionIsRefused()
 {
     QFETCH(QString, button);
-    m_settings->writeRaw(fileOf(1, exchanged(catalogue(), 0, 15)));
+    m_settings->writeRaw(fileOf(1, exchanged(catalogueList(), 0, 15)));
     TOptions dialog;
     dialog.show();
     dialog.ui.ListBox1->clearSelection();
@@ -518,7 +510,7 @@ void TestOptions::failedLoadOpensWithDefaults_data()
     QTest::addColumn<QList<int>>("order"); // as shown and then stored
 
     const QByteArray number5("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)");
-    QList<int> stored = exchanged(catalogue(), 0, 15);
+    QList<int> stored = exchanged(catalogueList(), 0, 15);
     QTest::newRow("Prop3 stored as a number")
         << QByteArray("[ElementInfo]\nDialog=2\nProp1=16\nProp16=1\nProp3=" + number5 + "\n")
         << QString() << "Invalid data type for 'Prop3'" << "Normal dialog" << stored;
@@ -589,7 +581,7 @@ void TestOptions::failedLoadOpensWithDefaults()
 
 void TestOptions::failedUndoShowsOneBox()
 {
-    m_settings->writeRaw(fileOf(2, exchanged(catalogue(), 0, 15)));
+    m_settings->writeRaw(fileOf(2, exchanged(catalogueList(), 0, 15)));
     TOptions dialog;
     dialog.show();
     clickButton(&dialog, "MoveDownButton");
@@ -609,7 +601,7 @@ void TestOptions::failedUndoShowsOneBox()
     QCOMPARE(script.unexpected(), 0);
     QCOMPARE(message, QStringLiteral("Invalid data type for 'Prop2'"));
 
-    QList<int> expected = exchanged(exchanged(catalogue(), 0, 15), 4, 5);
+    QList<int> expected = exchanged(exchanged(catalogueList(), 0, 15), 4, 5);
     QCOMPARE(rowsOf(dialog.ui.ListBox1), captionsOf(expected));
     QCOMPARE(QList<int>(dialog.Order.begin(), dialog.Order.end()), expected);
     QCOMPARE(selectedRowOf(dialog.ui.ListBox1), 0);
@@ -626,7 +618,7 @@ void TestOptions::failedSaveKeepsTheStore_data()
 void TestOptions::failedSaveKeepsTheStore()
 {
     QFETCH(TWriteFailure, failure);
-    const QList<int> previous = exchanged(catalogue(), 2, 7);
+    const QList<int> previous = exchanged(catalogueList(), 2, 7);
     const QByteArray previousFile = fileOf(2, previous);
     if (failure == TWriteFailure::FileIsFolder)
         QVERIFY(QDir().mkpath(m_settings->filePath()));

@@ -28,18 +28,10 @@ QByteArray bytes(const char (&text)[N])
     return QByteArray(text, qsizetype(N - 1));
 }
 
-QList<int> catalogue()
-{
-    QList<int> order;
-    for (int k = 1; k <= PropertyCount; ++k)
-        order << k;
-    return order;
-}
-
 // The catalogue order with some rows replaced: {row, property} pairs.
 QList<int> orderWith(std::initializer_list<std::pair<int, int>> rows)
 {
-    QList<int> order = catalogue();
+    QList<int> order = catalogueList();
     for (const auto &[row, property] : rows)
         order[row - 1] = property;
     return order;
@@ -213,17 +205,17 @@ void TestSettingsRobustness::garbageAroundValidValues_data()
     QTest::newRow("the same names outside the section")
         << bytes("[General]\nDialog=1\nProp1=16\n[elementinfo]\nDialog=1\n[ElementInfo2]\nDialog=1\n"
                  "[Element Info]\nDialog=1\n")
-        << normal << catalogue() << 0;
+        << normal << catalogueList() << 0;
 #endif
     QTest::newRow("the same names in other sections")
         << bytes("[General]\nDialog=1\nProp1=16\n[ElementInfo2]\nDialog=1\n[Element Info]\nDialog=1\n")
-        << normal << catalogue() << 0;
+        << normal << catalogueList() << 0;
     QTest::newRow("a byte-order mark and CR LF line ends")
         << bytes("\xef\xbb\xbf[ElementInfo]\r\nDialog=1\r\nProp1=16\r\n")
         << simplified << orderWith({{1, 16}}) << 0;
     // The text ends at its first NUL, as a registry string does.
     QTest::newRow("a NUL ends the kind's text")
-        << bytes("[ElementInfo]\nDialog=1\0 junk\n") << simplified << catalogue() << 0;
+        << bytes("[ElementInfo]\nDialog=1\0 junk\n") << simplified << catalogueList() << 0;
     QTest::newRow("a NUL ends a row's text")
         << bytes("[ElementInfo]\nDialog=2\nProp2=5\0009\n") << normal << orderWith({{2, 5}}) << 1;
 }
@@ -251,7 +243,7 @@ void TestSettingsRobustness::garbageAroundValidValues()
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(entry, chooserEntry);
-    QCOMPARE(rows, captionsOf(order.isEmpty() ? catalogue() : order));
+    QCOMPARE(rows, captionsOf(order.isEmpty() ? catalogueList() : order));
 
     // Neither the display nor the options dialog closed with Cancel writes.
     QVERIFY(fileState(m_settings->filePath()) == stored);

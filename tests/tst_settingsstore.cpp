@@ -91,9 +91,7 @@ void TestSettingsStore::propertyOrderKeepsTableRange_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QList<int>>("expected");
 
-    QList<int> catalogue;
-    for (int k = 1; k <= 16; ++k)
-        catalogue << k;
+    const QList<int> catalogue = catalogueList();
     QTest::newRow("nothing stored") << QByteArray() << catalogue;
 
     QList<int> swapped = catalogue;
