@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "app/Application.h"
-#include "app/UMain.h"
+#include "app/forms/Application.h"
+#include "app/forms/UMain.h"
 
 int main(int argc, char *argv[])
 {

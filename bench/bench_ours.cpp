@@ -11,16 +11,16 @@
 #include "BareForms.h"
 #include "BenchSupport.h"
 
-#include "app/Application.h"
-#include "app/DisplaySettings.h"
-#include "app/PictureControl.h"
-#include "app/TablePicture.h"
-#include "app/UMain.h"
+#include "app/core/TablePicture.h"
+#include "app/forms/Application.h"
+#include "app/forms/PictureControl.h"
+#include "app/forms/UMain.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
-#include "dialogs/FormStyle.h"
-#include "dialogs/UInfo2.h"
-#include "platform/SettingsStore.h"
+#include "dialogs/forms/UInfo2.h"
+#include "formsupport/FormLook.h"
+#include "settings/DisplaySettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -238,7 +238,7 @@ int runPhases(int &argc, char **argv, std::int64_t spawned)
         std::int64_t s = monotonicNs();
         {
             TSettingsStore settings;
-            (void)readDialogKind(settings, NormalDialogKind);
+            (void)readDisplayDialogKind(settings);
             (void)readPropertyOrder(settings);
         }
         std::int64_t e = monotonicNs();

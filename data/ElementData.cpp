@@ -609,36 +609,36 @@ QString propertyText(int atomicNumber, int property)
     Q_ASSERT(property >= 1 && property <= PropertyCount);
     const TElementRecord &r = elementRecord(atomicNumber);
     switch (property) {
-    case 1: return QString::number(atomicNumber);
-    case 2: return latin1(r.Symbol);
-    case 3: return latin1(r.Name);
-    case 4: return latin1(r.Mass);
-    case 5: return latin1(r.Electronegativity);
-    case 6: return latin1(r.IonizationEnergy);
-    case 7: return latin1(r.Density);
-    case 8: return latin1(r.IsotopeMass);
-    case 9: return latin1(r.StableIsotopes);
-    case 10: return latin1(r.Isotopes);
-    case 11: return latin1(r.Discoverer);
-    case 12: return latin1(r.HalfLife);
-    case 13: return latin1(r.Year);
-    case 14: return latin1(r.MeltingPoint);
-    case 15: return latin1(r.BoilingPoint);
-    case 16: return latin1(r.CrustContent);
+    case Property::AtomicNumber: return QString::number(atomicNumber);
+    case Property::Symbol: return latin1(r.Symbol);
+    case Property::Name: return latin1(r.Name);
+    case Property::Mass: return latin1(r.Mass);
+    case Property::Electronegativity: return latin1(r.Electronegativity);
+    case Property::IonizationEnergy: return latin1(r.IonizationEnergy);
+    case Property::Density: return latin1(r.Density);
+    case Property::IsotopeMass: return latin1(r.IsotopeMass);
+    case Property::StableIsotopes: return latin1(r.StableIsotopes);
+    case Property::Isotopes: return latin1(r.Isotopes);
+    case Property::Discoverer: return latin1(r.Discoverer);
+    case Property::HalfLife: return latin1(r.HalfLife);
+    case Property::Year: return latin1(r.Year);
+    case Property::MeltingPoint: return latin1(r.MeltingPoint);
+    case Property::BoilingPoint: return latin1(r.BoilingPoint);
+    case Property::CrustContent: return latin1(r.CrustContent);
     }
     return {};
 }
 
-std::array<QString, PropertyCount> propertyTexts(int atomicNumber)
+TByProperty<QString> propertyTexts(int atomicNumber)
 {
-    std::array<QString, PropertyCount> texts;
+    TByProperty<QString> texts;
     for (int k = 1; k <= PropertyCount; ++k)
-        texts[std::size_t(k - 1)] = propertyText(atomicNumber, k);
+        texts[propertyIndex(k)] = propertyText(atomicNumber, k);
     return texts;
 }
 
 QString propertyCaption(int property)
 {
     Q_ASSERT(property >= 1 && property <= PropertyCount);
-    return latin1(PropertyCaptions[std::size_t(property - 1)]);
+    return latin1(PropertyCaptions[propertyIndex(property)]);
 }

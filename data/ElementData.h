@@ -9,10 +9,46 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 inline constexpr int ElementCount = 112;
 inline constexpr int PropertyCount = 16;
+
+// The property numbers, as the dialogs list them and the settings store them.
+// An int enumeration in its own namespace, since stored orders are plain
+// numbers: Property::Symbol is 2 wherever a property number is expected.
+namespace Property {
+enum Id : int {
+    AtomicNumber = 1,
+    Symbol,
+    Name,
+    Mass,
+    Electronegativity,
+    IonizationEnergy,
+    Density,
+    IsotopeMass,
+    StableIsotopes,
+    Isotopes,
+    Discoverer,
+    HalfLife,
+    Year,
+    MeltingPoint,
+    BoilingPoint,
+    CrustContent,
+};
+static_assert(CrustContent == PropertyCount);
+} // namespace Property
+
+// Texts by property number: entry k - 1 holds property k.
+template <typename T>
+using TByProperty = std::array<T, PropertyCount>;
+
+// The entry of property k in a TByProperty array.
+[[nodiscard]] constexpr std::size_t propertyIndex(int property)
+{
+    return std::size_t(property - 1);
+}
 
 // Fifteen display texts, in record order. Property k (2 to 16) is field k - 1.
 struct TElementRecord
@@ -48,7 +84,7 @@ extern const std::array<std::string_view, PropertyCount> PropertyCaptions;
 [[nodiscard]] QString propertyText(int atomicNumber, int property);
 
 // All sixteen property texts of element a; entry k - 1 is property k.
-[[nodiscard]] std::array<QString, PropertyCount> propertyTexts(int atomicNumber);
+[[nodiscard]] TByProperty<QString> propertyTexts(int atomicNumber);
 
 // The caption of property k, 1 to PropertyCount.
 [[nodiscard]] QString propertyCaption(int property);

@@ -8,10 +8,9 @@
 // or fails with the store's own message naming the value, and no read changes
 // the file. Then the options dialog's OK stores what it loaded: the next reads
 // must find exactly that, and every other value in the file must survive.
-#include "app/DisplaySettings.h"
 #include "data/ElementData.h"
-#include "dialogs/OptionOrder.h"
-#include "platform/SettingsStore.h"
+#include "settings/DisplaySettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -66,6 +65,18 @@ TReadResult attempt(Read &&read)
 QString typeError(const QString &name)
 {
     return QStringLiteral("Invalid data type for '%1'").arg(name);
+}
+
+// The plain reads of one value each, with any default, as the reference the
+// program's own reads are checked against.
+int readKind(TSettingsStore &store, int def)
+{
+    return store.readInteger(QString::fromLatin1(SettingsSection), dialogValueName(), def);
+}
+
+int readRow(TSettingsStore &store, int row)
+{
+    return propertyForRow(store.readInteger(QString::fromLatin1(SettingsSection), propValueName(row), row), row);
 }
 
 bool isDisplaySetting(const QString &key)
@@ -227,7 +238,7 @@ using TRows = std::array<TReadResult, PropertyCount>;
 void checkDisplayReads(const TReadResult &kindWithDefault2, const TRows &rows)
 {
     TSettingsStore store;
-    const TReadResult kind = attempt([&] { return readDialogKind(store, NormalDialogKind); });
+    const TReadResult kind = attempt([&] { return readDisplayDialogKind(store); });
     require(kind == kindWithDefault2, "the dialog kind reads differently in another store");
     if (!kind.value || *kind.value == SimplifiedDialogKind)
         return;
@@ -259,39 +270,42 @@ void checkDisplayReads(const TReadResult &kindWithDefault2, const TRows &rows)
 
 // The options dialog's own load: each failure stands at its default and the
 // first message is the one shown.
-void checkOptionsLoad(const TOptionRead<int> &kind, const TOptionRead<TPropertyOrder> &order,
-                      const TReadResult &kindWithDefault1, const TRows &rows)
+void checkOptionsLoad(const TOptionsLoad &load, const TReadResult &kindWithDefault1, const TRows &rows)
 {
-    if (kindWithDefault1.value)
-        require(kind.value == *kindWithDefault1.value && kind.failure.isEmpty(),
-                "the options dialog's kind differs from the plain read");
-    else
-        require(kind.value == OptionsDefaultDialogKind && kind.failure == kindWithDefault1.error,
-                "the options dialog's failed kind is not its default", kind.failure);
-
-    QString firstFailure;
+    require(load.dialogKind == kindWithDefault1.value.value_or(OptionsDefaultDialogKind),
+            "the options dialog's kind differs from the plain read");
+    QString firstFailure = kindWithDefault1.value ? QString() : kindWithDefault1.error;
+    QString firstRowFailure;
     for (int k = 1; k <= PropertyCount; ++k) {
         const TReadResult &row = rows[std::size_t(k - 1)];
-        require(order.value[std::size_t(k - 1)] == row.value.value_or(k),
+        require(load.order[std::size_t(k - 1)] == row.value.value_or(k),
                 "the options dialog's row differs from the plain read", propValueName(k));
-        if (!row.value && firstFailure.isEmpty())
-            firstFailure = row.error;
+        if (!row.value && firstRowFailure.isEmpty())
+            firstRowFailure = row.error;
     }
-    require(order.failure == firstFailure, "the options dialog shows another message", order.failure);
+    if (firstFailure.isEmpty())
+        firstFailure = firstRowFailure;
+    require(load.failure == firstFailure, "the options dialog shows another message", load.failure);
+
+    // Undo reads the rows again and must find the same.
+    TSettingsStore store;
+    const TOptionsLoad undo = loadPropertyOrder(store);
+    require(undo.order == load.order && undo.failure == firstRowFailure,
+            "Undo reads another order than the load");
 }
 
 // OK straight after opening: what was loaded is stored, and nothing else changes.
-void checkSave(const QByteArray &before, const TOptionRead<int> &kind, const TOptionRead<TPropertyOrder> &order)
+void checkSave(const QByteArray &before, const TOptionsLoad &load)
 {
-    const int dialogKind = dialogKindOfEntry(kind.value == SimplifiedDialogKind ? 0 : 1);
+    const int dialogKind = dialogKindOfEntry(load.dialogKind == SimplifiedDialogKind ? 0 : 1);
     {
         TSettingsStore store;
-        writeOptionSettings(store, dialogKind, order.value);
+        saveOptions(store, dialogKind, load.order);
     }
     {
         TSettingsStore store;
-        require(readDialogKind(store, 0) == dialogKind, "the stored dialog kind reads back otherwise");
-        require(readPropertyOrder(store) == order.value, "the stored order reads back otherwise");
+        require(readKind(store, 0) == dialogKind, "the stored dialog kind reads back otherwise");
+        require(readPropertyOrder(store) == load.order, "the stored order reads back otherwise");
     }
 
     QMap<QString, QVariant> kept = place->parse(before);
@@ -350,12 +364,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     place->write("[ElementInfo]\nDialog=1\n");
     {
         TSettingsStore store;
-        require(readDialogKind(store, 7) == 1, "the first probe file was not read");
+        require(readKind(store, 7) == 1, "the first probe file was not read");
     }
     place->write("[ElementInfo]\nDialog=3\n");
     {
         TSettingsStore store;
-        require(readDialogKind(store, 7) == 3, "a new input was read through the settings cache");
+        require(readKind(store, 7) == 3, "a new input was read through the settings cache");
     }
     return 0;
 }
@@ -370,9 +384,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TRows rows;
     {
         TSettingsStore store;
-        kindWithDefault1 = attempt([&] { return readDialogKind(store, SimplifiedDialogKind); });
+        kindWithDefault1 = attempt([&] { return readKind(store, SimplifiedDialogKind); });
         for (int k = 1; k <= PropertyCount; ++k)
-            rows[std::size_t(k - 1)] = attempt([&] { return readPropertyAt(store, k); });
+            rows[std::size_t(k - 1)] = attempt([&] { return readRow(store, k); });
     }
     if (!kindWithDefault1.value)
         require(kindWithDefault1.error == typeError(dialogValueName()), "unexpected message",
@@ -391,7 +405,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TReadResult kindWithDefault2;
     {
         TSettingsStore store;
-        kindWithDefault2 = attempt([&] { return readDialogKind(store, NormalDialogKind); });
+        kindWithDefault2 = attempt([&] { return readDisplayDialogKind(store); });
     }
     require(kindWithDefault1.value.has_value() == kindWithDefault2.value.has_value(),
             "the dialog kind fails with one default only");
@@ -403,24 +417,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     checkDisplayReads(kindWithDefault2, rows);
 
-    TOptionRead<int> optionsKind{0, {}};
-    TOptionRead<TPropertyOrder> optionsOrder{{}, {}};
+    TOptionsLoad load;
     {
         TSettingsStore store;
-        optionsKind = readOptionDialogKind(store);
-        optionsOrder = readOptionOrder(store);
+        load = loadOptions(store);
     }
-    checkOptionsLoad(optionsKind, optionsOrder, kindWithDefault1, rows);
-    {
-        // Undo reads the rows again and must find the same.
-        TSettingsStore store;
-        const TOptionRead<TPropertyOrder> undo = readOptionOrder(store);
-        require(undo.value == optionsOrder.value && undo.failure == optionsOrder.failure,
-                "Undo reads another order than the load");
-    }
+    checkOptionsLoad(load, kindWithDefault1, rows);
 
     require(place->read() == bytes, "reading changed the settings file");
 
-    checkSave(bytes, optionsKind, optionsOrder);
+    checkSave(bytes, load);
     return 0;
 }

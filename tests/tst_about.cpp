@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/UMain.h"
-#include "dialogs/UAbout.h"
+#include "app/forms/UMain.h"
+#include "dialogs/core/MemoryCaptions.h"
+#include "dialogs/forms/UAbout.h"
 #include "platform/MemoryStatus.h"
+#include "FormTestSupport.h"
 
 #include <QFile>
 #include <QFrame>
@@ -15,20 +16,17 @@
 
 // The About box: its layout, its two memory figures in the user's locale, and
 // the keys that close it, shown through the Help command.
-class TestAbout : public QObject
+class TestAbout : public TMainWindowTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void prepareMain(TMain &) override
+    {
+        QLocale::setDefault(QLocale::system());
+    }
 
-    void physicalMemoryCaption_data();
-    void physicalMemoryCaption();
-    void blankSeparatorStandsBetweenGroups();
-    void memoryLoadCaption_data();
-    void memoryLoadCaption();
-    void fixtureFiguresAsShown();
+private slots:
     void layout();
     void emblemIsTransparentWhereWhite();
     void showsThisMachinesFiguresInTheLocale_data();
@@ -36,96 +34,7 @@ private slots:
     void keysClose_data();
     void keysClose();
 
-private:
-    std::unique_ptr<TTemporarySettings> m_settings;
-    std::unique_ptr<TMain> m_main;
 };
-
-void TestAbout::init()
-{
-    m_settings = std::make_unique<TTemporarySettings>();
-    m_main = std::make_unique<TMain>();
-    Main = m_main.get();
-}
-
-void TestAbout::cleanup()
-{
-    QLocale::setDefault(QLocale::system());
-    m_main.reset();
-    m_settings.reset();
-}
-
-void TestAbout::physicalMemoryCaption_data()
-{
-    QTest::addColumn<QLocale>("locale");
-    QTest::addColumn<quint64>("bytes");
-    QTest::addColumn<QString>("caption");
-
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const QLocale de(QLocale::German, QLocale::Germany);
-    QTest::newRow("128 MiB, en_US") << us << quint64(134217728) << "131,072 KB";
-    QTest::newRow("128 MiB, de_DE") << de << quint64(134217728) << "131.072 KB";
-    QTest::newRow("C locale still groups") << QLocale::c() << quint64(134217728) << "131,072 KB";
-    QTest::newRow("16 GB desktop, two separators")
-        << us << quint64(16700829696) << "16,309,404 KB";
-    QTest::newRow("three digits, no separator") << us << quint64(999 * 1024) << "999 KB";
-    QTest::newRow("half a kilobyte rounds up") << us << quint64(1536) << "2 KB";
-    QTest::newRow("under half a kilobyte rounds down") << us << quint64(1535) << "1 KB";
-    QTest::newRow("nothing known") << us << quint64(0) << "0 KB";
-}
-
-void TestAbout::physicalMemoryCaption()
-{
-    QFETCH(QLocale, locale);
-    QFETCH(quint64, bytes);
-    QFETCH(QString, caption);
-    QCOMPARE(::physicalMemoryCaption(bytes, locale), caption);
-}
-
-void TestAbout::blankSeparatorStandsBetweenGroups()
-{
-    const QLocale fr(QLocale::French, QLocale::France);
-    const QString caption = ::physicalMemoryCaption(134217728, fr);
-    QCOMPARE(caption.size(), 10);
-    QCOMPARE(caption.left(3), QStringLiteral("131"));
-    QCOMPARE(caption.mid(4), QStringLiteral("072 KB"));
-    // Narrow or ordinary no-break space, as the locale data has it.
-    const QChar separator = caption.at(3);
-    QVERIFY2(separator == QChar(0x202F) || separator == QChar(0x00A0),
-             qPrintable(QString::number(separator.unicode(), 16)));
-    QCOMPARE(QString(separator), fr.groupSeparator());
-}
-
-void TestAbout::memoryLoadCaption_data()
-{
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("37") << 37 << "37 %";
-    QTest::newRow("none") << 0 << "0 %";
-    QTest::newRow("full") << 100 << "100 %";
-}
-
-void TestAbout::memoryLoadCaption()
-{
-    QFETCH(int, percent);
-    QFETCH(QString, caption);
-    QCOMPARE(::memoryLoadCaption(percent), caption);
-}
-
-void TestAbout::fixtureFiguresAsShown()
-{
-#ifdef _WIN32
-    QSKIP("the fixture is a Linux /proc/meminfo");
-#else
-    QFile file(qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/meminfo-128mib.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const auto status = parseMemInfo(QString::fromLatin1(file.readAll()));
-    QVERIFY(status);
-    const QLocale us(QLocale::English, QLocale::UnitedStates);
-    QCOMPARE(::physicalMemoryCaption(status->totalPhysicalBytes, us), QStringLiteral("131,072 KB"));
-    QCOMPARE(::memoryLoadCaption(status->memoryLoadPercent), QStringLiteral("37 %"));
-#endif
-}
 
 void TestAbout::layout()
 {

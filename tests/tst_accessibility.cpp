@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/UMain.h"
+#include "app/forms/UMain.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
-#include "dialogs/UAbout.h"
-#include "dialogs/UInfo.h"
-#include "dialogs/UInfo2.h"
-#include "dialogs/UOptions.h"
-#include "dialogs/USrchName.h"
-#include "dialogs/USrchNumber.h"
-#include "dialogs/USrchSymbol.h"
+#include "dialogs/forms/UAbout.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
+#include "dialogs/forms/UOptions.h"
+#include "dialogs/forms/USrchName.h"
+#include "dialogs/forms/USrchNumber.h"
+#include "dialogs/forms/USrchSymbol.h"
+#include "FormTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/ChartNavigation.h"
-#include "app/PictureControl.h"
-#include "app/UMain.h"
-#include "dialogs/UInfo2.h"
+#include "app/core/ChartNavigation.h"
+#include "app/forms/PictureControl.h"
+#include "app/forms/UMain.h"
+#include "dialogs/forms/UInfo2.h"
+#include "FormTestSupport.h"
 
 #include <QAccessible>
 #include <QTest>

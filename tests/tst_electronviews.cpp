@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "data/ElectronData.h"
-#include "dialogs/ElectronViews.h"
+#include "dialogs/core/ElectronViews.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/UMain.h"
+#include "app/forms/UMain.h"
 #include "data/ElementData.h"
-#include "dialogs/UInfo.h"
-#include "dialogs/UInfo2.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
+#include "FormTestSupport.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -20,14 +20,11 @@
 
 // What the two element dialogs show, read from their widgets after the real
 // path through DisplayElement, exactly as stored (trailing blanks included).
-class TestElementDialogs : public QObject
+class TestElementDialogs : public TMainWindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void simplifiedDialogLayout_data();
     void simplifiedDialogLayout();
     void simplifiedDialogShowsEveryProperty_data();
@@ -43,22 +40,7 @@ private:
     // Opens element a through the main window and runs check on the dialog.
     void withElementDialog(int atomicNumber, const std::function<void(QDialog *)> &check);
 
-    std::unique_ptr<TTemporarySettings> m_settings;
-    std::unique_ptr<TMain> m_main;
 };
-
-void TestElementDialogs::init()
-{
-    m_settings = std::make_unique<TTemporarySettings>();
-    m_main = std::make_unique<TMain>();
-    Main = m_main.get();
-}
-
-void TestElementDialogs::cleanup()
-{
-    m_main.reset();
-    m_settings.reset();
-}
 
 void TestElementDialogs::withElementDialog(int atomicNumber,
                                            const std::function<void(QDialog *)> &check)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Runs under QT_SCALE_FACTOR (2 and 1.5): the chart must stay sharp, and a
 // press must still arrive in picture coordinates.
-#include "TestSupport.h"
-#include "app/PictureControl.h"
-#include "app/TablePicture.h"
-#include "app/UMain.h"
-#include "dialogs/UInfo2.h"
+#include "app/core/TablePicture.h"
+#include "app/forms/PictureControl.h"
+#include "app/forms/UMain.h"
+#include "dialogs/forms/UInfo2.h"
+#include "FormTestSupport.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app/HitTest.h"
+#include "app/core/HitTest.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/PictureControl.h"
-#include "app/UMain.h"
-#include "dialogs/UInfo.h"
-#include "dialogs/UInfo2.h"
+#include "app/forms/PictureControl.h"
+#include "app/forms/UMain.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
+#include "FormTestSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,14 +32,19 @@ QString shownElement(QWidget *dialog)
 
 // The main window as a user meets it: the picture, the status bar, the menu,
 // the mouse on the chart and the element dialog that answers it.
-class TestMainWindow : public QObject
+class TestMainWindow : public TMainWindowTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void prepareMain(TMain &main) override
+    {
+        main.resize(900, 600);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    }
 
+private slots:
     void windowAndMenu();
     void menuEntries_data();
     void menuEntries();
@@ -63,25 +68,7 @@ private:
     // mouse grab carries the release to the picture.
     void pressAndRelease(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton);
 
-    std::unique_ptr<TTemporarySettings> m_settings;
-    std::unique_ptr<TMain> m_main;
 };
-
-void TestMainWindow::init()
-{
-    m_settings = std::make_unique<TTemporarySettings>();
-    m_main = std::make_unique<TMain>();
-    Main = m_main.get();
-    m_main->resize(900, 600);
-    m_main->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
-}
-
-void TestMainWindow::cleanup()
-{
-    m_main.reset();
-    m_settings.reset();
-}
 
 void TestMainWindow::pressAndRelease(QPoint press, QPoint release, Qt::MouseButton button)
 {

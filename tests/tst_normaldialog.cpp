@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/UMain.h"
-#include "dialogs/ElectronViews.h"
-#include "dialogs/UInfo2.h"
+#include "app/forms/UMain.h"
+#include "dialogs/core/ElectronViews.h"
+#include "dialogs/forms/UInfo2.h"
+#include "FormTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>

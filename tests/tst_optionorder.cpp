@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "dialogs/OptionOrder.h"
-#include "platform/SettingsStore.h"
+#include "dialogs/core/OptionOrder.h"
+#include "settings/SettingsStore.h"
+#include "CoreTestSupport.h"
 
 #include <QDir>
 #include <QTest>
@@ -39,14 +39,11 @@ enum class TDirection { Up, Down };
 Q_DECLARE_METATYPE(TDirection)
 
 // The options dialog's order moves and its lenient loads, without widgets.
-class TestOptionOrder : public QObject
+class TestOptionOrder : public TSettingsTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void moves_data();
     void moves();
     void moveThenOppositeMoveRestores();
@@ -58,19 +55,7 @@ private slots:
     void saveWritesSeventeenTextValues();
     void failedSaveThrowsAndWritesNothing();
 
-private:
-    std::unique_ptr<TTemporarySettings> m_settings;
 };
-
-void TestOptionOrder::init()
-{
-    m_settings = std::make_unique<TTemporarySettings>();
-}
-
-void TestOptionOrder::cleanup()
-{
-    m_settings.reset();
-}
 
 void TestOptionOrder::moves_data()
 {
@@ -195,12 +180,14 @@ void TestOptionOrder::loads()
 
     m_settings->writeRaw(file);
     TSettingsStore store;
-    const TOptionRead<int> readKind = readOptionDialogKind(store);
-    QCOMPARE(readKind.value, kind);
-    QCOMPARE(readKind.failure, kindFailure);
-    const TOptionRead<TPropertyOrder> readOrder = readOptionOrder(store);
-    QCOMPARE(listOf(readOrder.value), order);
-    QCOMPARE(readOrder.failure, orderFailure);
+    // Opening the dialog reads both and tells the first failure; Undo reads the rows alone.
+    const TOptionsLoad opened = loadOptions(store);
+    QCOMPARE(opened.dialogKind, kind);
+    QCOMPARE(listOf(opened.order), order);
+    QCOMPARE(opened.failure, kindFailure.isEmpty() ? orderFailure : kindFailure);
+    const TOptionsLoad undone = loadPropertyOrder(store);
+    QCOMPARE(listOf(undone.order), order);
+    QCOMPARE(undone.failure, orderFailure);
 }
 
 void TestOptionOrder::saveWritesSeventeenTextValues()
@@ -208,7 +195,7 @@ void TestOptionOrder::saveWritesSeventeenTextValues()
     m_settings->writeRaw("[ElementInfo]\nDialog=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2)\nOther=kept\n");
     {
         TSettingsStore store;
-        writeOptionSettings(store, 2, orderOf({{0, 15}, {3, 4}}));
+        saveOptions(store, 2, orderOf({{0, 15}, {3, 4}}));
     }
     QMap<QString, QString> expected{{QStringLiteral("Dialog"), QStringLiteral("2")},
                                     {QStringLiteral("Other"), QStringLiteral("kept")}};
@@ -226,7 +213,7 @@ void TestOptionOrder::failedSaveThrowsAndWritesNothing()
     {
         TSettingsStore store;
         try {
-            writeOptionSettings(store, 1, catalogueOrder());
+            saveOptions(store, 1, catalogueOrder());
         } catch (const ESettingsError &error) {
             message = error.message();
         }

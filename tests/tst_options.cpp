@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/UMain.h"
+#include "app/forms/UMain.h"
 #include "data/ElementData.h"
-#include "dialogs/UOptions.h"
+#include "dialogs/forms/UOptions.h"
+#include "FormTestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -131,14 +131,11 @@ Q_DECLARE_METATYPE(TWriteFailure)
 
 // The options dialog through the main window's command: what it loads, what
 // its buttons do to the list, and the seventeen values OK leaves in the store.
-class TestOptions : public QObject
+class TestOptions : public TMainWindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void layout();
     void loads_data();
     void loads();
@@ -159,22 +156,7 @@ private:
     // Opens the dialog through the command and runs step on it.
     bool runOptions(const Step &step);
 
-    std::unique_ptr<TTemporarySettings> m_settings;
-    std::unique_ptr<TMain> m_main;
 };
-
-void TestOptions::init()
-{
-    m_settings = std::make_unique<TTemporarySettings>();
-    m_main = std::make_unique<TMain>();
-    Main = m_main.get();
-}
-
-void TestOptions::cleanup()
-{
-    m_main.reset();
-    m_settings.reset();
-}
 
 bool TestOptions::runOptions(const Step &step)
 {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/UMain.h"
+#include "app/forms/UMain.h"
 #include "data/ElementData.h"
-#include "dialogs/UInfo.h"
-#include "dialogs/UInfo2.h"
-#include "dialogs/USrchName.h"
-#include "dialogs/USrchNumber.h"
-#include "dialogs/USrchSymbol.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
+#include "dialogs/forms/USrchName.h"
+#include "dialogs/forms/USrchNumber.h"
+#include "dialogs/forms/USrchSymbol.h"
+#include "FormTestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -77,14 +77,17 @@ void setClipboard(const QString &text)
 
 // The three search commands of the main window, driven through their dialogs:
 // what each accepts, and which element or message follows.
-class TestSearchDialogs : public QObject
+class TestSearchDialogs : public TMainWindowTestCase
 {
     Q_OBJECT
 
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void prepareMain(TMain &main) override
+    {
+        main.show();
+    }
 
+private slots:
     void numberLayout();
     void nameLayout();
     void symbolLayout();
@@ -114,23 +117,7 @@ private slots:
 private:
     TOutcome runSearch(TSearch search, const Act &act);
 
-    std::unique_ptr<TTemporarySettings> m_settings;
-    std::unique_ptr<TMain> m_main;
 };
-
-void TestSearchDialogs::init()
-{
-    m_settings = std::make_unique<TTemporarySettings>();
-    m_main = std::make_unique<TMain>();
-    Main = m_main.get();
-    m_main->show();
-}
-
-void TestSearchDialogs::cleanup()
-{
-    m_main.reset();
-    m_settings.reset();
-}
 
 TOutcome TestSearchDialogs::runSearch(TSearch search, const Act &act)
 {

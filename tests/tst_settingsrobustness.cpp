@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/UMain.h"
+#include "app/forms/UMain.h"
 #include "data/ElementData.h"
-#include "dialogs/UInfo.h"
-#include "dialogs/UInfo2.h"
-#include "dialogs/UOptions.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
+#include "dialogs/forms/UOptions.h"
+#include "FormTestSupport.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -106,13 +106,11 @@ QList<int> shownOrder(TEInfo2 *dialog)
 // The program facing a settings file it cannot trust: garbage around the
 // values it reads, and a file it cannot write. It goes on, reads what can be
 // read, and never loses or rewrites what is stored.
-class TestSettingsRobustness : public QObject
+class TestSettingsRobustness : public TMainWindowTestCase
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void garbageAroundValidValues_data();
     void garbageAroundValidValues();
     void unwritableFileLosesNothing_data();
@@ -125,22 +123,7 @@ private:
     // Opens the options dialog and reports what it loaded; closes it with Cancel.
     void loadOptions(int &entry, QStringList &rows);
 
-    std::unique_ptr<TTemporarySettings> m_settings;
-    std::unique_ptr<TMain> m_main;
 };
-
-void TestSettingsRobustness::init()
-{
-    m_settings = std::make_unique<TTemporarySettings>();
-    m_main = std::make_unique<TMain>();
-    Main = m_main.get();
-}
-
-void TestSettingsRobustness::cleanup()
-{
-    m_main.reset();
-    m_settings.reset();
-}
 
 QString TestSettingsRobustness::showIron(QList<int> &order)
 {

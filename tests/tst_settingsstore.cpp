@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/DisplaySettings.h"
-#include "platform/SettingsStore.h"
+#include "settings/DisplaySettings.h"
+#include "settings/SettingsStore.h"
+#include "CoreTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,13 +12,12 @@
 
 // The settings store over QSettings: what each stored form reads as, that
 // writes are text, and that a failed save loses nothing.
-class TestSettingsStore : public QObject
+// A fresh folder per test: Qt caches a settings file for the whole process.
+class TestSettingsStore : public TSettingsTestCase
 {
     Q_OBJECT
 
 private slots:
-    // A fresh folder per test: Qt caches a settings file for the whole process.
-    void init() { m_settings = std::make_unique<TTemporarySettings>(); }
     void readInteger_data();
     void readInteger();
     void propertyOrderKeepsTableRange_data();
@@ -29,9 +28,6 @@ private slots:
     void failedSaveKeepsWhatWasStored();
     void unreachableFolderFailsTheSave();
     void fallbacksAreOff();
-
-private:
-    std::unique_ptr<TTemporarySettings> m_settings = std::make_unique<TTemporarySettings>();
 };
 
 void TestSettingsStore::readInteger_data()

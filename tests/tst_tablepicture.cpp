@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "app/ChartFont.h"
-#include "app/HitTest.h"
-#include "app/TablePicture.h"
+#include "app/core/ChartFont.h"
+#include "app/core/HitTest.h"
+#include "app/core/TablePicture.h"
 
 #include <QPoint>
 #include <QRect>

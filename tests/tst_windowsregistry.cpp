@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "TestSupport.h"
-#include "app/HandlerGuard.h"
-#include "app/UMain.h"
+#include "app/forms/UMain.h"
+#include "formsupport/RunHandler.h"
 #include "platform/MemoryStatus.h"
-#include "platform/SettingsStore.h"
+#include "settings/SettingsStore.h"
+#include "FormTestSupport.h"
 
 #include <QMap>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 // Renders the README's screenshots offscreen: the main window and the two
 // element dialogs, opened through the program's own paths. Settings go to a
 // temporary folder, never the user's.
-#include "app/UMain.h"
+#include "app/forms/UMain.h"
 
 #include <QApplication>
 #include <QDir>

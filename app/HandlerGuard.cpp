@@ -1,9 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "app/HandlerGuard.h"
-
-#include "dialogs/FormStyle.h"
-
-void showUnhandledError(const QString &message)
-{
-    showErrorMessage(message);
-}

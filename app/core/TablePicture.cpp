@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+#include "app/core/TablePicture.h"
+
+#include "app/core/ChartFont.h"
+#include "data/ElementData.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace {
+
+// Every cell box is 32 x 40 pixels; its first column and first row stay black
+// as the gap, the remaining 31 x 39 pixels are the fill.
+constexpr int BoxWidth = 32;
+constexpr int BoxHeight = 40;
+constexpr int FillWidth = BoxWidth - 1;
+constexpr int FillHeight = BoxHeight - 1;
+
+constexpr int GridLeft = 16;          // box left of main-grid column 0
+constexpr int SeriesLeft = 144;       // box left of the first lanthanide and actinide
+constexpr int LanthanideTop = 296;
+constexpr int ActinideTop = 352;
+
+// A run of consecutive elements in neighbouring boxes of one row. The whole
+// chart is these runs; every box outside them stays black.
+struct CellRun
+{
+    int boxLeft; // of the run's first box
+    int boxTop;
+    int count;
+    int firstElement;
+};
+
+constexpr int column(int c) { return GridLeft + BoxWidth * c; }
+constexpr int period(int p) { return BoxHeight * (p - 1); }
+
+constexpr CellRun Runs[] = {
+    {column(0), period(1), 1, 1},
+    {column(17), period(1), 1, 2},
+    {column(0), period(2), 2, 3},
+    {column(12), period(2), 6, 5},
+    {column(0), period(3), 2, 11},
+    {column(12), period(3), 6, 13},
+    {column(0), period(4), 18, 19},
+    {column(0), period(5), 18, 37},
+    {column(0), period(6), 3, 55},
+    {column(3), period(6), 15, 72},
+    {column(0), period(7), 3, 87},
+    {column(3), period(7), 9, 104},
+    {SeriesLeft, LanthanideTop, 14, 58},
+    {SeriesLeft, ActinideTop, 14, 90},
+};
+
+// The classification exists only in the picture; every element not listed is
+// a metal.
+constexpr int NonMetals[] = {1, 2, 6, 7, 8, 9, 10, 15, 16, 17, 18, 34, 35, 36, 53, 54, 85, 86};
+constexpr int SemiMetals[] = {5, 14, 32, 33, 51, 52};
+
+QRgb fillColour(int atomicNumber)
+{
+    if (std::ranges::find(NonMetals, atomicNumber) != std::end(NonMetals))
+        return ChartColor::NonMetal;
+    if (std::ranges::find(SemiMetals, atomicNumber) != std::end(SemiMetals))
+        return ChartColor::SemiMetal;
+    return ChartColor::Metal;
+}
+
+void fillRect(QImage &image, int left, int top, int width, int height, QRgb colour)
+{
+    for (int y = top; y < top + height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        std::fill(line + left, line + left + width, colour);
+    }
+}
+
+void drawCell(QImage &image, int boxLeft, int boxTop, int atomicNumber)
+{
+    const int fillLeft = boxLeft + 1;
+    const int fillTop = boxTop + 1;
+    fillRect(image, fillLeft, fillTop, FillWidth, FillHeight, fillColour(atomicNumber));
+
+    std::array<char, 4> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), atomicNumber).ptr;
+    drawChartText(image, fillLeft + 1, fillTop + 1,
+                  std::string_view(digits.data(), std::size_t(end - digits.data())), ChartColor::Black);
+
+    // Starting 4 pixels left of centre per character centres the symbol on the fill.
+    const std::string_view symbol = elementRecord(atomicNumber).Symbol;
+    drawChartText(image, fillLeft + 16 - 4 * int(symbol.size()), fillTop + 23, symbol,
+                  ChartColor::Black);
+}
+
+void drawLabels(QImage &image)
+{
+    for (int p = 1; p <= 7; ++p) {
+        const char digit = char('0' + p);
+        drawChartText(image, 4, period(p) + 16, std::string_view(&digit, 1), ChartColor::White);
+    }
+    // Flush with the left edge of the fill of the row below.
+    drawChartText(image, SeriesLeft + 1, LanthanideTop - 10, "Lanthanides", ChartColor::White);
+    drawChartText(image, SeriesLeft + 1, ActinideTop - 10, "Actinides", ChartColor::White);
+
+    struct LegendEntry
+    {
+        int top;
+        QRgb colour;
+        std::string_view text;
+    };
+    constexpr LegendEntry Legend[] = {
+        {300, ChartColor::Metal, "- Metal"},
+        {320, ChartColor::NonMetal, "- Non-metal"},
+        {340, ChartColor::SemiMetal, "- Semi-metal"},
+    };
+    for (const LegendEntry &entry : Legend) {
+        fillRect(image, 0, entry.top, 17, 9, entry.colour);
+        drawChartText(image, 18, entry.top, entry.text, ChartColor::White);
+    }
+}
+
+} // namespace
+
+QRect cellBox(int atomicNumber)
+{
+    for (const CellRun &run : Runs) {
+        const int i = atomicNumber - run.firstElement;
+        if (i >= 0 && i < run.count)
+            return QRect(run.boxLeft + BoxWidth * i, run.boxTop, BoxWidth, BoxHeight);
+    }
+    return {};
+}
+
+QImage drawTablePicture()
+{
+    QImage image(TablePictureWidth, TablePictureHeight, QImage::Format_RGB32);
+    image.fill(ChartColor::Black);
+    for (const CellRun &run : Runs) {
+        for (int i = 0; i < run.count; ++i)
+            drawCell(image, run.boxLeft + BoxWidth * i, run.boxTop, run.firstElement + i);
+    }
+    drawLabels(image);
+    return image;
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "app/forms/Application.h"
+
+#include "formsupport/Resources.h"
+#include "formsupport/RunHandler.h"
+
+#include <QIcon>
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setOrganizationName(QStringLiteral("Velmora"));
+    // The task-bar entry and window class; the title itself comes from the
+    // desktop entry, since a display name would be appended to every window title.
+    setApplicationName(QStringLiteral("orvantis-table"));
+    setDesktopFileName(QStringLiteral("com.velmora.OrvantisTable"));
+    ensureResources();
+    setWindowIcon(QIcon(QStringLiteral(":/images/orvantis-table.xpm")));
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    bool handled = false;
+    runHandler([&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}

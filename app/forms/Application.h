@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+
+// The application object. Its notify() is only the last net for an error that
+// escaped a handler: each handler already catches its own (runHandler), since
+// an exception that has unwound through Qt's frames has left Qt's state broken.
+class TApplication : public QApplication
+{
+    Q_OBJECT
+
+public:
+    TApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};

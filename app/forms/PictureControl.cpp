@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "app/forms/PictureControl.h"
+
+#include "app/core/ChartNavigation.h"
+#include "app/core/HitTest.h"
+#include "app/core/TablePicture.h"
+#include "data/ElementData.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+// Positions arrive as reals; the handlers take whole picture pixels, and a
+// far-off pointer must not overflow the conversion.
+int pixelOf(qreal coordinate)
+{
+    const qreal floored = std::floor(coordinate);
+    constexpr qreal lo = qreal(std::numeric_limits<int>::min());
+    constexpr qreal hi = qreal(std::numeric_limits<int>::max());
+    return floored <= lo ? std::numeric_limits<int>::min()
+         : floored >= hi ? std::numeric_limits<int>::max()
+                         : int(floored);
+}
+
+// The element a release at this point would open, or 0.
+int elementAt(QPointF position)
+{
+    const auto hit = hitTest(pixelOf(position.x()), pixelOf(position.y()));
+    return hit && *hit >= 1 && *hit <= ElementCount ? *hit : 0;
+}
+
+const QString ChartName = QStringLiteral("Element chart");
+} // namespace
+
+TPictureControl::TPictureControl(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAccessibleName(ChartName);
+    setAccessibleDescription(QStringLiteral("Arrow keys move between the elements; Enter shows one."));
+}
+
+void TPictureControl::setPicture(const QImage &picture)
+{
+    m_picture = picture;
+    setFixedSize(m_picture.size());
+    update();
+}
+
+QSize TPictureControl::sizeHint() const
+{
+    return m_picture.size();
+}
+
+void TPictureControl::describe(int atomicNumber)
+{
+    if (atomicNumber == m_described || atomicNumber == 0)
+        return;
+    m_described = atomicNumber;
+    setAccessibleDescription(elementLabel(atomicNumber));
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+bool TPictureControl::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const int atomicNumber = elementAt(help->pos());
+        if (atomicNumber) {
+            QToolTip::showText(help->globalPos(), elementLabel(atomicNumber), this,
+                               cellBox(atomicNumber));
+        } else {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TPictureControl::paintEvent(QPaintEvent *)
+{
+    // Drawn without smoothing, so a scaled screen shows sharp pixels.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), m_picture);
+    if (m_framed && hasFocus()) {
+        // Inside the cell's fill, in white, which no fill uses.
+        const QRect fill = cellBox(m_framed).adjusted(1, 1, 0, 0);
+        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(fill.adjusted(0, 0, -1, -1));
+    }
+}
+
+void TPictureControl::mousePressEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    emit mousePressed(event->button(), event->modifiers(), pixelOf(p.x()), pixelOf(p.y()));
+}
+
+void TPictureControl::mouseMoveEvent(QMouseEvent *event)
+{
+    describe(elementAt(event->position()));
+    QWidget::mouseMoveEvent(event);
+}
+
+void TPictureControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPointF p = event->position();
+    emit mouseReleased(event->button(), event->modifiers(), pixelOf(p.x()), pixelOf(p.y()));
+}
+
+void TPictureControl::keyPressEvent(QKeyEvent *event)
+{
+    std::optional<TChartDirection> direction;
+    switch (event->key()) {
+    case Qt::Key_Left: direction = TChartDirection::Left; break;
+    case Qt::Key_Right: direction = TChartDirection::Right; break;
+    case Qt::Key_Up: direction = TChartDirection::Up; break;
+    case Qt::Key_Down: direction = TChartDirection::Down; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_framed) {
+            emit elementChosen(m_framed);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    if (!direction) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The first arrow key shows the frame on hydrogen; later ones move it.
+    const int previous = m_framed;
+    m_framed = m_framed ? neighbourCell(m_framed, *direction) : 1;
+    if (previous)
+        update(cellBox(previous));
+    update(cellBox(m_framed));
+    describe(m_framed);
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/core/MemoryCaptions.h"
+
+QString physicalMemoryCaption(std::uint64_t totalBytes, const QLocale &locale)
+{
+    constexpr std::uint64_t Kilo = 1024;
+    const std::uint64_t kilobytes = totalBytes / Kilo + (totalBytes % Kilo >= Kilo / 2 ? 1 : 0);
+    // Digit groups always: the C locale would leave them out by default.
+    QLocale grouped = locale;
+    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return grouped.toString(qulonglong(kilobytes)) + QStringLiteral(" KB");
+}
+
+QString memoryLoadCaption(int percent)
+{
+    return QString::asprintf("%d %%", percent);
+}

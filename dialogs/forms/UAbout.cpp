@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/forms/UAbout.h"
+
+#include "dialogs/core/MemoryCaptions.h"
+#include "formsupport/FormLook.h"
+#include "formsupport/Resources.h"
+#include "formsupport/RunHandler.h"
+#include "platform/MemoryStatus.h"
+
+#include <QImage>
+#include <QPixmap>
+
+TAboutBox *AboutBox = nullptr;
+
+namespace {
+// The emblem on the window's own colour: its white background drawn transparent.
+QPixmap emblemPicture()
+{
+    QImage image = QImage(QStringLiteral(":/images/emblem.xpm")).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == qRgb(255, 255, 255))
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    return QPixmap::fromImage(image);
+}
+} // namespace
+
+TAboutBox::TAboutBox(QWidget *parent)
+    : QDialog(parent)
+{
+    ensureResources();
+    ui.setupUi(this);
+    // OK is both the default and the cancel button: Enter and Escape close the box.
+    prepareDialog(this, true);
+    // An ordinary resizable window; the layout's size is the client area of
+    // its 365 x 270 outside, less the classic sizeable frame.
+    setWindowFlags(Qt::Window);
+    move(192, 107);
+
+    const QPixmap emblem = emblemPicture();
+    ui.ProgramIcon->setPixmap(emblem);
+    ui.ProgramIcon->resize(emblem.size());
+
+    connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::reject);
+    FormCreate();
+}
+
+void TAboutBox::FormCreate()
+{
+    runHandler([this] {
+        const TMemoryStatus status = queryMemoryStatus();
+        ui.PhysMem->setText(physicalMemoryCaption(status.totalPhysicalBytes));
+        ui.FreeRes->setText(memoryLoadCaption(status.memoryLoadPercent));
+        fitLabelsToText(this, ui.ProgramIcon);
+    });
+}

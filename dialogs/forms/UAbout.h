@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ui_UAbout.h"
+
+#include <QDialog>
+
+// The About box: the emblem, the title and the two memory figures, read once
+// when the box is created.
+class TAboutBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+
+    Ui::TAboutBox ui;
+
+public slots:
+    void FormCreate();
+};
+
+// The About box while it is open.
+extern TAboutBox *AboutBox;

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/forms/UInfo2.h"
+
+#include "dialogs/core/ElectronViews.h"
+#include "formsupport/FormLook.h"
+#include "formsupport/RunHandler.h"
+
+#include <QEvent>
+#include <QHeaderView>
+
+TEInfo2 *EInfo2 = nullptr;
+
+namespace {
+constexpr int GridRows = 16;
+constexpr int GridRowHeight = 14;
+
+void prepareGrid(QTableWidget *grid)
+{
+    grid->setColumnCount(2);
+    grid->setRowCount(GridRows);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(GridRowHeight);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->setColumnWidth(0, 150);
+    grid->setColumnWidth(1, 156);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    // Stored texts carry trailing blanks; eliding would count them as text.
+    grid->setTextElideMode(Qt::ElideNone);
+    for (int row = 0; row < GridRows; ++row) {
+        for (int column = 0; column < 2; ++column)
+            grid->setItem(row, column, new QTableWidgetItem);
+    }
+}
+
+QFont pixelFont(const QString &family, int pixelSize, QFont::StyleHint hint = QFont::AnyStyle)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setStyleHint(hint);
+    return font;
+}
+
+void prepareElectronViews(Ui::TEInfo2 &ui)
+{
+    // Counts and labels line up only in a fixed-pitch font; the longest lines
+    // (61 characters) fit the memo's width there, and nothing may wrap.
+    QFont courier = pixelFont(QStringLiteral("Courier"), 11, QFont::TypeWriter);
+    courier.setFixedPitch(true);
+    ui.Memo1->setFont(courier);
+    ui.Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui.Memo1->setWordWrapMode(QTextOption::NoWrap);
+    // The memo is two rows high; the default margin would push the lower row
+    // out of sight.
+    ui.Memo1->document()->setDocumentMargin(1);
+
+    // The arrows are Unicode characters, so any ordinary font that has them
+    // draws them; the dialog's own font does.
+    for (QLineEdit *box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4})
+        box->setFont(formFont());
+
+    QFont symbol = pixelFont(QStringLiteral("Courier New"), 27, QFont::TypeWriter);
+    symbol.setBold(true);
+    ui.LSymbol->setFont(symbol);
+}
+
+void showLabel(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    // The layout's labels size themselves to their text.
+    label->resize(label->sizeHint());
+}
+
+void showConfiguration(Ui::TEInfo2 &ui, const TConfigurationLine &line)
+{
+    ui.Memo1->setPlainText(line.counts + QLatin1Char('\n') + line.labels);
+}
+
+void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &symbol)
+{
+    showLabel(ui.VOrb, view.orbital);
+    showLabel(ui.VELev, view.level);
+    showLabel(ui.VENo, view.electrons);
+
+    ui.LOrb1->setText(view.sLabel);
+    if (view.singleBox) {
+        for (QWidget *unused : std::initializer_list<QWidget *>{ui.LOrb2, ui.Edit2, ui.Edit3, ui.Edit4})
+            unused->hide();
+    } else {
+        ui.LOrb2->setText(view.pLabel);
+    }
+    const std::array<QLineEdit *, OrbitalBoxCount> boxes = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(view.boxes[i]);
+    // The boxes have no label of their own to be named by.
+    ui.Edit1->setAccessibleName(view.sLabel + QStringLiteral(" box"));
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        boxes[i]->setAccessibleName(view.pLabel + QStringLiteral(" box ") + QString::number(i));
+
+    ui.LSymbol->setText(symbol);
+    // Centred in its layout width however long the symbol is.
+    ui.LSymbol->resize(33, ui.LSymbol->height());
+    ui.LSymbol->setAlignment(Qt::AlignCenter);
+
+    // Dots only ever appear: one dialog shows one element, so every run shows
+    // the same ones.
+    const std::array<QLabel *, 8> dots = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4,
+                                          ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+    for (int i = 0; i < view.dots && i < int(dots.size()); ++i)
+        dots[std::size_t(i)]->show();
+    // The dots are pictures; a screen reader hears what they show.
+    ui.LSymbol->setAccessibleName(QStringLiteral("Electron dot diagram"));
+    ui.LSymbol->setAccessibleDescription(
+        symbol + QStringLiteral(" with ") + QString::number(view.dots)
+        + (view.dots == 1 ? QStringLiteral(" dot") : QStringLiteral(" dots")));
+}
+} // namespace
+
+TEInfo2::TEInfo2(QWidget *parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+    prepareDialog(this);
+    // A title bar without system menu or close box: OK is the way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    fitLabelsToText(ui.GroupBox3);
+    setFixedSize(565, 371);
+    prepareGrid(ui.StringGrid1);
+    prepareElectronViews(ui);
+    // Named for assistive technology after their group boxes.
+    ui.StringGrid1->setAccessibleName(QStringLiteral("List of properties"));
+    ui.Memo1->setAccessibleName(QStringLiteral("Electron configuration"));
+    connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TEInfo2::FormActivate()
+{
+    for (int i = 1; i <= GridRows; ++i) {
+        // The reads already keep the order in range; a stray number set from
+        // elsewhere shows as the default would, by the same rule.
+        const int property = propertyForRow(Order[propertyIndex(i)], i);
+        ui.StringGrid1->item(i - 1, 0)->setText(propertyCaption(property));
+        ui.StringGrid1->item(i - 1, 1)->setText(Props[propertyIndex(property)]);
+    }
+
+    const TConfigurationLine line = configurationLine(Occupancy);
+    showConfiguration(ui, line);
+    // A row with no electron in the written subshells has no valence shell;
+    // the built-in table has none.
+    if (line.valenceSubshell >= 1)
+        showValenceViews(ui, valenceView(Occupancy, line.valenceSubshell),
+                         Props[propertyIndex(Property::Symbol)]);
+}
+
+void TEInfo2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Filled before the first paint too, in case the window manager never
+    // activates the dialog; a later activation rebuilds the same content.
+    runHandler([this] { FormActivate(); });
+}
+
+void TEInfo2::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runHandler([this] { FormActivate(); });
+}

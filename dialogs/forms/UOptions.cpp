@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/forms/UOptions.h"
+
+#include "dialogs/core/OptionOrder.h"
+#include "formsupport/ErrorBox.h"
+#include "formsupport/FormLook.h"
+#include "formsupport/RunHandler.h"
+#include "settings/SettingsStore.h"
+
+TOptions *Options = nullptr;
+
+TOptions::TOptions(QWidget *parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+    prepareDialog(this);
+    // An ordinary resizable window; the layout's size is the client area of
+    // its 357 x 332 outside, less the classic sizeable frame.
+    setWindowFlags(Qt::Window);
+    move(192, 107);
+
+    connect(ui.MoveUpButton, &QPushButton::clicked, this, &TOptions::MoveUpButtonClick);
+    connect(ui.MoveDownButton, &QPushButton::clicked, this, &TOptions::MoveDownButtonClick);
+    connect(ui.DefaultButton, &QPushButton::clicked, this, &TOptions::DefaultButtonClick);
+    connect(ui.UndoButton, &QPushButton::clicked, this, &TOptions::UndoButtonClick);
+    // The settings are stored first; the dialog closes with OK whatever the outcome.
+    connect(ui.OKButton, &QPushButton::clicked, this, &TOptions::OKButtonClick);
+    connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui.CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+}
+
+void TOptions::FormCreate()
+{
+    runHandler([this] {
+        TOptionsLoad load;
+        {
+            TSettingsStore store;
+            load = loadOptions(store);
+        } // released before anything is shown
+        ui.ComboBox1->setCurrentIndex(load.dialogKind == SimplifiedDialogKind ? 0 : 1);
+        Order = load.order;
+        showOrder();
+        // One box for the whole load; each unreadable value shows its default.
+        if (!load.failure.isEmpty())
+            showErrorMessage(load.failure);
+    });
+}
+
+bool TOptions::TestSelect()
+{
+    if (selectedRow() >= 0)
+        return false;
+    showErrorMessage(QStringLiteral("Nothing has been selected to move!"));
+    return true;
+}
+
+void TOptions::MoveUpButtonClick()
+{
+    runHandler([this] {
+        if (TestSelect())
+            return;
+        const int row = selectedRow();
+        exchangeRows(row, moveUp(Order, row));
+    });
+}
+
+void TOptions::MoveDownButtonClick()
+{
+    runHandler([this] {
+        if (TestSelect())
+            return;
+        const int row = selectedRow();
+        exchangeRows(row, moveDown(Order, row));
+    });
+}
+
+void TOptions::DefaultButtonClick()
+{
+    runHandler([this] {
+        Order = catalogueOrder();
+        showOrder();
+    });
+}
+
+void TOptions::UndoButtonClick()
+{
+    runHandler([this] {
+        TOptionsLoad load;
+        {
+            TSettingsStore store;
+            load = loadPropertyOrder(store);
+        }
+        Order = load.order;
+        showOrder();
+        if (!load.failure.isEmpty())
+            showErrorMessage(load.failure);
+    });
+}
+
+void TOptions::OKButtonClick()
+{
+    // A failed save leaves the store as it was; runHandler shows the store's message.
+    runHandler([this] {
+        TSettingsStore store;
+        saveOptions(store, dialogKindOfEntry(selectedEntry()), Order);
+    });
+}
+
+void TOptions::showOrder()
+{
+    ui.ListBox1->clear();
+    for (const int property : Order)
+        ui.ListBox1->addItem(propertyCaption(property));
+    ui.ListBox1->setCurrentRow(0);
+}
+
+void TOptions::exchangeRows(int row, int to)
+{
+    QListWidgetItem *moved = ui.ListBox1->item(row);
+    QListWidgetItem *other = ui.ListBox1->item(to);
+    const QString caption = moved->text();
+    moved->setText(other->text());
+    other->setText(caption);
+    ui.ListBox1->setCurrentRow(to);
+}
+
+int TOptions::selectedRow() const
+{
+    const QList<QListWidgetItem *> selected = ui.ListBox1->selectedItems();
+    return selected.isEmpty() ? -1 : ui.ListBox1->row(selected.front());
+}
+
+int TOptions::selectedEntry() const
+{
+    // The entry the field names, as the drop-down's own Enter matches it; typed
+    // text that names no entry selects none.
+    return ui.ComboBox1->findText(ui.ComboBox1->currentText(), Qt::MatchFixedString);
+}

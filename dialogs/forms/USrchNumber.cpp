@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "dialogs/forms/USrchNumber.h"
+
+#include "formsupport/FormLook.h"
+#include "formsupport/RunHandler.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+TSrchNumber *SrchNumber = nullptr;
+
+namespace {
+// The number is an index into Symbols and Names, changed one step at a time:
+// Page Up and Page Down (ten steps) and the wheel (ten with Ctrl) stay out.
+class TSingleSteps : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        bool refused = false;
+        runHandler([event, &refused] {
+            if (event->type() == QEvent::Wheel) {
+                refused = true;
+            } else if (event->type() == QEvent::KeyPress) {
+                const int key = static_cast<QKeyEvent *>(event)->key();
+                refused = key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+            }
+        });
+        return refused || QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+TSrchNumber::TSrchNumber(QWidget *parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+    prepareDialog(this);
+    // A dialog frame without any title-bar button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    fitLabelsToText(this);
+    setFixedSize(356, 146);
+    move(192, 107);
+
+    // The text inside the spin edit is never typed, cut, pasted or dropped:
+    // its own line edit is read-only, while the spin edit itself is not, so
+    // its arrows and the Up and Down keys still step it.
+    if (auto *text = ui.SpinEdit1->findChild<QLineEdit *>())
+        text->setReadOnly(true);
+    ui.SpinEdit1->installEventFilter(new TSingleSteps(ui.SpinEdit1));
+
+    connect(ui.SpinEdit1, &QSpinBox::valueChanged, this, &TSrchNumber::SpinEdit1Change);
+    connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui.CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TSrchNumber::SpinEdit1Change()
+{
+    runHandler([this] {
+        const int v = ui.SpinEdit1->value();
+        if (v < 1 || v > ElementCount)
+            return;
+        ui.Edit2->setText(Names[std::size_t(v - 1)]);
+        ui.Edit3->setText(Symbols[std::size_t(v - 1)]);
+    });
+}

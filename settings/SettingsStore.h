@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+// A failure of the settings store: a stored value of the wrong type or a
+// write that did not reach the disk. The message is the user-facing text.
+class ESettingsError : public std::runtime_error
+{
+public:
+    explicit ESettingsError(const QString &message)
+        : std::runtime_error(message.toStdString()), m_message(message)
+    {
+    }
+    [[nodiscard]] const QString &message() const noexcept { return m_message; }
+
+private:
+    QString m_message;
+};
+
+inline constexpr auto SettingsOrganization = "Velmora";
+inline constexpr auto SettingsApplication = "OrvantisTable";
+
+// The per-user store of the display settings (their names and defaults are in
+// DisplaySettings.h): on Windows the registry key
+// HKCU\Software\Velmora\OrvantisTable, elsewhere ~/.config/Velmora/OrvantisTable.conf.
+// Values are decimal text; anything that reads back as another type is an error.
+// Constructing opens the store, destruction (or release()) releases it.
+class TSettingsStore
+{
+public:
+    TSettingsStore();
+    ~TSettingsStore();
+    TSettingsStore(const TSettingsStore &) = delete;
+    TSettingsStore &operator=(const TSettingsStore &) = delete;
+
+    // The stored whole number, or def when the value is missing, empty or not a
+    // whole number. Throws ESettingsError("Invalid data type for '<name>'") for
+    // a value that is not text.
+    [[nodiscard]] int readInteger(const QString &section, const QString &name, int def);
+
+    // Stores the decimal text of value and writes it through to disk.
+    // Throws ESettingsError("Failed to set data for '<name>'") when it cannot be stored.
+    void writeInteger(const QString &section, const QString &name, int value);
+
+    // Stores all values or none: on failure the store keeps what it had before the
+    // call, in memory and on disk, and ESettingsError names the first value.
+    void writeIntegers(const QString &section, const std::vector<std::pair<QString, int>> &values);
+
+    void release();
+
+private:
+    void writeInPlace(const QString &section, const std::vector<std::pair<QString, int>> &values);
+    void replaceFile(const QString &section, const std::vector<std::pair<QString, int>> &values);
+
+    QSettings *m_settings = nullptr;
+};

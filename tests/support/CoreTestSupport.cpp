@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "CoreTestSupport.h"
+
+#include "settings/DisplaySettings.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+
+TTemporarySettings::TTemporarySettings()
+{
+#ifdef Q_OS_WIN
+    // The registry cannot be moved to a folder; the program's store follows
+    // Qt's default format, so tests keep it in a file like on Linux.
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
+        QSettings::setPath(format, QSettings::SystemScope, m_dir.path() + QStringLiteral("/system"));
+    }
+}
+
+QString TTemporarySettings::filePath() const
+{
+#ifdef Q_OS_WIN
+    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.ini");
+#else
+    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
+#endif
+}
+
+void TTemporarySettings::writeRaw(const QByteArray &text) const
+{
+    QFile::remove(filePath());
+    if (text.isEmpty())
+        return;
+    QDir().mkpath(m_dir.path() + QStringLiteral("/user/Velmora"));
+    QFile file(filePath());
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write the settings fixture");
+    file.write(text);
+    // Qt's settings cache spots outside edits by size and time; a fixture of
+    // the same size written within the same millisecond must still count.
+    static int bump = 0;
+    file.flush(); // bytes written at close would set the time to now again
+    file.setFileTime(QDateTime::currentDateTime().addSecs(++bump), QFileDevice::FileModificationTime);
+}
+
+QByteArray TTemporarySettings::readRaw() const
+{
+    QFile file(filePath());
+    QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+#ifdef Q_OS_WIN
+    // Qt ends the lines it writes there with CR LF; the tests compare text.
+    text.replace("\r\n", "\n");
+#endif
+    return text;
+}
+
+void TTemporarySettings::clear() const
+{
+    writeRaw({});
+}
+
+#ifdef Q_OS_WIN
+// Read-only attributes do not stop Wine running as root, and a folder's do not
+// stop Windows: there is no portable way to make a path unwritable here.
+bool makeUnwritable(const QString &)
+{
+    return false;
+}
+
+void makeWritable(const QString &)
+{
+}
+#else
+#include <unistd.h>
+
+namespace {
+bool runChattr(const char *flag, const QString &path)
+{
+    QProcess chattr;
+    chattr.start(QStringLiteral("chattr"), {QString::fromLatin1(flag), path});
+    return chattr.waitForFinished(10000) && chattr.exitStatus() == QProcess::NormalExit
+        && chattr.exitCode() == 0;
+}
+} // namespace
+
+bool makeUnwritable(const QString &path)
+{
+    if (::geteuid() != 0) {
+        const QFileInfo info(path);
+        QFile::Permissions p = QFile::ReadOwner | QFile::ReadUser;
+        if (info.isDir())
+            p |= QFile::ExeOwner | QFile::ExeUser;
+        return QFile::setPermissions(path, p);
+    }
+    return runChattr("+i", path);
+}
+
+void makeWritable(const QString &path)
+{
+    if (::geteuid() != 0) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                        | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+        return;
+    }
+    runChattr("-i", path);
+}
+#endif
+
+QList<int> catalogueList()
+{
+    const TPropertyOrder order = catalogueOrder();
+    return QList<int>(order.begin(), order.end());
+}
+
+QByteArray elementInfoFile(std::initializer_list<const char *> lines, const QByteArray &rest)
+{
+    QByteArray file("[ElementInfo]\n");
+    for (const char *line : lines)
+        file += QByteArray(line) + '\n';
+    return file + rest;
+}
+
+QByteArray testDataFile(const QString &name)
+{
+    QFile file(qEnvironmentVariable("TESTDATA_DIR") + QLatin1Char('/') + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the fixture %s", qPrintable(name));
+    return file.readAll();
+}

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+//
+// Test support without widgets: every suite's private settings folder and
+// the settings-file fixtures. Guiless suites link this alone.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <initializer_list>
+#include <memory>
+
+// Points every QSettings of this process at a fresh temporary folder, so no
+// test reads or writes the user's own settings. Call before anything opens one.
+class TTemporarySettings
+{
+public:
+    TTemporarySettings();
+    // The file the program's settings land in.
+    [[nodiscard]] QString filePath() const;
+    // Replaces the file with raw text (removes it for an empty string).
+    void writeRaw(const QByteArray &text) const;
+    [[nodiscard]] QByteArray readRaw() const;
+    void clear() const;
+    [[nodiscard]] QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A settings file whose ElementInfo section holds these lines, in order
+// ("Dialog=1", "Prop1=16"), followed by rest (further sections) as it stands.
+[[nodiscard]] QByteArray elementInfoFile(std::initializer_list<const char *> lines,
+                                         const QByteArray &rest = {});
+
+// The bytes of a fixture file in tests/data.
+[[nodiscard]] QByteArray testDataFile(const QString &name);
+
+// The property numbers of the catalogue order, row by row (1 to 16).
+[[nodiscard]] QList<int> catalogueList();
+
+// Makes a file or folder unwritable even for root (tests run as root in CI):
+// chmod for an ordinary user, the immutable attribute for root. Returns false
+// when neither is possible here; the caller then skips.
+[[nodiscard]] bool makeUnwritable(const QString &path);
+void makeWritable(const QString &path);
+
+// The base of suites whose every test starts from an empty settings folder of
+// its own: Qt Test runs these init() and cleanup() around each test function.
+class TSettingsTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TTemporarySettings> m_settings;
+
+private slots:
+    void init() { m_settings = std::make_unique<TTemporarySettings>(); }
+    void cleanup() { m_settings.reset(); }
+};

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "FormTestSupport.h"
+
+#include "app/forms/UMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+// Only the newest script acts, so one left alive by a test cannot swallow
+// the windows meant for the next.
+TModalScript *currentScript = nullptr;
+} // namespace
+
+TModalScript::TModalScript()
+    : m_timer(new QTimer), m_previous(currentScript)
+{
+    currentScript = this;
+    m_timer->setInterval(10);
+    QObject::connect(m_timer, &QTimer::timeout, m_timer, [this] { poll(); });
+    m_timer->start();
+}
+
+TModalScript::~TModalScript()
+{
+    if (currentScript == this)
+        currentScript = m_previous;
+    delete m_timer;
+}
+
+TModalScript &TModalScript::then(const char *className, Step step)
+{
+    m_steps.push_back({QByteArray(className), std::move(step)});
+    return *this;
+}
+
+namespace {
+void closeWindow(QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(window))
+        dialog->done(QDialog::Rejected);
+    else
+        window->close();
+}
+} // namespace
+
+void TModalScript::poll()
+{
+    if (currentScript != this)
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible() || modal == m_last) {
+        // A window left open by a step is closed after a grace period.
+        if (modal && modal == m_last && ++m_idleTicks > 300)
+            closeWindow(modal);
+        return;
+    }
+    m_idleTicks = 0;
+    m_last = modal;
+    m_seen << QString::fromLatin1(modal->metaObject()->className());
+    if (m_steps.empty() || !modal->inherits(m_steps.front().className.constData())) {
+        ++m_unexpected;
+        closeWindow(modal);
+        return;
+    }
+    Pending step = std::move(m_steps.front());
+    m_steps.pop_front();
+    QPointer<QWidget> guard(modal);
+    step.step(modal);
+    // Let the step's clicks take effect before deciding the window was left open.
+    QTimer::singleShot(200, modal, [guard] { closeWindow(guard); });
+}
+
+QString messageText(QWidget *box)
+{
+    auto *message = qobject_cast<QMessageBox *>(box);
+    return message ? message->text() : QString();
+}
+
+QString messageTitle(QWidget *box)
+{
+    return box ? box->windowTitle() : QString();
+}
+
+int messageIcon(QWidget *box)
+{
+    auto *message = qobject_cast<QMessageBox *>(box);
+    return message ? int(message->icon()) : -1;
+}
+
+void pressMessageButton(QWidget *box, int standardButton)
+{
+    auto *message = qobject_cast<QMessageBox *>(box);
+    if (!message)
+        return;
+    if (QAbstractButton *button = message->button(QMessageBox::StandardButton(standardButton)))
+        button->click();
+}
+
+void clickButton(QWidget *window, const char *objectName)
+{
+    if (auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(objectName)))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TMainWindowTestCase::init()
+{
+    m_settings = std::make_unique<TTemporarySettings>();
+    m_main = std::make_unique<TMain>();
+    Main = m_main.get();
+    prepareMain(*m_main);
+}
+
+void TMainWindowTestCase::cleanup()
+{
+    m_main.reset();
+    m_settings.reset();
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+//
+// Test support for suites that drive the real windows.
+#pragma once
+
+#include "CoreTestSupport.h"
+#include "app/forms/UMain.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// Acts on modal windows from the event loop while the code under test sits in
+// exec(). Steps run in order, each on the next modal window that inherits its
+// class name; whatever a step leaves open is closed, so a failed check cannot
+// hang the run. A modal window that no step expects is closed and recorded.
+class TModalScript
+{
+public:
+    using Step = std::function<void(QWidget *)>;
+    TModalScript();
+    ~TModalScript();
+    TModalScript(const TModalScript &) = delete;
+    TModalScript &operator=(const TModalScript &) = delete;
+
+    TModalScript &then(const char *className, Step step);
+    [[nodiscard]] bool finished() const { return m_steps.empty(); }
+    [[nodiscard]] int unexpected() const { return m_unexpected; }
+    [[nodiscard]] QStringList seen() const { return m_seen; }
+
+private:
+    void poll();
+    struct Pending { QByteArray className; Step step; };
+    std::deque<Pending> m_steps;
+    QPointer<QWidget> m_last;
+    QTimer *m_timer = nullptr;
+    TModalScript *m_previous = nullptr;
+    int m_unexpected = 0;
+    int m_idleTicks = 0;
+    QStringList m_seen;
+};
+
+// The text of a message box, or an empty string for any other widget.
+[[nodiscard]] QString messageText(QWidget *box);
+// The title and icon kind of a message box, for checks of its look.
+[[nodiscard]] QString messageTitle(QWidget *box);
+[[nodiscard]] int messageIcon(QWidget *box);
+// Presses the message box button of that standard kind.
+void pressMessageButton(QWidget *box, int standardButton);
+// Clicks the push button with that object name inside the window.
+void clickButton(QWidget *window, const char *objectName);
+
+// The base of suites that work through the main window: each test gets an
+// empty settings folder and a fresh main window, kept in Main, as at start-up.
+// A suite that needs the window shown overrides prepareMain().
+class TMainWindowTestCase : public QObject
+{
+    Q_OBJECT
+
+protected:
+    virtual void prepareMain(TMain &) {}
+
+    std::unique_ptr<TTemporarySettings> m_settings;
+    std::unique_ptr<TMain> m_main;
+
+private slots:
+    void init();
+    void cleanup();
+};
