@@ -7,10 +7,12 @@
 #include "data/ElementData.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QToolTip>
 
 #include <cmath>
@@ -47,7 +49,8 @@ TPictureControl::TPictureControl(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAccessibleName(ChartName);
-    setAccessibleDescription(QStringLiteral("Arrow keys move between the elements; Enter shows one."));
+    setAccessibleDescription(
+        tr("Arrow keys, or typing a number or symbol, move between the elements; Enter shows one."));
 }
 
 void TPictureControl::setPicture(const QImage &picture)
@@ -124,6 +127,8 @@ void TPictureControl::mouseReleaseEvent(QMouseEvent *event)
 
 void TPictureControl::keyPressEvent(QKeyEvent *event)
 {
+    if (typeToJump(event))
+        return;
     std::optional<TChartDirection> direction;
     switch (event->key()) {
     case Qt::Key_Left: direction = TChartDirection::Left; break;
@@ -146,12 +151,38 @@ void TPictureControl::keyPressEvent(QKeyEvent *event)
         return;
     }
     // The first arrow key shows the frame on hydrogen; later ones move it.
+    moveFrame(m_framed ? neighbourCell(m_framed, *direction) : 1);
+}
+
+void TPictureControl::moveFrame(int atomicNumber)
+{
     const int previous = m_framed;
-    m_framed = m_framed ? neighbourCell(m_framed, *direction) : 1;
+    m_framed = atomicNumber;
     if (previous)
         update(cellBox(previous));
     update(cellBox(m_framed));
     describe(m_framed);
     QAccessibleEvent focus(this, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    // The name stands beside the frame as it would beside the pointer; the
+    // next key press or a pointer move away from the cell hides it.
+    const QRect cell = cellBox(m_framed);
+    QToolTip::showText(mapToGlobal(cell.center()), elementLabel(m_framed), this, cell);
+}
+
+// Digits and letters typed with no modifier but Shift (or the keypad's) build
+// the text that names the element; any other key starts that text afresh.
+// Text that names nothing leaves the frame alone.
+bool TPictureControl::typeToJump(const QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!plain || typed.size() != 1 || !TTypeToJump::takes(typed.front())) {
+        m_typing.clear();
+        return false;
+    }
+    const int pause = QGuiApplication::styleHints()->keyboardInputInterval();
+    if (const int atomicNumber = m_typing.type(typed.front(), event->timestamp(), pause))
+        moveFrame(atomicNumber);
+    return true;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "app/core/TypeToJump.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -11,8 +13,10 @@
 //
 // It also makes the chart usable without a mouse: with the keyboard focus, the
 // arrow keys move a focus frame from cell to cell and Enter or Space chooses
-// the framed element. The frame appears only after the first arrow key, so
-// until then the picture is shown exactly as drawn.
+// the framed element. Typing an atomic number or a symbol moves the frame to
+// that element, as the arrow keys would. The frame appears only after the
+// first arrow key or typed element, so until then the picture is shown
+// exactly as drawn.
 class TPictureControl : public QWidget
 {
     Q_OBJECT
@@ -24,7 +28,7 @@ public:
     [[nodiscard]] const QImage &picture() const { return m_picture; }
     [[nodiscard]] QSize sizeHint() const override;
 
-    // The element the focus frame is on, or 0 while no arrow key has been pressed.
+    // The element the focus frame is on, or 0 while no key has put it on one.
     [[nodiscard]] int framedElement() const { return m_framed; }
 
 signals:
@@ -42,8 +46,11 @@ protected:
 
 private:
     void describe(int atomicNumber);
+    void moveFrame(int atomicNumber);
+    [[nodiscard]] bool typeToJump(const QKeyEvent *event);
 
     QImage m_picture;
     int m_framed = 0;
     int m_described = 0;
+    TTypeToJump m_typing;
 };

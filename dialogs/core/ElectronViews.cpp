@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/core/ElectronViews.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstddef>
 
@@ -42,17 +44,33 @@ std::array<QString, PBoxCount> pBoxes(int electrons)
 }
 } // namespace
 
+QList<TConfigurationTerm> configurationTerms(const TOccupancy &occupancy)
+{
+    QList<TConfigurationTerm> terms;
+    for (const int subshell : FillOrder) {
+        const int count = countIn(occupancy, subshell);
+        if (count > 0)
+            terms.append({subshell, labelOf(subshell), count});
+    }
+    return terms;
+}
+
+QString configurationText(const TOccupancy &occupancy)
+{
+    QStringList terms;
+    for (const TConfigurationTerm &term : configurationTerms(occupancy))
+        terms << term.label + QString::number(term.count);
+    return terms.join(QLatin1Char(' '));
+}
+
 TConfigurationLine configurationLine(const TOccupancy &occupancy)
 {
     TConfigurationLine line{QStringLiteral(" "), QStringLiteral(" "), 0};
-    for (const int subshell : FillOrder) {
-        const int count = countIn(occupancy, subshell);
-        if (count <= 0)
-            continue;
-        const QString digits = QString::number(count);
+    for (const TConfigurationTerm &term : configurationTerms(occupancy)) {
+        const QString digits = QString::number(term.count);
         line.counts += QStringLiteral("  ") + digits;
-        line.labels += labelOf(subshell);
-        line.valenceSubshell = std::max(line.valenceSubshell, subshell);
+        line.labels += term.label;
+        line.valenceSubshell = std::max(line.valenceSubshell, term.subshell);
         // The count's last digit ends above the filler behind its label.
         line.labels += digits.size() < 2 ? QStringLiteral(" ") : QStringLiteral("  ");
     }

@@ -3,12 +3,30 @@
 
 #include "data/ElectronData.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 
 // What the normal dialog shows of an element's electrons, worked out from its
 // occupancy row alone so the dialog only copies texts into its controls.
+
+// One occupied subshell of the configuration: its label and electron count.
+struct TConfigurationTerm
+{
+    int subshell = 0; // 1 to SubshellCount
+    QString label;    // "3d"
+    int count = 0;    // at least 1
+};
+
+// The subshells a configuration shows, in writing order (FillOrder), each with
+// at least one electron. Both forms below are built from this one list, so
+// they always name the same subshells in the same order.
+[[nodiscard]] QList<TConfigurationTerm> configurationTerms(const TOccupancy &occupancy);
+
+// The configuration in one line: each label with its count behind it, the
+// terms separated by one blank ("1s2 2s2 2p6 3s2 3p6 4s2 3d6" for iron).
+[[nodiscard]] QString configurationText(const TOccupancy &occupancy);
 
 // The configuration in two rows of a fixed-pitch memo: each count stands
 // raised just behind its subshell label. Both lines have the same length.

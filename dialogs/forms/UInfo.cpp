@@ -1,11 +1,89 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/UInfo.h"
 
+#include "dialogs/core/ClipboardTexts.h"
+#include "formsupport/CopyCommands.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/RunHandler.h"
+
+#include <QMenu>
 
 #include <utility>
 
 TEInfo *EInfo = nullptr;
+
+namespace {
+// The sixteen fields in the dialog's own order: group box by group box
+// (General information, Physical properties, Isotopes, Discovery), each from
+// the top down.
+QList<QWidget *> fieldsInOrder(const Ui::TEInfo &ui)
+{
+    return {ui.AnumEdit,    ui.SymbolEdit,  ui.NameEdit,   ui.MassEdit,
+            ui.BoilingEdit, ui.MeltingEdit, ui.DensityEdit, ui.ElectronegativityEdit,
+            ui.EnergyEdit,  ui.SIsoNoEdit,  ui.IsoNoEdit,  ui.IsoMassEdit,
+            ui.IsoLifeEdit, ui.YearEdit,    ui.CrustEdit,  ui.DiscovererMemo};
+}
+
+QString fieldText(const QWidget *field)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->text();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(field))
+        return memo->toPlainText();
+    return {};
+}
+
+bool hasSelectedText(const QWidget *field)
+{
+    if (const auto *edit = qobject_cast<const QLineEdit *>(field))
+        return edit->hasSelectedText();
+    if (const auto *memo = qobject_cast<const QPlainTextEdit *>(field))
+        return memo->textCursor().hasSelection();
+    return false;
+}
+
+// Each field's caption is its label's, without the colon.
+QList<TCaptionedText> shownFields(const QDialog *dialog, const Ui::TEInfo &ui)
+{
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    QList<TCaptionedText> fields;
+    for (QWidget *field : fieldsInOrder(ui)) {
+        QString caption;
+        for (const QLabel *label : labels) {
+            if (label->buddy() == field)
+                caption = label->text();
+        }
+        if (caption.endsWith(QLatin1Char(':')))
+            caption.chop(1);
+        fields.append({caption, fieldText(field)});
+    }
+    return fields;
+}
+
+// A field keeps its own copy of selected text; Ctrl+C anywhere else in the
+// dialog, or the menu of its background, copies all sixteen fields.
+void prepareCopy(TEInfo *dialog)
+{
+    const auto copyAll = [dialog] { copyPlainText(captionedLines(shownFields(dialog, dialog->ui))); };
+    auto *keys = new TCopyKeys(dialog, [](const QWidget *watched) { return !hasSelectedText(watched); }, copyAll);
+    keys->watch(dialog);
+    for (QWidget *field : fieldsInOrder(dialog->ui))
+        keys->watch(field);
+
+    dialog->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(dialog, &QWidget::customContextMenuRequested, dialog, [dialog, copyAll](QPoint position) {
+        runHandler([dialog, copyAll, position] {
+            auto *menu = new QMenu(dialog);
+            menu->setObjectName(QStringLiteral("PropertiesMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            QAction *copy = menu->addAction(TEInfo::tr("&Copy all properties"), dialog,
+                                            [copyAll] { runHandler(copyAll); });
+            copy->setObjectName(QStringLiteral("CopyProperties"));
+            menu->popup(dialog->mapToGlobal(position));
+        });
+    });
+}
+} // namespace
 
 TEInfo::TEInfo(QWidget *parent)
     : QDialog(parent)
@@ -14,6 +92,7 @@ TEInfo::TEInfo(QWidget *parent)
     prepareDialog(this);
     fitLabelsToText(this);
     setFixedSize(566, 405);
+    prepareCopy(this);
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/UInfo2.h"
 
+#include "dialogs/core/ClipboardTexts.h"
 #include "dialogs/core/ElectronViews.h"
+#include "formsupport/CopyCommands.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QMenu>
 
 TEInfo2 *EInfo2 = nullptr;
 
@@ -119,6 +122,76 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
         symbol + QStringLiteral(" with ") + QString::number(view.dots)
         + (view.dots == 1 ? QStringLiteral(" dot") : QStringLiteral(" dots")));
 }
+
+// The rows as the grid shows them, captions and texts.
+QList<TCaptionedText> shownRows(const QTableWidget *grid)
+{
+    QList<TCaptionedText> rows;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        rows.append({grid->item(row, 0)->text(), grid->item(row, 1)->text()});
+    return rows;
+}
+
+void copySelectedRows(const QTableWidget *grid)
+{
+    QList<int> selected;
+    for (const QModelIndex &index : grid->selectionModel()->selectedRows())
+        selected << index.row();
+    copyPlainText(selectedRowsText(shownRows(grid), selected));
+}
+
+// A menu entry's text with its keys behind a tab, as Qt's own menus show them.
+QString withKeys(const QString &text, QKeySequence::StandardKey keys)
+{
+    return text + QLatin1Char('\t') + QKeySequence(keys).toString(QKeySequence::NativeText);
+}
+
+// Whole rows are selected (a click, Shift or Ctrl with it, Ctrl+A) and copied
+// by Ctrl+C or the context menu. The view's own Ctrl+C would take the current
+// cell alone, so the copy keys are caught before it sees them.
+void prepareRowCopy(QTableWidget *grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto *keys = new TCopyKeys(grid, [](const QWidget *) { return true; }, [grid] { copySelectedRows(grid); });
+    keys->watch(grid);
+
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(grid, &QWidget::customContextMenuRequested, grid, [grid](QPoint position) {
+        runHandler([grid, position] {
+            auto *menu = new QMenu(grid);
+            menu->setObjectName(QStringLiteral("PropertyMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            QAction *copy = menu->addAction(withKeys(TEInfo2::tr("&Copy"), QKeySequence::Copy), grid,
+                                            [grid] { runHandler([grid] { copySelectedRows(grid); }); });
+            copy->setObjectName(QStringLiteral("CopyRows"));
+            copy->setEnabled(grid->selectionModel()->hasSelection());
+            QAction *all = menu->addAction(withKeys(TEInfo2::tr("Select &all"), QKeySequence::SelectAll), grid,
+                                           [grid] { runHandler([grid] { grid->selectAll(); }); });
+            all->setObjectName(QStringLiteral("SelectAllRows"));
+            menu->popup(grid->viewport()->mapToGlobal(position));
+        });
+    });
+}
+
+// The memo's own menu, and below it the configuration in one line.
+void prepareConfigurationCopy(TEInfo2 *dialog, QPlainTextEdit *memo)
+{
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [dialog, memo](QPoint position) {
+        runHandler([dialog, memo, position] {
+            QMenu *menu = memo->createStandardContextMenu();
+            menu->setObjectName(QStringLiteral("ConfigurationMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addSeparator();
+            QAction *line = menu->addAction(TEInfo2::tr("Copy con&figuration"), memo, [dialog] {
+                runHandler([dialog] { copyPlainText(configurationText(dialog->Occupancy)); });
+            });
+            line->setObjectName(QStringLiteral("CopyConfiguration"));
+            menu->popup(memo->viewport()->mapToGlobal(position));
+        });
+    });
+}
 } // namespace
 
 TEInfo2::TEInfo2(QWidget *parent)
@@ -132,6 +205,8 @@ TEInfo2::TEInfo2(QWidget *parent)
     setFixedSize(565, 371);
     prepareGrid(ui.StringGrid1);
     prepareElectronViews(ui);
+    prepareRowCopy(ui.StringGrid1);
+    prepareConfigurationCopy(this, ui.Memo1);
     // Named for assistive technology after their group boxes.
     ui.StringGrid1->setAccessibleName(QStringLiteral("List of properties"));
     ui.Memo1->setAccessibleName(QStringLiteral("Electron configuration"));
