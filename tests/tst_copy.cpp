@@ -422,6 +422,15 @@ void TestCopy::fieldsKeepTheirOwnCopy()
         shown << shownText(action);
     QVERIFY2(shown.contains(QStringLiteral("Copy")), qPrintable(shown.join(QLatin1Char('|'))));
     QVERIFY(!entry(menu, "CopyProperties"));
+
+    // The Discoverer memo copies its selection as plain text alone.
+    QPlainTextEdit *memo = dialog->ui.DiscovererMemo;
+    memo->setPlainText(QStringLiteral("A. Cronstedt\nand others"));
+    memo->setFocus();
+    QTRY_VERIFY(memo->hasFocus());
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(clipboardHolds("A. Cronstedt\nand others"));
 }
 
 void TestCopy::editMenuStillActsOnTextFields()
@@ -444,13 +453,17 @@ void TestCopy::editMenuStillActsOnTextFields()
         copy->trigger();
         QVERIFY(clipboardHolds(Kept));
 
-        // The memo is one, and gives its selection.
+        // The memo is one, and gives its selection, as plain text alone,
+        // from the Edit menu and from its own Ctrl+C.
         QPlainTextEdit *memo = dialog->ui.Memo1;
         memo->setFocus();
         QTRY_VERIFY(memo->hasFocus());
         memo->selectAll();
         copy->trigger();
-        QCOMPARE(QGuiApplication::clipboard()->text(), memo->toPlainText());
+        QVERIFY(clipboardHolds(memo->toPlainText().toUtf8()));
+        setClipboard(Kept);
+        QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(clipboardHolds(memo->toPlainText().toUtf8()));
     });
     m_main->DisplayElement(26);
     QVERIFY(ran);
