@@ -139,8 +139,10 @@ fi
 # A private Wine prefix, so the tests' registry is not the user's ~/.wine.
 export WINEPREFIX=$BUILD_DIR/wineprefix
 export WINEDEBUG=-all
-# No offer to install Mono or Gecko: nothing here needs them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No offer to install Mono or Gecko: nothing here needs them. No
+# winemenubuilder either: it would copy the prefix's Start menu and file types
+# into the desktop menu of the user running this script.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 stop_wine() { "$WINESERVER" -k 2>/dev/null || true; }
@@ -166,7 +168,7 @@ cat >"$BUILD_DIR/wine-run.sh" <<EOF
 # Written by windows.sh: runs a Windows program of this build under Wine.
 export WINEPREFIX='$WINEPREFIX'
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEDLLOVERRIDES='$WINEDLLOVERRIDES'
 export WINEPATH='$(windows_path "$QT_PREFIX/bin");$(windows_path "$RUNTIME_DIR");$(windows_path "$PTHREAD_DIR")'
 # Without a console Qt Test would write to the debugger output.
 export QT_FORCE_STDERR_LOGGING=\${QT_FORCE_STDERR_LOGGING:-1}
