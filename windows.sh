@@ -2,9 +2,12 @@
 # SPDX-License-Identifier: MIT
 # Builds the program for 64-bit Windows on Debian, runs the whole test suite
 # under Wine (against Wine's registry), and packs a folder and a zip that run
-# on Windows by double-click:
+# on Windows by double-click, and an installer:
 #   build-windows/orvantis-table-windows/      orvantis-table.exe and its DLLs
 #   build-windows/orvantis-table-windows.zip
+#   build-windows/orvantis-table-windows.msi   a per-user install of that folder
+# The MSI is installed, started, upgraded and removed under Wine before the
+# script reports success.
 # Qt for Windows is cross-built once from Debian's own qtbase source, the
 # version of the host's Qt tools, and kept under the user's cache folder; it is
 # built again only when its recipe (cmake/qt6-windows-recipe.cmake, the
@@ -71,7 +74,8 @@ fi
 
 step "Packages"
 ensure_packages cmake ninja-build qt6-base-dev qt6-base-dev-tools \
-    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 fonts-wine dpkg-dev zip
+    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 fonts-wine dpkg-dev zip \
+    wixl msitools
 find_qt_cache
 HOST_QT_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
@@ -139,8 +143,10 @@ fi
 # A private Wine prefix, so the tests' registry is not the user's ~/.wine.
 export WINEPREFIX=$BUILD_DIR/wineprefix
 export WINEDEBUG=-all
-# No offer to install Mono or Gecko: nothing here needs them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No offer to install Mono or Gecko: nothing here needs them. No
+# winemenubuilder either: it would copy the prefix's Start menu and file types
+# into the desktop menu of the user running this script.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 stop_wine() { "$WINESERVER" -k 2>/dev/null || true; }
@@ -166,7 +172,7 @@ cat >"$BUILD_DIR/wine-run.sh" <<EOF
 # Written by windows.sh: runs a Windows program of this build under Wine.
 export WINEPREFIX='$WINEPREFIX'
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES='mscoree,mshtml='
+export WINEDLLOVERRIDES='$WINEDLLOVERRIDES'
 export WINEPATH='$(windows_path "$QT_PREFIX/bin");$(windows_path "$RUNTIME_DIR");$(windows_path "$PTHREAD_DIR")'
 # Without a console Qt Test would write to the debugger output.
 export QT_FORCE_STDERR_LOGGING=\${QT_FORCE_STDERR_LOGGING:-1}
@@ -228,3 +234,248 @@ done < <(find "$DIST" \( -iname '*.exe' -o -iname '*.dll' \) -exec "$TRIPLE-objd
 
 (cd "$BUILD_DIR" && zip -qr "$(basename "$DIST").zip" "$(basename "$DIST")")
 echo "Windows package: $DIST/ and $DIST.zip ($(du -sh "$DIST.zip" | cut -f1))"
+
+step "MSI package"
+# The version comes from project() in CMakeLists.txt, through the build.
+# shellcheck source=/dev/null
+. "$BUILD_DIR/orvantis-package.sh"
+MSI=$DIST.msi
+MSI_WORK=$BUILD_DIR/msi
+rm -rf "$MSI" "$MSI_WORK"
+mkdir -p "$MSI_WORK"
+
+# A WiX id made from a path: the same from build to build, within wixl's
+# 72 characters.
+msi_id() { printf '%s%s' "$1" "$(printf '%s' "$2" | sha1sum | cut -c1-32)"; }
+
+# Writes, for the folder $1/$2, a component per file with the file as its key
+# path, then the same for each subfolder. The first component of a folder
+# takes the folder away on uninstall, once it is empty.
+msi_folder() {
+    local root=$1 rel=$2 indent=$3 name path first=1
+    local -a files folders
+    mapfile -t files < <(find "$root/$rel" -mindepth 1 -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort)
+    mapfile -t folders < <(find "$root/$rel" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | LC_ALL=C sort)
+    [ "${#files[@]}" -gt 0 ] || die "the package folder ${rel:-.} holds no file, so nothing would remove it"
+    for name in "${files[@]}" "${folders[@]}"; do
+        # Plain names need no escaping in XML and suit Windows Installer.
+        [[ $name =~ ^[A-Za-z0-9][A-Za-z0-9._+-]*$ ]] || die "unexpected name in the package: $rel$name"
+    done
+    for name in "${files[@]}"; do
+        path=$rel$name
+        printf '%s<Component Id="%s" Guid="*" Win64="yes">\n' "$indent" "$(msi_id c "$path")"
+        # shellcheck disable=SC2016 # $(var.SourceDir) is wixl's, not the shell's
+        printf '%s  <File Id="%s" Source="$(var.SourceDir)/%s" KeyPath="yes"/>\n' "$indent" "$(msi_id f "$path")" "$path"
+        if [ "$first" -eq 1 ]; then
+            printf '%s  <RemoveFolder Id="%s" On="uninstall"/>\n' "$indent" "$(msi_id r "$rel")"
+            first=0
+        fi
+        printf '%s</Component>\n' "$indent"
+    done
+    for name in "${folders[@]}"; do
+        printf '%s<Directory Id="%s" Name="%s">\n' "$indent" "$(msi_id d "$rel$name/")" "$name"
+        msi_folder "$root" "$rel$name/" "$indent  "
+        printf '%s</Directory>\n' "$indent"
+    done
+}
+
+# The WiX fragment with every file of the package folder $1 in the
+# component group ProgramFiles, under INSTALLDIR.
+msi_file_list() {
+    local body
+    body=$(msi_folder "$1" "" "      ") || exit 1
+    cat <<XML
+<?xml version="1.0" encoding="utf-8"?>
+<!-- Written by windows.sh: the files of $(basename "$1") for resources/orvantis-table.wxs. -->
+<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
+  <Fragment>
+    <DirectoryRef Id="INSTALLDIR">
+$body
+    </DirectoryRef>
+    <ComponentGroup Id="ProgramFiles">
+XML
+    # The same paths as the body, so the same ids.
+    while read -r path; do
+        printf '      <ComponentRef Id="%s"/>\n' "$(msi_id c "$path")"
+    done < <(cd "$1" && find . -type f -printf '%P\n' | LC_ALL=C sort)
+    cat <<XML
+    </ComponentGroup>
+  </Fragment>
+</Wix>
+XML
+}
+
+# build_msi VERSION OUTPUT: wixl finds the sources relative to the folder it
+# runs in, and says nothing unless something is wrong (an attribute it does
+# not know is only a warning, so any output counts as a failure).
+build_msi() {
+    local version=$1 output=$2 icon out
+    icon=$(realpath --relative-to="$BUILD_DIR" "$SOURCE_DIR/resources/images/orvantis-table.ico")
+    out=$(cd "$BUILD_DIR" && wixl -a x64 -D Version="$version" -D SourceDir="$(basename "$DIST")" \
+        -D IconFile="$icon" -o "$output" "$SOURCE_DIR/resources/orvantis-table.wxs" "$MSI_WORK/files.wxs" 2>&1) ||
+        die "wixl failed: $out"
+    [ -z "$out" ] || die "wixl: $out"
+}
+msi_file_list "$DIST" >"$MSI_WORK/files.wxs"
+build_msi "$ORVANTIS_MSI_VERSION" "$MSI"
+# Wine runs everything with administrator rights, so it cannot show that the
+# package needs none; the package says so itself: no ALLUSERS (a per-user
+# install) and the summary's word count flag 8, no elevation needed.
+if msiinfo export "$MSI" Property | grep -q '^ALLUSERS'$'\t'; then die "the package sets ALLUSERS"; fi
+word_count=$(msiinfo suminfo "$MSI" | sed -n 's/^Source: \([0-9]*\).*/\1/p')
+[ $((${word_count:-0} & 8)) -ne 0 ] || die "the package asks for administrator rights"
+echo "Windows installer: $MSI ($(du -sh "$MSI" | cut -f1))"
+
+step "MSI under Wine: install, start, upgrade, remove"
+# A second package of the next version, only for the upgrade below.
+IFS=. read -r major minor patch <<<"$ORVANTIS_MSI_VERSION"
+NEXT_VERSION=$major.$minor.$((patch + 1))
+NEXT_MSI=$MSI_WORK/orvantis-table-$NEXT_VERSION.msi
+build_msi "$NEXT_VERSION" "$NEXT_MSI"
+
+PRODUCT_NAME="Orvantis table of elements"
+SETTINGS_KEY='HKCU\Software\Velmora\OrvantisTable'
+# The package's own key (the shortcut's key path), beside the settings key.
+PACKAGE_KEY='HKCU\Software\Velmora\Orvantis table of elements'
+
+wine_quiet() { "$WINE" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
+# A folder of the prefix's user ("LOCALAPPDATA"), as a Unix path.
+wine_folder() { realpath -m "$(wine_quiet winepath -u "$(wine_quiet cmd /c echo "%$1%")")"; }
+# A key with its subkeys and values; nothing for a key that is not there.
+reg_list() { wine_quiet reg query "$1" /s || true; }
+reg_exists() { "$WINE" reg query "$1" </dev/null >/dev/null 2>&1; }
+INSTALL_DIR="$(wine_folder LOCALAPPDATA)/Programs/$PRODUCT_NAME"
+SHORTCUT="$(wine_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/$PRODUCT_NAME.lnk"
+
+# msiexec quietly with a verbose log, as a user would run it with /qn. Wine
+# hands on only the low byte of its status: 1603, a failed install, is 67.
+msiexec_quiet() {
+    local log=$MSI_WORK/$1.log
+    shift
+    "$WINE" msiexec "$@" /qn /l*v "$(windows_path "$log")" </dev/null >/dev/null 2>&1
+}
+
+# The entries under installed programs with our name, one a line:
+# "key<TAB>DisplayVersion<TAB>Publisher". Windows keeps those of a per-user
+# install under HKCU; Wine's msiexec writes them under HKLM even then, so
+# both are read.
+uninstall_entries() {
+    local root
+    for root in HKCU HKLM; do
+        reg_list "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" |
+            awk -F'    ' -v name="$PRODUCT_NAME" '
+                /^HKEY_/ { key = $0; next }
+                $2 == "DisplayName" && $4 == name { ours[key] = 1 }
+                $2 == "DisplayVersion" { version[key] = $4 }
+                $2 == "Publisher" { publisher[key] = $4 }
+                END { for (k in ours) print k "\t" version[k] "\t" publisher[k] }'
+    done
+}
+# The products of our name that Windows Installer has registered for the
+# user, each as the copy of its ARPPRODUCTICON that Installed apps shows.
+product_icons() {
+    reg_list 'HKCU\Software\Microsoft\Installer\Products' | awk -F'    ' -v name="$PRODUCT_NAME" '
+        /^HKEY_/ { key = $0; next }
+        $2 == "ProductName" && $4 == name { ours[key] = 1 }
+        $2 == "ProductIcon" { icon[key] = $4 }
+        END { for (k in ours) print icon[k] }'
+}
+# Every file and folder of the prefix's drive C:, but for the folders where
+# Windows Installer keeps its own copies, which it makes on first use.
+prefix_files() {
+    find "$WINEPREFIX/drive_c" -mindepth 1 -printf '%P\n' | LC_ALL=C sort |
+        grep -vx -e 'windows/Installer' -e 'users/[^/]*/AppData/Roaming/Microsoft/Installer'
+}
+
+check_installed() {
+    local version=$1 entries icon
+    entries=$(uninstall_entries)
+    [ "$(grep -c . <<<"$entries")" -eq 1 ] || die "expected one entry under installed programs, found: ${entries:-none}"
+    [ "$(cut -f2,3 <<<"$entries")" = "$version	Velmora" ] ||
+        die "the installed programs entry reads \"$(cut -f2,3 <<<"$entries")\", not version $version by Velmora"
+    diff -r "$DIST" "$INSTALL_DIR" >/dev/null || die "$INSTALL_DIR differs from the package folder"
+    icon=$(product_icons)
+    [ "$(grep -c . <<<"$icon")" -eq 1 ] || die "expected one registered product, found: ${icon:-none}"
+    cmp -s "$(wine_quiet winepath -u "$icon")" "$SOURCE_DIR/resources/images/orvantis-table.ico" ||
+        die "the registered product icon $icon is not the program's icon"
+    [ -f "$SHORTCUT" ] || die "no Start menu shortcut $SHORTCUT"
+    # The link holds its target as text and its working folder and icon as
+    # UTF-16 text.
+    "$TRIPLE-strings" -a "$SHORTCUT" | grep -qixF "$(wine_quiet winepath -w "$INSTALL_DIR/orvantis-table.exe")" ||
+        die "the shortcut does not start the installed program"
+    "$TRIPLE-strings" -a -el "$SHORTCUT" | grep -qiF "$icon" || die "the shortcut does not show the program's icon"
+    reg_exists "$PACKAGE_KEY" || die "no $PACKAGE_KEY"
+    echo "  installed $version: the package folder's $(find "$DIST" -type f | wc -l) files, the shortcut, one entry by Velmora, the icon"
+}
+check_removed() {
+    local entries
+    entries=$(uninstall_entries)
+    [ -z "$entries" ] || die "the installed programs entry stayed: $entries"
+    [ -z "$(product_icons)" ] || die "the product is still registered"
+    [ ! -e "$INSTALL_DIR" ] || die "$INSTALL_DIR stayed, with: $(cd "$INSTALL_DIR" && find . -mindepth 1 -printf '%P ' | head -c 500)"
+    [ ! -e "$SHORTCUT" ] || die "the Start menu shortcut stayed"
+    if reg_exists "$PACKAGE_KEY"; then die "$PACKAGE_KEY stayed"; fi
+    diff "$MSI_WORK/prefix-before.txt" <(prefix_files) >"$MSI_WORK/prefix-left.txt" ||
+        die "the uninstall left files behind: $(head -n 20 "$MSI_WORK/prefix-left.txt")"
+    wine_quiet reg export "$SETTINGS_KEY" "$(windows_path "$MSI_WORK/settings-after.reg")" /y >/dev/null ||
+        die "the settings key $SETTINGS_KEY is gone"
+    cmp -s "$MSI_WORK/settings-before.reg" "$MSI_WORK/settings-after.reg" || die "the settings key changed"
+    echo "  removed: no file, shortcut, entry or package key left; the settings key as it was"
+}
+
+# Started as its shortcut starts it, from its folder and with no WINEPATH,
+# so every DLL must come from the installed folder. The offscreen platform is
+# not packaged: Qt finds it in a folder of its own. The program runs until
+# its window closes, so still running after 10 s means it started; Qt's log
+# shows the platform it loaded.
+smoke_run() {
+    local plugins=$MSI_WORK/offscreen-plugin status=0
+    mkdir -p "$plugins/platforms"
+    cp "$QT_PREFIX/plugins/platforms/qoffscreen.dll" "$plugins/platforms/"
+    (cd "$INSTALL_DIR" && qt_qpa_platform=offscreen qt_plugin_path="$(windows_path "$plugins")" \
+        qt_qpa_fontdir="$(windows_path /usr/share/wine/fonts)" qt_force_stderr_logging=1 \
+        qt_logging_rules='qt.core.library.debug=true' \
+        timeout 10 "$WINE" "$(wine_quiet winepath -w "$INSTALL_DIR/orvantis-table.exe")" \
+        </dev/null >"$MSI_WORK/smoke.log" 2>&1) || status=$?
+    [ "$status" -eq 124 ] || { cat "$MSI_WORK/smoke.log" >&2; die "the installed program ended with status $status"; }
+    grep -q 'qoffscreen.dll" loaded library' "$MSI_WORK/smoke.log" ||
+        { cat "$MSI_WORK/smoke.log" >&2; die "the installed program loaded no Qt platform"; }
+    echo "  the installed program started (offscreen) and was still running after 10 s"
+}
+
+# Leftovers of an interrupted run go first, through their own uninstall,
+# then whatever that left.
+while IFS=$'\t' read -r key _; do
+    [ -n "$key" ] && msiexec_quiet leftover /x "${key##*\\}"
+done < <(uninstall_entries)
+rm -rf "$INSTALL_DIR" "$SHORTCUT"
+# Settings as a user who ran the program has them, to see that they stay.
+# Nothing else in this prefix keeps any there (tst_windowsregistry puts back
+# what it found), so the key goes again at the end.
+wine_quiet reg add "$SETTINGS_KEY\\ElementInfo" /v Dialog /t REG_SZ /d 1 /f >/dev/null
+wine_quiet reg add "$SETTINGS_KEY\\ElementInfo" /v Prop1 /t REG_SZ /d 16 /f >/dev/null
+wine_quiet reg export "$SETTINGS_KEY" "$(windows_path "$MSI_WORK/settings-before.reg")" /y >/dev/null
+prefix_files >"$MSI_WORK/prefix-before.txt"
+
+echo "Install $ORVANTIS_MSI_VERSION, start it, remove it (as Installed apps does: by its product code)"
+msiexec_quiet install /i "$(windows_path "$MSI")" || die "msiexec /i failed (log: $MSI_WORK/install.log)"
+check_installed "$ORVANTIS_MSI_VERSION"
+smoke_run
+product=$(uninstall_entries | cut -f1)
+msiexec_quiet uninstall /x "${product##*\\}" || die "msiexec /x failed (log: $MSI_WORK/uninstall.log)"
+check_removed
+
+echo "Install $ORVANTIS_MSI_VERSION, then $NEXT_VERSION over it"
+msiexec_quiet install-again /i "$(windows_path "$MSI")" || die "msiexec /i failed (log: $MSI_WORK/install-again.log)"
+msiexec_quiet upgrade /i "$(windows_path "$NEXT_MSI")" || die "the upgrade failed (log: $MSI_WORK/upgrade.log)"
+check_installed "$NEXT_VERSION"
+echo "Install $ORVANTIS_MSI_VERSION over $NEXT_VERSION: refused"
+if msiexec_quiet downgrade /i "$(windows_path "$MSI")"; then die "an older package installed over a newer one"; fi
+grep -q '^Property(S): NEWERPRODUCTS = {' "$MSI_WORK/downgrade.log" ||
+    die "the older package failed, but not for finding the newer one (log: $MSI_WORK/downgrade.log)"
+check_installed "$NEXT_VERSION"
+msiexec_quiet uninstall-upgraded /x "$(windows_path "$NEXT_MSI")" || die "msiexec /x failed (log: $MSI_WORK/uninstall-upgraded.log)"
+check_removed
+
+wine_quiet reg delete "$SETTINGS_KEY" /f >/dev/null
+echo "Windows package: $DIST/, $DIST.zip and $MSI"
