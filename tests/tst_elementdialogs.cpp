@@ -141,7 +141,7 @@ void TestElementDialogs::simplifiedDialogShowsEveryProperty_data()
 void TestElementDialogs::simplifiedDialogShowsEveryProperty()
 {
     QFETCH(int, atomicNumber);
-    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    m_settings->writeRaw(elementInfoFile({"Dialog=1"}));
     const auto texts = propertyTexts(atomicNumber);
     const char *const fields[PropertyCount] = {
         "AnumEdit", "SymbolEdit", "NameEdit", "MassEdit", "ElectronegativityEdit", "EnergyEdit",
@@ -161,7 +161,7 @@ void TestElementDialogs::simplifiedDialogShowsEveryProperty()
 
 void TestElementDialogs::simplifiedDialogTellingTexts()
 {
-    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    m_settings->writeRaw(elementInfoFile({"Dialog=1"}));
     withElementDialog(6, [](QDialog *dialog) {
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("YearEdit"))->text(),
                  QStringLiteral("ancient times"));
@@ -218,18 +218,12 @@ void TestElementDialogs::propertyListFollowsOrder_data()
     const QList<int> catalogue = catalogueList();
     QTest::newRow("nothing stored") << QByteArray() << catalogue;
 
-    QList<int> swapped = catalogue;
-    swapped[0] = 16;
-    swapped[15] = 1;
     QTest::newRow("first and last exchanged")
-        << QByteArray("[ElementInfo]\nProp1=16\nProp16=1\n") << swapped;
-
-    QList<int> repeat = catalogue;
-    repeat[1] = 5;
-    QTest::newRow("a repeated property") << QByteArray("[ElementInfo]\nProp2=5\n") << repeat;
+        << elementInfoFile({"Prop1=16", "Prop16=1"}) << orderWith({{1, 16}, {16, 1}});
+    QTest::newRow("a repeated property") << elementInfoFile({"Prop2=5"}) << orderWith({{2, 5}});
 
     QList<int> reversed;
-    QByteArray all("[ElementInfo]\n");
+    QByteArray all = elementInfoFile({});
     for (int k = 1; k <= 16; ++k) {
         reversed << 17 - k;
         all += "Prop" + QByteArray::number(k) + '=' + QByteArray::number(17 - k) + '\n';
@@ -237,8 +231,7 @@ void TestElementDialogs::propertyListFollowsOrder_data()
     QTest::newRow("reversed") << all << reversed;
 
     QTest::newRow("outside 1 to 16 shows the default")
-        << QByteArray("[ElementInfo]\nProp1=0\nProp2=17\nProp3=-3\nProp4=99999999999\nProp5=x\n")
-        << catalogue;
+        << elementInfoFile({"Prop1=0", "Prop2=17", "Prop3=-3", "Prop4=99999999999", "Prop5=x"}) << catalogue;
 }
 
 void TestElementDialogs::propertyListFollowsOrder()

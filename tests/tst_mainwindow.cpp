@@ -265,16 +265,15 @@ void TestMainWindow::dialogKindFollowsSettings_data()
     QTest::addColumn<QString>("dialogClass");
 
     QTest::newRow("nothing stored") << QByteArray() << QStringLiteral("TEInfo2");
-    QTest::newRow("1 simplified") << QByteArray("[ElementInfo]\nDialog=1\n") << QStringLiteral("TEInfo");
-    QTest::newRow("2 normal") << QByteArray("[ElementInfo]\nDialog=2\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("0") << QByteArray("[ElementInfo]\nDialog=0\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("3") << QByteArray("[ElementInfo]\nDialog=3\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("-1") << QByteArray("[ElementInfo]\nDialog=-1\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("abc") << QByteArray("[ElementInfo]\nDialog=abc\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("empty") << QByteArray("[ElementInfo]\nDialog=\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("huge") << QByteArray("[ElementInfo]\nDialog=99999999999\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("1 among garbage")
-        << QByteArray("\x01\x02garbage\n[ElementInfo]\nDialog=1\n[[[\n") << QStringLiteral("TEInfo");
+    QTest::newRow("1 simplified") << elementInfoFile({"Dialog=1"}) << QStringLiteral("TEInfo");
+    QTest::newRow("2 normal") << elementInfoFile({"Dialog=2"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("0") << elementInfoFile({"Dialog=0"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("3") << elementInfoFile({"Dialog=3"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("-1") << elementInfoFile({"Dialog=-1"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("abc") << elementInfoFile({"Dialog=abc"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("empty") << elementInfoFile({"Dialog="}) << QStringLiteral("TEInfo2");
+    QTest::newRow("huge") << elementInfoFile({"Dialog=99999999999"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("1 among garbage") << settingsFile("junk-around-dialog-1.conf") << QStringLiteral("TEInfo");
 }
 
 void TestMainWindow::dialogKindFollowsSettings()
@@ -299,7 +298,7 @@ void TestMainWindow::dialogKindFollowsSettings()
 
 void TestMainWindow::nonTextValueEndsOnlyTheAction()
 {
-    const QByteArray file("[ElementInfo]\nDialog=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n");
+    const QByteArray file = elementInfoFile({"Dialog=" + variantNumber(1)});
     m_settings->writeRaw(file);
     QString text;
     TModalScript script;
@@ -313,7 +312,7 @@ void TestMainWindow::nonTextValueEndsOnlyTheAction()
     QCOMPARE(m_settings->readRaw(), file);
 
     // A non-text order value ends the normal dialog's display the same way.
-    m_settings->writeRaw("[ElementInfo]\nProp7=1, 2\n");
+    m_settings->writeRaw(elementInfoFile({"Prop7=1, 2"}));
     TModalScript second;
     second.then("QMessageBox", [&](QWidget *box) {
         text = messageText(box);
@@ -325,7 +324,7 @@ void TestMainWindow::nonTextValueEndsOnlyTheAction()
     QVERIFY(!EInfo2);
 
     // The program runs on: the picture, the status bar and the menus still answer.
-    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    m_settings->writeRaw(elementInfoFile({"Dialog=1"}));
     QString shown;
     TModalScript third;
     third.then("QDialog", [&](QWidget *dialog) {

@@ -118,12 +118,26 @@ QList<int> catalogueList()
     return QList<int>(order.begin(), order.end());
 }
 
-QByteArray elementInfoFile(std::initializer_list<const char *> lines, const QByteArray &rest)
+QList<int> orderWith(std::initializer_list<std::pair<int, int>> rows)
+{
+    QList<int> order = catalogueList();
+    for (const auto &[row, property] : rows)
+        order[row - 1] = property;
+    return order;
+}
+
+QByteArray elementInfoFile(std::initializer_list<QByteArray> lines, const QByteArray &rest)
 {
     QByteArray file("[ElementInfo]\n");
-    for (const char *line : lines)
-        file += QByteArray(line) + '\n';
+    for (const QByteArray &line : lines)
+        file += line + '\n';
     return file + rest;
+}
+
+QByteArray variantNumber(int value)
+{
+    Q_ASSERT(value >= 0 && value <= 15);
+    return "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x" + QByteArray::number(value, 16) + ')';
 }
 
 QByteArray testDataFile(const QString &name)
@@ -132,4 +146,9 @@ QByteArray testDataFile(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the fixture %s", qPrintable(name));
     return file.readAll();
+}
+
+QByteArray settingsFile(const char *name)
+{
+    return testDataFile(QStringLiteral("settings/") + QLatin1String(name));
 }
