@@ -53,6 +53,7 @@ private slots:
     void loads_data();
     void loads();
     void saveWritesSeventeenTextValues();
+    void saveKeepsTheWholeFile();
     void failedSaveThrowsAndWritesNothing();
 
 };
@@ -197,6 +198,19 @@ void TestOptionOrder::saveWritesSeventeenTextValues()
     for (int k = 1; k <= PropertyCount; ++k)
         expected.insert(QStringLiteral("Prop%1").arg(k), QString::number(order[std::size_t(k - 1)]));
     QCOMPARE(storedValues(m_settings->readRaw()), expected);
+}
+
+void TestOptionOrder::saveKeepsTheWholeFile()
+{
+    // A file as Qt writes it, shared with another program: its sections, and
+    // the values it keeps among ours, must come through byte for byte, while
+    // Dialog and the rows take the new choice (1; rows 4 and 5 exchanged).
+    m_settings->writeRaw(settingsFile("whole-file.conf"));
+    {
+        TSettingsStore store;
+        saveOptions(store, 1, orderOf({{3, 4}}));
+    }
+    QCOMPARE(m_settings->readRaw().split('\n'), settingsFile("whole-file-saved.conf").split('\n'));
 }
 
 void TestOptionOrder::failedSaveThrowsAndWritesNothing()
