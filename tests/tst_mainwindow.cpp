@@ -13,9 +13,12 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,7 +70,10 @@ private:
     // Press at one picture point, release at another, through the window so the
     // mouse grab carries the release to the picture.
     void pressAndRelease(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton);
-
+    // Runs action from the application's own event loop, as the program runs,
+    // and tells whether the program then ends: the last window closed, and
+    // the loop returned for that reason alone.
+    bool endsTheProgram(const std::function<void()> &action);
 };
 
 void TestMainWindow::pressAndRelease(QPoint press, QPoint release, Qt::MouseButton button)
@@ -78,6 +84,19 @@ void TestMainWindow::pressAndRelease(QPoint press, QPoint release, Qt::MouseButt
     QTest::mousePress(window, button, Qt::NoModifier, origin + press);
     QTest::mouseMove(window, origin + release);
     QTest::mouseRelease(window, button, Qt::NoModifier, origin + release);
+}
+
+bool TestMainWindow::endsTheProgram(const std::function<void()> &action)
+{
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, m_main.get(), [&] {
+        action();
+        // Had the action ended the program, the loop would be returning now;
+        // otherwise it is ended here, with another code, so the test goes on.
+        if (lastClosed.isEmpty() || !QGuiApplication::quitOnLastWindowClosed())
+            QCoreApplication::exit(1);
+    });
+    return QApplication::exec() == 0 && lastClosed.count() == 1;
 }
 
 void TestMainWindow::windowAndMenu()
@@ -349,16 +368,16 @@ void TestMainWindow::nonTextValueEndsOnlyTheAction()
 void TestMainWindow::exitAsksFirst_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("stillOpen");
-    QTest::newRow("no") << int(QMessageBox::No) << true;
-    QTest::newRow("yes") << int(QMessageBox::Yes) << false;
-    QTest::newRow("escape") << -1 << true;
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("escape") << -1 << false;
 }
 
 void TestMainWindow::exitAsksFirst()
 {
     QFETCH(int, answer);
-    QFETCH(bool, stillOpen);
+    QFETCH(bool, ends);
     QString title;
     int icon = -1;
     bool yesIsDefault = false;
@@ -373,20 +392,22 @@ void TestMainWindow::exitAsksFirst()
         else
             pressMessageButton(box, answer);
     });
-    m_main->findChild<QAction *>(QStringLiteral("Exit1"))->trigger();
+    QAction *exitCommand = m_main->findChild<QAction *>(QStringLiteral("Exit1"));
+    QCOMPARE(endsTheProgram([exitCommand] { exitCommand->trigger(); }), ends);
     QVERIFY(script.finished());
     QCOMPARE(title, QStringLiteral("Confirm"));
     QCOMPARE(icon, int(QMessageBox::Question));
     QVERIFY(yesIsDefault);
-    QCOMPARE(m_main->isVisible(), stillOpen);
+    QCOMPARE(m_main->isVisible(), !ends);
 }
 
 void TestMainWindow::closeBoxEndsWithoutQuestion()
 {
     TModalScript script;
-    QVERIFY(m_main->close());
+    bool closed = false;
+    QVERIFY(endsTheProgram([&] { closed = m_main->close(); }));
+    QVERIFY(closed);
     QVERIFY(!m_main->isVisible());
-    QTest::qWait(30);
     QCOMPARE(script.seen(), QStringList());
 }
 
