@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -51,6 +52,21 @@ private:
 [[nodiscard]] QList<int> catalogueList();
 // The catalogue order with some rows replaced: {row, property} pairs, rows 1 to 16.
 [[nodiscard]] QList<int> orderWith(std::initializer_list<std::pair<int, int>> rows);
+
+// The memory figures as the operating system gives them, read without the
+// program's own query so that they can check it: on Linux the total from
+// sysinfo(2) and the load from MemTotal and MemAvailable in /proc/meminfo, on
+// Windows both from GlobalMemoryStatusEx. The load is a real percentage.
+struct TSystemMemory
+{
+    std::uint64_t totalBytes = 0;
+    double loadPercent = -1; // below 0: not known here
+};
+[[nodiscard]] TSystemMemory systemMemory();
+
+// Whether a load read between two readings lies between them, give or take
+// what memory in use can move by while the reads happen.
+[[nodiscard]] bool loadBetween(int percent, const TSystemMemory &before, const TSystemMemory &after);
 
 // Makes a file or folder unwritable even for root (tests run as root in CI):
 // chmod for an ordinary user, the immutable attribute for root. Returns false
