@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 // What the two element dialogs show, read from their widgets after the real
@@ -35,28 +34,7 @@ private slots:
     void propertyListFollowsOrder();
     void propertyListKeepsBlanks();
     void fieldsAreNamedByTheirLabels();
-
-private:
-    // Opens element a through the main window and runs check on the dialog.
-    void withElementDialog(int atomicNumber, const std::function<void(QDialog *)> &check);
-
 };
-
-void TestElementDialogs::withElementDialog(int atomicNumber,
-                                           const std::function<void(QDialog *)> &check)
-{
-    bool ran = false;
-    TModalScript script;
-    script.then("QDialog", [&](QWidget *window) {
-        ran = true;
-        auto *dialog = qobject_cast<QDialog *>(window);
-        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
-        check(dialog);
-    });
-    m_main->DisplayElement(atomicNumber);
-    QVERIFY2(ran, "no element dialog appeared");
-    QVERIFY(!EInfo && !EInfo2);
-}
 
 void TestElementDialogs::simplifiedDialogLayout_data()
 {
@@ -147,7 +125,7 @@ void TestElementDialogs::simplifiedDialogShowsEveryProperty()
         "AnumEdit", "SymbolEdit", "NameEdit", "MassEdit", "ElectronegativityEdit", "EnergyEdit",
         "DensityEdit", "IsoMassEdit", "SIsoNoEdit", "IsoNoEdit", "DiscovererMemo", "IsoLifeEdit",
         "YearEdit", "MeltingEdit", "BoilingEdit", "CrustEdit"};
-    withElementDialog(atomicNumber, [&](QDialog *dialog) {
+    withElementDialog(*m_main, atomicNumber, [&](QDialog *dialog) {
         QVERIFY(qobject_cast<TEInfo *>(dialog));
         for (int k = 0; k < PropertyCount; ++k) {
             QWidget *w = dialog->findChild<QWidget *>(QString::fromLatin1(fields[k]));
@@ -162,7 +140,7 @@ void TestElementDialogs::simplifiedDialogShowsEveryProperty()
 void TestElementDialogs::simplifiedDialogTellingTexts()
 {
     m_settings->writeRaw(elementInfoFile({"Dialog=1"}));
-    withElementDialog(6, [](QDialog *dialog) {
+    withElementDialog(*m_main, 6, [](QDialog *dialog) {
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("YearEdit"))->text(),
                  QStringLiteral("ancient times"));
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("BoilingEdit"))->text(),
@@ -241,7 +219,7 @@ void TestElementDialogs::propertyListFollowsOrder()
     m_settings->writeRaw(file);
     constexpr int Element = 26;
     const auto texts = propertyTexts(Element);
-    withElementDialog(Element, [&](QDialog *dialog) {
+    withElementDialog(*m_main, Element, [&](QDialog *dialog) {
         QVERIFY(qobject_cast<TEInfo2 *>(dialog));
         QTableWidget *grid = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
         for (int row = 0; row < 16; ++row) {
@@ -255,7 +233,7 @@ void TestElementDialogs::propertyListFollowsOrder()
 
 void TestElementDialogs::propertyListKeepsBlanks()
 {
-    withElementDialog(1, [](QDialog *dialog) {
+    withElementDialog(*m_main, 1, [](QDialog *dialog) {
         QTableWidget *grid = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
         const QList<std::pair<QString, QString>> expected = {
             {QStringLiteral("Atomic number"), QStringLiteral("1")},

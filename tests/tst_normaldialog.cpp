@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -127,12 +126,9 @@ void TestNormalDialog::showsElectronStructure()
     QFETCH(QString, symbol);
     QFETCH(int, dots);
 
-    bool ran = false;
-    TModalScript script;
-    script.then("TEInfo2", [&](QWidget *window) {
-        ran = true;
+    withElementDialog(*m_main, atomicNumber, [&](QDialog *window) {
         auto *dialog = qobject_cast<TEInfo2 *>(window);
-        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
+        QVERIFY(dialog);
         const Ui::TEInfo2 &ui = dialog->ui;
 
         // Two rows, each on one line of the memo and wholly in view.
@@ -184,10 +180,6 @@ void TestNormalDialog::showsElectronStructure()
         dialog->FormActivate();
         QCOMPARE(snapshot(dialog), first);
     });
-    m_main->DisplayElement(atomicNumber);
-    QVERIFY2(ran, "no normal dialog appeared");
-    QVERIFY(!EInfo2);
-    QCOMPARE(script.unexpected(), 0);
 }
 
 void TestNormalDialog::dotsStandApart_data()
@@ -209,12 +201,9 @@ void TestNormalDialog::dotsStandApart()
     // side of the symbol each, clockwise from the top, and the next four pair up.
     const QRect designed[] = {{92, 24, 5, 13}, {104, 44, 5, 13}, {84, 56, 5, 13}, {64, 35, 5, 14},
                               {84, 24, 5, 13}, {104, 35, 5, 13}, {92, 56, 5, 13}, {64, 44, 5, 13}};
-    bool ran = false;
-    TModalScript script;
-    script.then("TEInfo2", [&](QWidget *window) {
-        ran = true;
+    withElementDialog(*m_main, atomicNumber, [&](QDialog *window) {
         auto *dialog = qobject_cast<TEInfo2 *>(window);
-        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
+        QVERIFY(dialog);
         const Ui::TEInfo2 &ui = dialog->ui;
         const QList<QLabel *> dots = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4,
                                       ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
@@ -239,9 +228,6 @@ void TestNormalDialog::dotsStandApart()
             inks << ink;
         }
     });
-    m_main->DisplayElement(atomicNumber);
-    QVERIFY2(ran, "no normal dialog appeared");
-    QCOMPARE(script.unexpected(), 0);
 }
 
 QTEST_MAIN(TestNormalDialog)
