@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/forms/UMain.h"
-#include "dialogs/core/MemoryCaptions.h"
 #include "dialogs/forms/UAbout.h"
-#include "platform/MemoryStatus.h"
 #include "FormTestSupport.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -98,18 +95,24 @@ void TestAbout::emblemIsTransparentWhereWhite()
 void TestAbout::showsThisMachinesFiguresInTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
-    QTest::addRow("de_DE") << QLocale(QLocale::German, QLocale::Germany);
-    QTest::addRow("fr_FR") << QLocale(QLocale::French, QLocale::France);
-    QTest::addRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::addColumn<QString>("separator"); // between groups of three digits
+    QTest::addRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << ".";
+    QTest::addRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << "\u202F";
+    QTest::addRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << ",";
 }
 
 void TestAbout::showsThisMachinesFiguresInTheLocale()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QString, separator);
     QLocale::setDefault(locale);
-    const TMemoryStatus status = queryMemoryStatus();
-    if (status.totalPhysicalBytes < 1024 * 1024)
+    const TSystemMemory system = systemMemory();
+    if (system.totalBytes < 1024 * 1024)
         QSKIP("this machine reports no memory figures");
+    // The system's total in whole kilobytes, rounded, its digits grouped by hand.
+    QString kilobytes = QString::number((system.totalBytes + 512) / 1024);
+    for (qsizetype at = kilobytes.size() - 3; at > 0; at -= 3)
+        kilobytes.insert(at, separator);
 
     // Twice in a row: each opening computes its own figures.
     for (int opening = 0; opening < 2; ++opening) {
@@ -122,18 +125,18 @@ void TestAbout::showsThisMachinesFiguresInTheLocale()
             freeRes = box->ui.FreeRes->text();
             clickButton(box, "OKButton");
         });
+        const TSystemMemory before = systemMemory();
         m_main->About1Click();
+        const TSystemMemory after = systemMemory();
         QVERIFY(script.finished());
         QCOMPARE(script.unexpected(), 0);
         QVERIFY(!AboutBox);
 
-        QCOMPARE(physMem, ::physicalMemoryCaption(status.totalPhysicalBytes, locale));
-        // At least a million bytes: the figure has digit groups, joined by the locale's separator.
-        QVERIFY(physMem.contains(locale.groupSeparator()));
+        QCOMPARE(physMem, kilobytes + QStringLiteral(" KB"));
         const QRegularExpression load(QStringLiteral("^(\\d{1,3}) %$"));
         const auto match = load.match(freeRes);
         QVERIFY2(match.hasMatch(), qPrintable(freeRes));
-        QVERIFY(match.captured(1).toInt() <= 100);
+        QVERIFY2(loadBetween(match.captured(1).toInt(), before, after), qPrintable(freeRes));
     }
 }
 

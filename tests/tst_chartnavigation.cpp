@@ -24,6 +24,7 @@ private slots:
     void everyCellReachesItsNeighbours();
     void labels_data();
     void labels();
+    void keyboardOpensFramedElement_data();
     void keyboardOpensFramedElement();
     void pictureUntouchedUntilFirstArrow();
 };
@@ -111,8 +112,19 @@ void TestChartNavigation::labels()
     QCOMPARE(elementLabel(atomicNumber), label);
 }
 
+void TestChartNavigation::keyboardOpensFramedElement_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Enter on the keypad") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers();
+}
+
 void TestChartNavigation::keyboardOpensFramedElement()
 {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     TTemporarySettings settings;
     TMain main;
     Main = &main;
@@ -121,27 +133,27 @@ void TestChartNavigation::keyboardOpensFramedElement()
     TPictureControl *picture = main.image1();
     QTRY_VERIFY(picture->hasFocus());
 
-    QTest::keyClick(picture, Qt::Key_Return); // nothing framed yet: nothing opens
+    TModalScript untouched;
+    QTest::keyClick(picture, key, modifiers); // nothing framed yet: nothing opens
     QCOMPARE(picture->framedElement(), 0);
+    QCOMPARE(untouched.seen(), QStringList());
 
     QTest::keyClick(picture, Qt::Key_Down); // the first arrow shows the frame on H
     QCOMPARE(picture->framedElement(), 1);
-    for (auto key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
-                     Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
-        QTest::keyClick(picture, key);
+    for (auto arrow : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right,
+                       Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right})
+        QTest::keyClick(picture, arrow);
     QCOMPARE(picture->framedElement(), 26);
     QCOMPARE(picture->accessibleDescription(), QStringLiteral("26 Fe IRON"));
 
-    for (auto key : {Qt::Key_Return, Qt::Key_Space}) {
-        QString shown;
-        TModalScript script;
-        script.then("TEInfo2", [&](QWidget *dialog) {
-            shown = qobject_cast<TEInfo2 *>(dialog)->Props[0];
-            clickButton(dialog, "OKButton");
-        });
-        QTest::keyClick(picture, key);
-        QCOMPARE(shown, QStringLiteral("26"));
-    }
+    QString shown;
+    TModalScript script;
+    script.then("TEInfo2", [&](QWidget *dialog) {
+        shown = qobject_cast<TEInfo2 *>(dialog)->Props[0];
+        clickButton(dialog, "OKButton");
+    });
+    QTest::keyClick(picture, key, modifiers);
+    QCOMPARE(shown, QStringLiteral("26"));
 }
 
 void TestChartNavigation::pictureUntouchedUntilFirstArrow()

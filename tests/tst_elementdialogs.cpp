@@ -15,7 +15,6 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 // What the two element dialogs show, read from their widgets after the real
@@ -35,28 +34,7 @@ private slots:
     void propertyListFollowsOrder();
     void propertyListKeepsBlanks();
     void fieldsAreNamedByTheirLabels();
-
-private:
-    // Opens element a through the main window and runs check on the dialog.
-    void withElementDialog(int atomicNumber, const std::function<void(QDialog *)> &check);
-
 };
-
-void TestElementDialogs::withElementDialog(int atomicNumber,
-                                           const std::function<void(QDialog *)> &check)
-{
-    bool ran = false;
-    TModalScript script;
-    script.then("QDialog", [&](QWidget *window) {
-        ran = true;
-        auto *dialog = qobject_cast<QDialog *>(window);
-        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
-        check(dialog);
-    });
-    m_main->DisplayElement(atomicNumber);
-    QVERIFY2(ran, "no element dialog appeared");
-    QVERIFY(!EInfo && !EInfo2);
-}
 
 void TestElementDialogs::simplifiedDialogLayout_data()
 {
@@ -141,13 +119,13 @@ void TestElementDialogs::simplifiedDialogShowsEveryProperty_data()
 void TestElementDialogs::simplifiedDialogShowsEveryProperty()
 {
     QFETCH(int, atomicNumber);
-    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    m_settings->writeRaw(elementInfoFile({"Dialog=1"}));
     const auto texts = propertyTexts(atomicNumber);
     const char *const fields[PropertyCount] = {
         "AnumEdit", "SymbolEdit", "NameEdit", "MassEdit", "ElectronegativityEdit", "EnergyEdit",
         "DensityEdit", "IsoMassEdit", "SIsoNoEdit", "IsoNoEdit", "DiscovererMemo", "IsoLifeEdit",
         "YearEdit", "MeltingEdit", "BoilingEdit", "CrustEdit"};
-    withElementDialog(atomicNumber, [&](QDialog *dialog) {
+    withElementDialog(*m_main, atomicNumber, [&](QDialog *dialog) {
         QVERIFY(qobject_cast<TEInfo *>(dialog));
         for (int k = 0; k < PropertyCount; ++k) {
             QWidget *w = dialog->findChild<QWidget *>(QString::fromLatin1(fields[k]));
@@ -161,8 +139,8 @@ void TestElementDialogs::simplifiedDialogShowsEveryProperty()
 
 void TestElementDialogs::simplifiedDialogTellingTexts()
 {
-    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
-    withElementDialog(6, [](QDialog *dialog) {
+    m_settings->writeRaw(elementInfoFile({"Dialog=1"}));
+    withElementDialog(*m_main, 6, [](QDialog *dialog) {
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("YearEdit"))->text(),
                  QStringLiteral("ancient times"));
         QCOMPARE(dialog->findChild<QLineEdit *>(QStringLiteral("BoilingEdit"))->text(),
@@ -218,18 +196,12 @@ void TestElementDialogs::propertyListFollowsOrder_data()
     const QList<int> catalogue = catalogueList();
     QTest::newRow("nothing stored") << QByteArray() << catalogue;
 
-    QList<int> swapped = catalogue;
-    swapped[0] = 16;
-    swapped[15] = 1;
     QTest::newRow("first and last exchanged")
-        << QByteArray("[ElementInfo]\nProp1=16\nProp16=1\n") << swapped;
-
-    QList<int> repeat = catalogue;
-    repeat[1] = 5;
-    QTest::newRow("a repeated property") << QByteArray("[ElementInfo]\nProp2=5\n") << repeat;
+        << elementInfoFile({"Prop1=16", "Prop16=1"}) << orderWith({{1, 16}, {16, 1}});
+    QTest::newRow("a repeated property") << elementInfoFile({"Prop2=5"}) << orderWith({{2, 5}});
 
     QList<int> reversed;
-    QByteArray all("[ElementInfo]\n");
+    QByteArray all = elementInfoFile({});
     for (int k = 1; k <= 16; ++k) {
         reversed << 17 - k;
         all += "Prop" + QByteArray::number(k) + '=' + QByteArray::number(17 - k) + '\n';
@@ -237,8 +209,7 @@ void TestElementDialogs::propertyListFollowsOrder_data()
     QTest::newRow("reversed") << all << reversed;
 
     QTest::newRow("outside 1 to 16 shows the default")
-        << QByteArray("[ElementInfo]\nProp1=0\nProp2=17\nProp3=-3\nProp4=99999999999\nProp5=x\n")
-        << catalogue;
+        << elementInfoFile({"Prop1=0", "Prop2=17", "Prop3=-3", "Prop4=99999999999", "Prop5=x"}) << catalogue;
 }
 
 void TestElementDialogs::propertyListFollowsOrder()
@@ -248,7 +219,7 @@ void TestElementDialogs::propertyListFollowsOrder()
     m_settings->writeRaw(file);
     constexpr int Element = 26;
     const auto texts = propertyTexts(Element);
-    withElementDialog(Element, [&](QDialog *dialog) {
+    withElementDialog(*m_main, Element, [&](QDialog *dialog) {
         QVERIFY(qobject_cast<TEInfo2 *>(dialog));
         QTableWidget *grid = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
         for (int row = 0; row < 16; ++row) {
@@ -262,7 +233,7 @@ void TestElementDialogs::propertyListFollowsOrder()
 
 void TestElementDialogs::propertyListKeepsBlanks()
 {
-    withElementDialog(1, [](QDialog *dialog) {
+    withElementDialog(*m_main, 1, [](QDialog *dialog) {
         QTableWidget *grid = dialog->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
         const QList<std::pair<QString, QString>> expected = {
             {QStringLiteral("Atomic number"), QStringLiteral("1")},

@@ -98,6 +98,20 @@ void TestHitTest::bands_data()
 
     // Above the picture.
     QTest::newRow("above the picture") << 100 << -5 << -1;
+
+    // The computed bands of periods 2, 3 and 6 and of the two rows below end
+    // one column beyond the picture, at X = 592, on their first and last rows
+    // alike: 5 + q(192) = 11, 13 + q(192) = 19, 72 + q(480) = 87,
+    // 58 + q(447) = 71 and 90 + q(447) = 103.
+    struct BandEnd { const char *band; int top, bottom, atEnd; };
+    for (const BandEnd &end : {BandEnd{"period 2", 41, 80, 11}, BandEnd{"period 3", 81, 120, 19},
+                               BandEnd{"period 6", 201, 240, 87}, BandEnd{"lanthanides", 295, 334, 71},
+                               BandEnd{"actinides", 351, 390, 103}}) {
+        for (const int y : {end.top, end.bottom}) {
+            QTest::addRow("%s ends at 592, row %d", end.band, y) << 592 << y << end.atEnd;
+            QTest::addRow("%s beyond 592, row %d", end.band, y) << 593 << y << -1;
+        }
+    }
 }
 
 void TestHitTest::bands()

@@ -13,9 +13,12 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,7 +70,10 @@ private:
     // Press at one picture point, release at another, through the window so the
     // mouse grab carries the release to the picture.
     void pressAndRelease(QPoint press, QPoint release, Qt::MouseButton button = Qt::LeftButton);
-
+    // Runs action from the application's own event loop, as the program runs,
+    // and tells whether the program then ends: the last window closed, and
+    // the loop returned for that reason alone.
+    bool endsTheProgram(const std::function<void()> &action);
 };
 
 void TestMainWindow::pressAndRelease(QPoint press, QPoint release, Qt::MouseButton button)
@@ -78,6 +84,19 @@ void TestMainWindow::pressAndRelease(QPoint press, QPoint release, Qt::MouseButt
     QTest::mousePress(window, button, Qt::NoModifier, origin + press);
     QTest::mouseMove(window, origin + release);
     QTest::mouseRelease(window, button, Qt::NoModifier, origin + release);
+}
+
+bool TestMainWindow::endsTheProgram(const std::function<void()> &action)
+{
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer::singleShot(0, m_main.get(), [&] {
+        action();
+        // Had the action ended the program, the loop would be returning now;
+        // otherwise it is ended here, with another code, so the test goes on.
+        if (lastClosed.isEmpty() || !QGuiApplication::quitOnLastWindowClosed())
+            QCoreApplication::exit(1);
+    });
+    return QApplication::exec() == 0 && lastClosed.count() == 1;
 }
 
 void TestMainWindow::windowAndMenu()
@@ -265,16 +284,15 @@ void TestMainWindow::dialogKindFollowsSettings_data()
     QTest::addColumn<QString>("dialogClass");
 
     QTest::newRow("nothing stored") << QByteArray() << QStringLiteral("TEInfo2");
-    QTest::newRow("1 simplified") << QByteArray("[ElementInfo]\nDialog=1\n") << QStringLiteral("TEInfo");
-    QTest::newRow("2 normal") << QByteArray("[ElementInfo]\nDialog=2\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("0") << QByteArray("[ElementInfo]\nDialog=0\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("3") << QByteArray("[ElementInfo]\nDialog=3\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("-1") << QByteArray("[ElementInfo]\nDialog=-1\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("abc") << QByteArray("[ElementInfo]\nDialog=abc\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("empty") << QByteArray("[ElementInfo]\nDialog=\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("huge") << QByteArray("[ElementInfo]\nDialog=99999999999\n") << QStringLiteral("TEInfo2");
-    QTest::newRow("1 among garbage")
-        << QByteArray("\x01\x02garbage\n[ElementInfo]\nDialog=1\n[[[\n") << QStringLiteral("TEInfo");
+    QTest::newRow("1 simplified") << elementInfoFile({"Dialog=1"}) << QStringLiteral("TEInfo");
+    QTest::newRow("2 normal") << elementInfoFile({"Dialog=2"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("0") << elementInfoFile({"Dialog=0"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("3") << elementInfoFile({"Dialog=3"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("-1") << elementInfoFile({"Dialog=-1"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("abc") << elementInfoFile({"Dialog=abc"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("empty") << elementInfoFile({"Dialog="}) << QStringLiteral("TEInfo2");
+    QTest::newRow("huge") << elementInfoFile({"Dialog=99999999999"}) << QStringLiteral("TEInfo2");
+    QTest::newRow("1 among garbage") << settingsFile("junk-around-dialog-1.conf") << QStringLiteral("TEInfo");
 }
 
 void TestMainWindow::dialogKindFollowsSettings()
@@ -299,7 +317,7 @@ void TestMainWindow::dialogKindFollowsSettings()
 
 void TestMainWindow::nonTextValueEndsOnlyTheAction()
 {
-    const QByteArray file("[ElementInfo]\nDialog=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n");
+    const QByteArray file = elementInfoFile({"Dialog=" + variantNumber(1)});
     m_settings->writeRaw(file);
     QString text;
     TModalScript script;
@@ -313,7 +331,7 @@ void TestMainWindow::nonTextValueEndsOnlyTheAction()
     QCOMPARE(m_settings->readRaw(), file);
 
     // A non-text order value ends the normal dialog's display the same way.
-    m_settings->writeRaw("[ElementInfo]\nProp7=1, 2\n");
+    m_settings->writeRaw(elementInfoFile({"Prop7=1, 2"}));
     TModalScript second;
     second.then("QMessageBox", [&](QWidget *box) {
         text = messageText(box);
@@ -325,7 +343,7 @@ void TestMainWindow::nonTextValueEndsOnlyTheAction()
     QVERIFY(!EInfo2);
 
     // The program runs on: the picture, the status bar and the menus still answer.
-    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    m_settings->writeRaw(elementInfoFile({"Dialog=1"}));
     QString shown;
     TModalScript third;
     third.then("QDialog", [&](QWidget *dialog) {
@@ -350,16 +368,16 @@ void TestMainWindow::nonTextValueEndsOnlyTheAction()
 void TestMainWindow::exitAsksFirst_data()
 {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("stillOpen");
-    QTest::newRow("no") << int(QMessageBox::No) << true;
-    QTest::newRow("yes") << int(QMessageBox::Yes) << false;
-    QTest::newRow("escape") << -1 << true;
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("escape") << -1 << false;
 }
 
 void TestMainWindow::exitAsksFirst()
 {
     QFETCH(int, answer);
-    QFETCH(bool, stillOpen);
+    QFETCH(bool, ends);
     QString title;
     int icon = -1;
     bool yesIsDefault = false;
@@ -374,20 +392,22 @@ void TestMainWindow::exitAsksFirst()
         else
             pressMessageButton(box, answer);
     });
-    m_main->findChild<QAction *>(QStringLiteral("Exit1"))->trigger();
+    QAction *exitCommand = m_main->findChild<QAction *>(QStringLiteral("Exit1"));
+    QCOMPARE(endsTheProgram([exitCommand] { exitCommand->trigger(); }), ends);
     QVERIFY(script.finished());
     QCOMPARE(title, QStringLiteral("Confirm"));
     QCOMPARE(icon, int(QMessageBox::Question));
     QVERIFY(yesIsDefault);
-    QCOMPARE(m_main->isVisible(), stillOpen);
+    QCOMPARE(m_main->isVisible(), !ends);
 }
 
 void TestMainWindow::closeBoxEndsWithoutQuestion()
 {
     TModalScript script;
-    QVERIFY(m_main->close());
+    bool closed = false;
+    QVERIFY(endsTheProgram([&] { closed = m_main->close(); }));
+    QVERIFY(closed);
     QVERIFY(!m_main->isVisible());
-    QTest::qWait(30);
     QCOMPARE(script.seen(), QStringList());
 }
 

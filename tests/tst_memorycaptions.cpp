@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/core/MemoryCaptions.h"
 #include "platform/MemoryStatus.h"
+#include "CoreTestSupport.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QTest>
 
@@ -17,6 +17,7 @@ private slots:
     void blankSeparatorStandsBetweenGroups();
     void memoryLoadCaption_data();
     void memoryLoadCaption();
+    void fixtureFiguresAsShown_data();
     void fixtureFiguresAsShown();
 };
 
@@ -77,18 +78,31 @@ void TestMemoryCaptions::memoryLoadCaption()
     QCOMPARE(::memoryLoadCaption(percent), caption);
 }
 
+void TestMemoryCaptions::fixtureFiguresAsShown_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("physMem");
+    QTest::addColumn<QString>("freeRes");
+    // MemTotal in kB is the caption's figure; the load as worked out in
+    // tst_memorystatus: 36.998 %, 37.000 % and 50 %.
+    QTest::newRow("a desktop") << "meminfo-typical.txt" << "16,309,404 KB" << "37 %";
+    QTest::newRow("128 MiB") << "meminfo-128mib.txt" << "131,072 KB" << "37 %";
+    QTest::newRow("a kernel without MemAvailable") << "meminfo-old-kernel.txt" << "2,048,000 KB" << "50 %";
+}
+
 void TestMemoryCaptions::fixtureFiguresAsShown()
 {
 #ifdef _WIN32
-    QSKIP("the fixture is a Linux /proc/meminfo");
+    QSKIP("the fixtures are Linux /proc/meminfo files");
 #else
-    QFile file(qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/meminfo-128mib.txt"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const auto status = parseMemInfo(QString::fromLatin1(file.readAll()));
+    QFETCH(QString, file);
+    QFETCH(QString, physMem);
+    QFETCH(QString, freeRes);
+    const auto status = parseMemInfo(QString::fromLatin1(testDataFile(file)));
     QVERIFY(status);
     const QLocale us(QLocale::English, QLocale::UnitedStates);
-    QCOMPARE(::physicalMemoryCaption(status->totalPhysicalBytes, us), QStringLiteral("131,072 KB"));
-    QCOMPARE(::memoryLoadCaption(status->memoryLoadPercent), QStringLiteral("37 %"));
+    QCOMPARE(::physicalMemoryCaption(status->totalPhysicalBytes, us), physMem);
+    QCOMPARE(::memoryLoadCaption(status->memoryLoadPercent), freeRes);
 #endif
 }
 

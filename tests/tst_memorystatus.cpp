@@ -1,18 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/MemoryStatus.h"
+#include "CoreTestSupport.h"
 
-#include <QFile>
 #include <QTest>
-
-namespace {
-QString fixture(const char *name)
-{
-    QFile file(qEnvironmentVariable("TESTDATA_DIR") + QLatin1Char('/') + QLatin1String(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing fixture %s", name);
-    return QString::fromLatin1(file.readAll());
-}
-} // namespace
 
 // The Linux memory figures: read from the text of /proc/meminfo.
 class TestMemoryStatus : public QObject
@@ -34,8 +24,14 @@ void TestMemoryStatus::parsesFixtures_data()
     QTest::addColumn<quint64>("total");
     QTest::addColumn<int>("load");
 
+    // Worked by hand: total = MemTotal x 1024; load = (MemTotal - MemAvailable)
+    // / MemTotal, to the nearest percent.
+    // 16309404 kB; (16309404 - 10275325) / 16309404 = 36.998 %.
     QTest::newRow("a desktop") << "meminfo-typical.txt" << true << quint64(16700829696) << 37;
+    // 131072 kB; (131072 - 82575) / 131072 = 37.000 %.
     QTest::newRow("128 MiB") << "meminfo-128mib.txt" << true << quint64(134217728) << 37;
+    // 2048000 kB; no MemAvailable, so MemFree + Buffers + Cached = 512000 +
+    // 102400 + 409600 = 1024000 kB stand for it: 50 %.
     QTest::newRow("a kernel without MemAvailable")
         << "meminfo-old-kernel.txt" << true << quint64(2097152000) << 50;
     QTest::newRow("no MemTotal") << "meminfo-no-total.txt" << false << quint64(0) << 0;
@@ -48,7 +44,7 @@ void TestMemoryStatus::parsesFixtures()
     QFETCH(quint64, total);
     QFETCH(int, load);
 
-    const auto status = parseMemInfo(fixture(qPrintable(file)));
+    const auto status = parseMemInfo(QString::fromLatin1(testDataFile(file)));
     QCOMPARE(status.has_value(), valid);
     if (!valid)
         return;
@@ -97,16 +93,18 @@ void TestMemoryStatus::parsesText()
 
 void TestMemoryStatus::queriesThisMachine()
 {
-    QFile file(QStringLiteral("/proc/meminfo"));
-    if (!file.open(QIODevice::ReadOnly))
-        QSKIP("no /proc/meminfo here");
-    const auto expected = parseMemInfo(QString::fromLatin1(file.readAll()));
-    QVERIFY(expected);
+    const TSystemMemory before = systemMemory();
     const TMemoryStatus status = queryMemoryStatus();
-    // The total does not change between the two reads; the load may.
-    QCOMPARE(status.totalPhysicalBytes, expected->totalPhysicalBytes);
-    QVERIFY(status.totalPhysicalBytes > 0);
-    QVERIFY(status.memoryLoadPercent >= 0 && status.memoryLoadPercent <= 100);
+    const TSystemMemory after = systemMemory();
+    if (before.totalBytes == 0)
+        QSKIP("the system gives no memory figures here");
+    // The total stays put while the machine runs; the load moves.
+    QCOMPARE(quint64(status.totalPhysicalBytes), quint64(before.totalBytes));
+    QVERIFY2(loadBetween(status.memoryLoadPercent, before, after),
+             qPrintable(QStringLiteral("%1 % read, the system said %2 % and %3 %")
+                            .arg(status.memoryLoadPercent)
+                            .arg(before.loadPercent)
+                            .arg(after.loadPercent)));
 }
 
 QTEST_GUILESS_MAIN(TestMemoryStatus)

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -23,6 +22,23 @@ QString spelledBox(const QLineEdit *box)
     for (const QChar c : box->text())
         text += c == UpArrow ? QLatin1Char('u') : c == DownArrow ? QLatin1Char('d') : QLatin1Char('?');
     return text;
+}
+
+// The bounds of what a label draws, in its parent's coordinates: rendered alone
+// on a transparent image, whether shown or not, so no neighbour counts.
+QRect inkOf(QLabel *label)
+{
+    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.translated(label->pos());
 }
 
 // Everything the electron views put on screen, for comparing two activations.
@@ -53,6 +69,8 @@ private slots:
     void cleanupTestCase();
     void showsElectronStructure_data();
     void showsElectronStructure();
+    void dotsStandApart_data();
+    void dotsStandApart();
 
 private:
     TTemporarySettings m_settings; // nothing stored: the normal dialog opens
@@ -108,12 +126,9 @@ void TestNormalDialog::showsElectronStructure()
     QFETCH(QString, symbol);
     QFETCH(int, dots);
 
-    bool ran = false;
-    TModalScript script;
-    script.then("TEInfo2", [&](QWidget *window) {
-        ran = true;
+    withElementDialog(*m_main, atomicNumber, [&](QDialog *window) {
         auto *dialog = qobject_cast<TEInfo2 *>(window);
-        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
+        QVERIFY(dialog);
         const Ui::TEInfo2 &ui = dialog->ui;
 
         // Two rows, each on one line of the memo and wholly in view.
@@ -165,10 +180,54 @@ void TestNormalDialog::showsElectronStructure()
         dialog->FormActivate();
         QCOMPARE(snapshot(dialog), first);
     });
-    m_main->DisplayElement(atomicNumber);
-    QVERIFY2(ran, "no normal dialog appeared");
-    QVERIFY(!EInfo2);
-    QCOMPARE(script.unexpected(), 0);
+}
+
+void TestNormalDialog::dotsStandApart_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    // Each kind of symbol that fits its label; a placeholder of three letters
+    // is wider and is cut off at the label's edges, where the right-hand dots
+    // begin, by design.
+    QTest::newRow("1 H: one letter") << 1;
+    QTest::newRow("10 Ne: all eight dots shown") << 10;
+    QTest::newRow("80 Hg: a letter below the line") << 80;
+    QTest::newRow("103 Lr: two letters") << 103;
+}
+
+void TestNormalDialog::dotsStandApart()
+{
+    QFETCH(int, atomicNumber);
+    // Where each dot's label stands, Dot1 to Dot8: the first four take one
+    // side of the symbol each, clockwise from the top, and the next four pair up.
+    const QRect designed[] = {{92, 24, 5, 13}, {104, 44, 5, 13}, {84, 56, 5, 13}, {64, 35, 5, 14},
+                              {84, 24, 5, 13}, {104, 35, 5, 13}, {92, 56, 5, 13}, {64, 44, 5, 13}};
+    withElementDialog(*m_main, atomicNumber, [&](QDialog *window) {
+        auto *dialog = qobject_cast<TEInfo2 *>(window);
+        QVERIFY(dialog);
+        const Ui::TEInfo2 &ui = dialog->ui;
+        const QList<QLabel *> dots = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4,
+                                      ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+        const QRect symbol = inkOf(ui.LSymbol);
+        QVERIFY(!symbol.isEmpty());
+        QList<QRect> inks;
+        for (qsizetype i = 0; i < dots.size(); ++i) {
+            const QString name = dots[i]->objectName();
+            QCOMPARE(dots[i]->parentWidget(), ui.LSymbol->parentWidget());
+            QCOMPARE(dots[i]->geometry(), designed[i]);
+            const QRect ink = inkOf(dots[i]);
+            QVERIFY2(!ink.isEmpty(), qPrintable(name));
+            const bool onItsSide = i % 4 == 0   ? ink.bottom() < symbol.top()
+                                   : i % 4 == 1 ? ink.left() > symbol.right()
+                                   : i % 4 == 2 ? ink.top() > symbol.bottom()
+                                                : ink.right() < symbol.left();
+            QVERIFY2(onItsSide, qPrintable(name + QStringLiteral(" touches the symbol")));
+            for (qsizetype j = 0; j < i; ++j) {
+                QVERIFY2(!ink.intersects(inks[j]),
+                         qPrintable(name + QStringLiteral(" covers ") + dots[j]->objectName()));
+            }
+            inks << ink;
+        }
+    });
 }
 
 QTEST_MAIN(TestNormalDialog)

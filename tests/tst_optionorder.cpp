@@ -53,6 +53,7 @@ private slots:
     void loads_data();
     void loads();
     void saveWritesSeventeenTextValues();
+    void saveKeepsTheWholeFile();
     void failedSaveThrowsAndWritesNothing();
 
 };
@@ -144,28 +145,22 @@ void TestOptionOrder::loads_data()
     QTest::newRow("nothing stored: simplified dialog, catalogue order")
         << QByteArray() << 1 << QString() << catalogue << QString();
     QTest::newRow("normal dialog and an exchanged pair")
-        << QByteArray("[ElementInfo]\nDialog=2\nProp1=16\nProp16=1\n") << 2 << QString()
+        << elementInfoFile({"Dialog=2", "Prop1=16", "Prop16=1"}) << 2 << QString()
         << listOf(orderOf({{0, 15}})) << QString();
     QTest::newRow("other kinds are read as stored")
-        << QByteArray("[ElementInfo]\nDialog=3\n") << 3 << QString() << catalogue << QString();
+        << elementInfoFile({"Dialog=3"}) << 3 << QString() << catalogue << QString();
     QTest::newRow("text that is no number reads as the default")
-        << QByteArray("[ElementInfo]\nDialog=abc\nProp4=x\nProp5=\n") << 1 << QString() << catalogue
-        << QString();
-    QList<int> repeated = catalogue;
-    repeated[0] = 3;
+        << elementInfoFile({"Dialog=abc", "Prop4=x", "Prop5="}) << 1 << QString() << catalogue << QString();
     QTest::newRow("a repeat is kept")
-        << QByteArray("[ElementInfo]\nProp1=3\n") << 1 << QString() << repeated << QString();
+        << elementInfoFile({"Prop1=3"}) << 1 << QString() << orderWith({{1, 3}}) << QString();
     QTest::newRow("out of range reads as missing")
-        << QByteArray("[ElementInfo]\nProp1=0\nProp2=17\nProp3=-1\n") << 1 << QString() << catalogue
-        << QString();
-    QList<int> afterBroken = listOf(orderOf({{5, 6}}));
+        << elementInfoFile({"Prop1=0", "Prop2=17", "Prop3=-1"}) << 1 << QString() << catalogue << QString();
     QTest::newRow("a value that is not text stands at its default, the rest is read")
-        << QByteArray("[ElementInfo]\nProp3=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nProp6=7\nProp7=6\n")
-        << 1 << QString() << afterBroken << QStringLiteral("Invalid data type for 'Prop3'");
+        << elementInfoFile({"Prop3=" + variantNumber(5), "Prop6=7", "Prop7=6"}) << 1 << QString()
+        << listOf(orderOf({{5, 6}})) << QStringLiteral("Invalid data type for 'Prop3'");
     QTest::newRow("the first failure is the one told")
-        << QByteArray("[ElementInfo]\nDialog=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2)\n"
-                      "Prop9=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n"
-                      "Prop12=@ByteArray(12)\n")
+        << elementInfoFile({"Dialog=" + variantNumber(2), "Prop9=" + variantNumber(1),
+                            "Prop12=@ByteArray(12)"})
         << 1 << QStringLiteral("Invalid data type for 'Dialog'") << catalogue
         << QStringLiteral("Invalid data type for 'Prop9'");
 }
@@ -192,7 +187,7 @@ void TestOptionOrder::loads()
 
 void TestOptionOrder::saveWritesSeventeenTextValues()
 {
-    m_settings->writeRaw("[ElementInfo]\nDialog=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x2)\nOther=kept\n");
+    m_settings->writeRaw(elementInfoFile({"Dialog=" + variantNumber(2), "Other=kept"}));
     {
         TSettingsStore store;
         saveOptions(store, 2, orderOf({{0, 15}, {3, 4}}));
@@ -203,6 +198,19 @@ void TestOptionOrder::saveWritesSeventeenTextValues()
     for (int k = 1; k <= PropertyCount; ++k)
         expected.insert(QStringLiteral("Prop%1").arg(k), QString::number(order[std::size_t(k - 1)]));
     QCOMPARE(storedValues(m_settings->readRaw()), expected);
+}
+
+void TestOptionOrder::saveKeepsTheWholeFile()
+{
+    // A file as Qt writes it, shared with another program: its sections, and
+    // the values it keeps among ours, must come through byte for byte, while
+    // Dialog and the rows take the new choice (1; rows 4 and 5 exchanged).
+    m_settings->writeRaw(settingsFile("whole-file.conf"));
+    {
+        TSettingsStore store;
+        saveOptions(store, 1, orderOf({{3, 4}}));
+    }
+    QCOMPARE(m_settings->readRaw().split('\n'), settingsFile("whole-file-saved.conf").split('\n'));
 }
 
 void TestOptionOrder::failedSaveThrowsAndWritesNothing()

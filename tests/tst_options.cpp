@@ -80,7 +80,7 @@ QMap<QString, QString> seventeenValues(int dialog, const QList<int> &order)
 QByteArray fileOf(int dialog, const QList<int> &order)
 {
     // Written as Qt writes it, so a file left alone compares byte for byte.
-    QByteArray file("[ElementInfo]\n");
+    QByteArray file = elementInfoFile({});
     const auto values = seventeenValues(dialog, order);
     for (auto it = values.begin(); it != values.end(); ++it)
         file += it.key().toLatin1() + '=' + it.value().toLatin1() + '\n';
@@ -236,27 +236,19 @@ void TestOptions::loads_data()
     QTest::addColumn<QList<int>>("order");
 
     QTest::newRow("nothing stored") << QByteArray() << "Simplified dialog" << catalogueList();
-    QTest::newRow("Dialog 1") << QByteArray("[ElementInfo]\nDialog=1\n") << "Simplified dialog"
-                              << catalogueList();
-    QTest::newRow("Dialog 2") << QByteArray("[ElementInfo]\nDialog=2\n") << "Normal dialog"
-                              << catalogueList();
-    QTest::newRow("Dialog 0") << QByteArray("[ElementInfo]\nDialog=0\n") << "Normal dialog"
-                              << catalogueList();
-    QTest::newRow("Dialog 3") << QByteArray("[ElementInfo]\nDialog=3\n") << "Normal dialog"
-                              << catalogueList();
+    QTest::newRow("Dialog 1") << elementInfoFile({"Dialog=1"}) << "Simplified dialog" << catalogueList();
+    QTest::newRow("Dialog 2") << elementInfoFile({"Dialog=2"}) << "Normal dialog" << catalogueList();
+    QTest::newRow("Dialog 0") << elementInfoFile({"Dialog=0"}) << "Normal dialog" << catalogueList();
+    QTest::newRow("Dialog 3") << elementInfoFile({"Dialog=3"}) << "Normal dialog" << catalogueList();
     QTest::newRow("Dialog that is no number reads as 1")
-        << QByteArray("[ElementInfo]\nDialog=two\n") << "Simplified dialog" << catalogueList();
+        << elementInfoFile({"Dialog=two"}) << "Simplified dialog" << catalogueList();
     QTest::newRow("a stored order")
-        << QByteArray("[ElementInfo]\nProp1=16\nProp16=1\n") << "Simplified dialog"
+        << elementInfoFile({"Prop1=16", "Prop16=1"}) << "Simplified dialog"
         << exchanged(catalogueList(), 0, 15);
-    QList<int> repeat = catalogueList();
-    repeat[0] = 3;
-    repeat[1] = 3;
     QTest::newRow("positions 1 and 2 both 3")
-        << QByteArray("[ElementInfo]\nProp1=3\nProp2=3\n") << "Simplified dialog" << repeat;
+        << elementInfoFile({"Prop1=3", "Prop2=3"}) << "Simplified dialog" << orderWith({{1, 3}, {2, 3}});
     QTest::newRow("out of range reads as missing")
-        << QByteArray("[ElementInfo]\nProp1=0\nProp2=17\nProp16=-16\n") << "Simplified dialog"
-        << catalogueList();
+        << elementInfoFile({"Prop1=0", "Prop2=17", "Prop16=-16"}) << "Simplified dialog" << catalogueList();
 }
 
 void TestOptions::loads()
@@ -299,9 +291,9 @@ void TestOptions::okStores_data()
     const QByteArray reversedFile = fileOf(2, reversed);
 
     QTest::newRow("nothing stored, OK at once") << QByteArray() << QStringList() << 0 << 1 << catalogueList();
-    QTest::newRow("Dialog 0 stores 2") << QByteArray("[ElementInfo]\nDialog=0\n") << QStringList()
+    QTest::newRow("Dialog 0 stores 2") << elementInfoFile({"Dialog=0"}) << QStringList()
                                         << 0 << 2 << catalogueList();
-    QTest::newRow("Dialog 3 stores 2") << QByteArray("[ElementInfo]\nDialog=3\n") << QStringList()
+    QTest::newRow("Dialog 3 stores 2") << elementInfoFile({"Dialog=3"}) << QStringList()
                                         << 0 << 2 << catalogueList();
     QTest::newRow("Move Up on row 0 exchanges first and last")
         << QByteArray() << QStringList{"up"} << 15 << 1 << swapped;
@@ -322,20 +314,16 @@ void TestOptions::okStores_data()
         << QByteArray() << QStringList{"up", "default", "undo"} << 0 << 1 << catalogueList();
     QTest::newRow("Undo keeps a changed chooser")
         << reversedFile << QStringList{"choose 0", "up", "undo"} << 0 << 1 << reversed;
-    QList<int> repeat = catalogueList();
-    repeat[0] = 3;
-    repeat[1] = 3;
-    QList<int> repeatMoved = repeat;
-    repeatMoved.swapItemsAt(1, 2);
+    // Rows 1 to 3 all hold property 3: the move carries the selection, not a change.
     QTest::newRow("a repeat is carried")
-        << QByteArray("[ElementInfo]\nProp1=3\nProp2=3\n") << QStringList{"select 1", "down"} << 2
-        << 1 << repeatMoved;
+        << elementInfoFile({"Prop1=3", "Prop2=3"}) << QStringList{"select 1", "down"} << 2 << 1
+        << orderWith({{1, 3}, {2, 3}});
     QTest::newRow("choosing Normal dialog") << QByteArray() << QStringList{"choose 1"} << 0 << 2
                                             << catalogueList();
     QTest::newRow("typed text that names no entry stores 2")
         << QByteArray() << QStringList{"type Tabular view"} << 0 << 2 << catalogueList();
     QTest::newRow("typed name of the first entry stores 1")
-        << QByteArray("[ElementInfo]\nDialog=2\n") << QStringList{"type Simplified dialog"} << 0 << 1
+        << elementInfoFile({"Dialog=2"}) << QStringList{"type Simplified dialog"} << 0 << 1
         << catalogueList();
     QTest::newRow("Enter in the chooser presses OK")
         << QByteArray() << QStringList{"choose 1", "up", "enter"} << 15 << 2 << swapped;
@@ -491,20 +479,20 @@ void TestOptions::failedLoadOpensWithDefaults_data()
     QTest::addColumn<QString>("chooser");
     QTest::addColumn<QList<int>>("order"); // as shown and then stored
 
-    const QByteArray number5("@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)");
+    const QByteArray number5 = variantNumber(5);
     QList<int> stored = exchanged(catalogueList(), 0, 15);
     QTest::newRow("Prop3 stored as a number")
-        << QByteArray("[ElementInfo]\nDialog=2\nProp1=16\nProp16=1\nProp3=" + number5 + "\n")
+        << elementInfoFile({"Dialog=2", "Prop1=16", "Prop16=1", "Prop3=" + number5})
         << QString() << "Invalid data type for 'Prop3'" << "Normal dialog" << stored;
     QTest::newRow("Dialog stored as a number")
-        << QByteArray("[ElementInfo]\nDialog=" + number5 + "\nProp1=16\nProp16=1\n") << QString()
+        << elementInfoFile({"Dialog=" + number5, "Prop1=16", "Prop16=1"}) << QString()
         << "Invalid data type for 'Dialog'" << "Simplified dialog" << stored;
     QTest::newRow("two broken values, one box, the first named")
-        << QByteArray("[ElementInfo]\nDialog=2\nProp12=@ByteArray(12)\nProp1=16\nProp16=" + number5 + "\n")
+        << elementInfoFile({"Dialog=2", "Prop12=@ByteArray(12)", "Prop1=16", "Prop16=" + number5})
         << QString() << "Invalid data type for 'Prop12'" << "Normal dialog"
         << QList<int>{16, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     QTest::newRow("a number written by this process")
-        << QByteArray("[ElementInfo]\nDialog=2\nProp1=16\nProp16=1\n") << "Prop7"
+        << elementInfoFile({"Dialog=2", "Prop1=16", "Prop16=1"}) << "Prop7"
         << "Invalid data type for 'Prop7'" << "Normal dialog" << stored;
 }
 
@@ -570,8 +558,8 @@ void TestOptions::failedUndoShowsOneBox()
     dialog.ui.ComboBox1->setCurrentIndex(0);
 
     // Meanwhile the store came to hold values that are not text.
-    m_settings->writeRaw("[ElementInfo]\nDialog=2\nProp1=16\nProp16=1\nProp2=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
-                         "Prop9=@ByteArray(9)\nProp5=6\nProp6=5\n");
+    m_settings->writeRaw(elementInfoFile({"Dialog=2", "Prop1=16", "Prop16=1", "Prop2=" + variantNumber(5),
+                                          "Prop9=@ByteArray(9)", "Prop5=6", "Prop6=5"}));
     QString message;
     TModalScript script;
     script.then("QMessageBox", [&](QWidget *box) {

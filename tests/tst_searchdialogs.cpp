@@ -589,9 +589,9 @@ void TestSearchDialogs::foundElementFollowsDialogKind_data()
 
     for (TSearch search : {TSearch::Number, TSearch::Name, TSearch::Symbol}) {
         QTest::addRow("%s, simplified", dialogClass(search))
-            << search << QByteArray("[ElementInfo]\nDialog=1\n") << "TEInfo";
+            << search << elementInfoFile({"Dialog=1"}) << "TEInfo";
         QTest::addRow("%s, normal", dialogClass(search))
-            << search << QByteArray("[ElementInfo]\nDialog=2\n") << "TEInfo2";
+            << search << elementInfoFile({"Dialog=2"}) << "TEInfo2";
     }
 }
 

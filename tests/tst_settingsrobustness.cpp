@@ -21,22 +21,6 @@
 namespace {
 constexpr int Iron = 26;
 
-// A fixture with every byte of the literal, NULs included.
-template <std::size_t N>
-QByteArray bytes(const char (&text)[N])
-{
-    return QByteArray(text, qsizetype(N - 1));
-}
-
-// The catalogue order with some rows replaced: {row, property} pairs.
-QList<int> orderWith(std::initializer_list<std::pair<int, int>> rows)
-{
-    QList<int> order = catalogueList();
-    for (const auto &[row, property] : rows)
-        order[row - 1] = property;
-    return order;
-}
-
 QStringList captionsOf(const QList<int> &order)
 {
     QStringList captions;
@@ -173,34 +157,26 @@ void TestSettingsRobustness::garbageAroundValidValues_data()
     const QString normal = QStringLiteral("TEInfo2");
 
     QTest::newRow("binary junk around the simplified kind")
-        << bytes("\x01\x02\xff\xfe\n[ElementInfo\n=x\n[ElementInfo]\n\x7f\x80 junk line\nDialog=1\n[[[\n==\n")
-        << simplified << QList<int>() << 0;
+        << settingsFile("junk-around-dialog-1.conf") << simplified << QList<int>() << 0;
     QTest::newRow("junk among the order values, defaults where no number stands")
-        << bytes("[ElementInfo]\nProp1=16\n\x01\x02\x03 noise\nProp2=abc\nProp3=17\nProp4=\n"
-                 "Prop5=\xff\xfe\nProp6=9\nProp7=0x7\nProp8=1.5\n%%%%\n\xc3\x28\nProp16=1\n")
-        << normal << orderWith({{1, 16}, {6, 9}, {16, 1}}) << 0;
+        << settingsFile("junk-among-order-values.conf") << normal
+        << orderWith({{1, 16}, {6, 9}, {16, 1}}) << 0;
     QTest::newRow("values of other types where nothing reads them")
-        << bytes("[Other]\nBlob=@ByteArray(\\x1\\x2)\nNumber=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n"
-                 "List=1, 2\n[ElementInfo]\nDialog=2\nProp1=3\nProp3=1\nJunk=@Variant(\\0\\0)\n")
-        << normal << orderWith({{1, 3}, {3, 1}}) << 1;
+        << settingsFile("other-types-where-nothing-reads.conf") << normal << orderWith({{1, 3}, {3, 1}}) << 1;
 #ifndef Q_OS_WIN
     // Windows compares key names without case, as its registry does.
     QTest::newRow("the same names outside the section")
-        << bytes("[General]\nDialog=1\nProp1=16\n[elementinfo]\nDialog=1\n[ElementInfo2]\nDialog=1\n"
-                 "[Element Info]\nDialog=1\n")
-        << normal << catalogueList() << 0;
+        << settingsFile("same-names-outside-the-section.conf") << normal << catalogueList() << 0;
 #endif
     QTest::newRow("the same names in other sections")
-        << bytes("[General]\nDialog=1\nProp1=16\n[ElementInfo2]\nDialog=1\n[Element Info]\nDialog=1\n")
-        << normal << catalogueList() << 0;
+        << settingsFile("same-names-in-other-sections.conf") << normal << catalogueList() << 0;
     QTest::newRow("a byte-order mark and CR LF line ends")
-        << bytes("\xef\xbb\xbf[ElementInfo]\r\nDialog=1\r\nProp1=16\r\n")
-        << simplified << orderWith({{1, 16}}) << 0;
+        << settingsFile("bom-and-crlf.conf") << simplified << orderWith({{1, 16}}) << 0;
     // The text ends at its first NUL, as a registry string does.
     QTest::newRow("a NUL ends the kind's text")
-        << bytes("[ElementInfo]\nDialog=1\0 junk\n") << simplified << catalogueList() << 0;
+        << settingsFile("nul-ends-dialog.conf") << simplified << catalogueList() << 0;
     QTest::newRow("a NUL ends a row's text")
-        << bytes("[ElementInfo]\nDialog=2\nProp2=5\0009\n") << normal << orderWith({{2, 5}}) << 1;
+        << settingsFile("nul-ends-row.conf") << normal << orderWith({{2, 5}}) << 1;
 }
 
 void TestSettingsRobustness::garbageAroundValidValues()
@@ -237,11 +213,9 @@ void TestSettingsRobustness::unwritableFileLosesNothing_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("folderToo");
 
-    const QByteArray clean("[ElementInfo]\nDialog=2\nProp1=3\nProp2=1\n"
-                           "[Other]\nKeep=yes\nBlob=@ByteArray(\\x1\\x2)\nPair=1, 2\n");
-    // Junk lines, and a section header left open at the end.
-    const QByteArray broken("\x01\x02 junk\n[ElementInfo]\nDialog=2\n\x7f\x80 junk\nProp1=3\nProp2=1\n"
-                            "[Other]\nKeep=yes\nBlob=@ByteArray(\\x1\\x2)\nPair=1, 2\n[x\n");
+    const QByteArray clean = settingsFile("stored-with-other-values.conf");
+    // The same with junk lines, and a section header left open at the end.
+    const QByteArray broken = settingsFile("stored-with-other-values-broken.conf");
     QTest::newRow("clean file, file unwritable") << clean << false;
     QTest::newRow("clean file, file and folder unwritable") << clean << true;
     // A file Qt could not parse whole leaves its format error set, which must
@@ -322,7 +296,8 @@ void TestSettingsRobustness::unwritableFileLosesNothing()
 
     // Another instance of the program saves meanwhile: this one shows its
     // choice and leaves its file alone.
-    const QByteArray other("[ElementInfo]\nDialog=1\nProp1=1\nProp2=2\nProp3=16\n[Other]\nKeep=yes\n");
+    const QByteArray other =
+        elementInfoFile({"Dialog=1", "Prop1=1", "Prop2=2", "Prop3=16"}, "[Other]\nKeep=yes\n");
     m_settings->writeRaw(other);
     backdate(path);
     const TFileState saved = fileState(path);

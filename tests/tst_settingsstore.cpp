@@ -40,27 +40,25 @@ void TestSettingsStore::readInteger_data()
     const QString typeError = QStringLiteral("Invalid data type for 'Dialog'");
     QTest::newRow("no file") << QByteArray() << 7 << none;
     QTest::newRow("no section") << QByteArray("[Other]\nDialog=1\n") << 7 << none;
-    QTest::newRow("no value") << QByteArray("[ElementInfo]\nProp1=3\n") << 7 << none;
-    QTest::newRow("one") << QByteArray("[ElementInfo]\nDialog=1\n") << 1 << none;
-    QTest::newRow("negative") << QByteArray("[ElementInfo]\nDialog=-1\n") << -1 << none;
-    QTest::newRow("plus sign") << QByteArray("[ElementInfo]\nDialog=+3\n") << 3 << none;
-    QTest::newRow("quoted text") << QByteArray("[ElementInfo]\nDialog=\"2\"\n") << 2 << none;
-    QTest::newRow("empty") << QByteArray("[ElementInfo]\nDialog=\n") << 7 << none;
-    QTest::newRow("blank") << QByteArray("[ElementInfo]\nDialog=\" \"\n") << 7 << none;
-    QTest::newRow("garbage") << QByteArray("[ElementInfo]\nDialog=abc\n") << 7 << none;
-    QTest::newRow("digits then text") << QByteArray("[ElementInfo]\nDialog=1x\n") << 7 << none;
-    QTest::newRow("decimal point") << QByteArray("[ElementInfo]\nDialog=1.0\n") << 7 << none;
-    QTest::newRow("hexadecimal") << QByteArray("[ElementInfo]\nDialog=0x1\n") << 7 << none;
-    QTest::newRow("huge") << QByteArray("[ElementInfo]\nDialog=99999999999\n") << 7 << none;
-    QTest::newRow("int max") << QByteArray("[ElementInfo]\nDialog=2147483647\n") << 2147483647 << none;
-    QTest::newRow("int min") << QByteArray("[ElementInfo]\nDialog=-2147483648\n") << int(-2147483647 - 1) << none;
-    QTest::newRow("one past int max") << QByteArray("[ElementInfo]\nDialog=2147483648\n") << 7 << none;
-    QTest::newRow("lines of garbage around it")
-        << QByteArray("\x01\x02\xff\n[ElementInfo\n=x\n[ElementInfo]\nDialog=1\n\x7f\x80junk\n") << 1 << none;
-    QTest::newRow("list") << QByteArray("[ElementInfo]\nDialog=1, 2\n") << 0 << typeError;
-    QTest::newRow("variant int")
-        << QByteArray("[ElementInfo]\nDialog=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\n") << 0 << typeError;
-    QTest::newRow("byte array") << QByteArray("[ElementInfo]\nDialog=@ByteArray(1)\n") << 0 << typeError;
+    QTest::newRow("no value") << elementInfoFile({"Prop1=3"}) << 7 << none;
+    QTest::newRow("one") << elementInfoFile({"Dialog=1"}) << 1 << none;
+    QTest::newRow("negative") << elementInfoFile({"Dialog=-1"}) << -1 << none;
+    QTest::newRow("plus sign") << elementInfoFile({"Dialog=+3"}) << 3 << none;
+    QTest::newRow("quoted text") << elementInfoFile({"Dialog=\"2\""}) << 2 << none;
+    QTest::newRow("empty") << elementInfoFile({"Dialog="}) << 7 << none;
+    QTest::newRow("blank") << elementInfoFile({"Dialog=\" \""}) << 7 << none;
+    QTest::newRow("garbage") << elementInfoFile({"Dialog=abc"}) << 7 << none;
+    QTest::newRow("digits then text") << elementInfoFile({"Dialog=1x"}) << 7 << none;
+    QTest::newRow("decimal point") << elementInfoFile({"Dialog=1.0"}) << 7 << none;
+    QTest::newRow("hexadecimal") << elementInfoFile({"Dialog=0x1"}) << 7 << none;
+    QTest::newRow("huge") << elementInfoFile({"Dialog=99999999999"}) << 7 << none;
+    QTest::newRow("int max") << elementInfoFile({"Dialog=2147483647"}) << 2147483647 << none;
+    QTest::newRow("int min") << elementInfoFile({"Dialog=-2147483648"}) << int(-2147483647 - 1) << none;
+    QTest::newRow("one past int max") << elementInfoFile({"Dialog=2147483648"}) << 7 << none;
+    QTest::newRow("lines of garbage around it") << settingsFile("junk-around-dialog-1.conf") << 1 << none;
+    QTest::newRow("list") << elementInfoFile({"Dialog=1, 2"}) << 0 << typeError;
+    QTest::newRow("variant int") << elementInfoFile({"Dialog=" + variantNumber(5)}) << 0 << typeError;
+    QTest::newRow("byte array") << elementInfoFile({"Dialog=@ByteArray(1)"}) << 0 << typeError;
 }
 
 void TestSettingsStore::readInteger()
@@ -90,19 +88,13 @@ void TestSettingsStore::propertyOrderKeepsTableRange_data()
     const QList<int> catalogue = catalogueList();
     QTest::newRow("nothing stored") << QByteArray() << catalogue;
 
-    QList<int> swapped = catalogue;
-    swapped[0] = 16;
-    swapped[15] = 1;
     QTest::newRow("first and last exchanged")
-        << QByteArray("[ElementInfo]\nProp1=16\nProp16=1\n") << swapped;
-
-    QList<int> repeated = catalogue;
-    repeated[1] = 5;
-    QTest::newRow("a repeat is kept") << QByteArray("[ElementInfo]\nProp2=5\n") << repeated;
+        << elementInfoFile({"Prop1=16", "Prop16=1"}) << orderWith({{1, 16}, {16, 1}});
+    QTest::newRow("a repeat is kept") << elementInfoFile({"Prop2=5"}) << orderWith({{2, 5}});
 
     // Outside 1 to 16 a row shows as its default would.
     QTest::newRow("zero, seventeen, negative, huge")
-        << QByteArray("[ElementInfo]\nProp1=0\nProp2=17\nProp3=-4\nProp4=99999999999\n") << catalogue;
+        << elementInfoFile({"Prop1=0", "Prop2=17", "Prop3=-4", "Prop4=99999999999"}) << catalogue;
 }
 
 void TestSettingsStore::propertyOrderKeepsTableRange()
@@ -126,7 +118,7 @@ void TestSettingsStore::writesDecimalText()
         QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 0), 2);
     }
     const QByteArray raw = m_settings->readRaw();
-    QVERIFY2(raw.contains("[ElementInfo]\nDialog=2\nProp1=16\n"), raw.constData());
+    QVERIFY2(raw.contains(elementInfoFile({"Dialog=2", "Prop1=16"})), raw.constData());
 
     // In the store's own format: Qt's default, a file here even on Windows.
     QSettings direct(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Velmora"),
@@ -136,7 +128,7 @@ void TestSettingsStore::writesDecimalText()
 
 void TestSettingsStore::writeKeepsOtherValuesOfABrokenFile()
 {
-    m_settings->writeRaw("[ElementInfo]\nProp3=7\n\x01\x02 broken line\n[Other]\nKeep=yes\n");
+    m_settings->writeRaw(settingsFile("broken-line-before-other-section.conf"));
     {
         TSettingsStore store;
         store.writeInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 1);
@@ -150,10 +142,10 @@ void TestSettingsStore::writeKeepsOtherValuesOfABrokenFile()
 void TestSettingsStore::failedSaveKeepsWhatWasStored_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("clean file") << QByteArray("[ElementInfo]\nDialog=2\nProp1=3\n");
+    QTest::newRow("clean file") << elementInfoFile({"Dialog=2", "Prop1=3"});
     // A broken file leaves QSettings reporting a format error, which must not
     // hide the failed write.
-    QTest::newRow("broken file") << QByteArray("[ElementInfo]\nDialog=2\nProp1=3\n\x01junk\n[x\n");
+    QTest::newRow("broken file") << settingsFile("dialog-2-then-broken-lines.conf");
 }
 
 void TestSettingsStore::failedSaveKeepsWhatWasStored()
@@ -216,7 +208,7 @@ void TestSettingsStore::fallbacksAreOff()
                                 m_settings->folder() + QStringLiteral("/system/Velmora/OrvantisTable") + suffix}) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[ElementInfo]\nDialog=1\n");
+        f.write(elementInfoFile({"Dialog=1"}));
     }
     TSettingsStore store;
     QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 2), 2);

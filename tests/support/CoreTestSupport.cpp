@@ -8,7 +8,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <sys/sysinfo.h>
+#endif
 
 TTemporarySettings::TTemporarySettings()
 {
@@ -118,12 +131,26 @@ QList<int> catalogueList()
     return QList<int>(order.begin(), order.end());
 }
 
-QByteArray elementInfoFile(std::initializer_list<const char *> lines, const QByteArray &rest)
+QList<int> orderWith(std::initializer_list<std::pair<int, int>> rows)
+{
+    QList<int> order = catalogueList();
+    for (const auto &[row, property] : rows)
+        order[row - 1] = property;
+    return order;
+}
+
+QByteArray elementInfoFile(std::initializer_list<QByteArray> lines, const QByteArray &rest)
 {
     QByteArray file("[ElementInfo]\n");
-    for (const char *line : lines)
-        file += QByteArray(line) + '\n';
+    for (const QByteArray &line : lines)
+        file += line + '\n';
     return file + rest;
+}
+
+QByteArray variantNumber(int value)
+{
+    Q_ASSERT(value >= 0 && value <= 15);
+    return "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x" + QByteArray::number(value, 16) + ')';
 }
 
 QByteArray testDataFile(const QString &name)
@@ -132,4 +159,58 @@ QByteArray testDataFile(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the fixture %s", qPrintable(name));
     return file.readAll();
+}
+
+QByteArray settingsFile(const char *name)
+{
+    return testDataFile(QStringLiteral("settings/") + QLatin1String(name));
+}
+
+#ifdef Q_OS_WIN
+TSystemMemory systemMemory()
+{
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    if (!GlobalMemoryStatusEx(&status))
+        return {};
+    return {std::uint64_t(status.ullTotalPhys), double(status.dwMemoryLoad)};
+}
+#else
+namespace {
+// A field of /proc/meminfo in kilobytes, or -1.
+double memInfoKilobytes(const QString &text, const char *field)
+{
+    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB$").arg(QLatin1String(field)),
+                                  QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = line.match(text);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+} // namespace
+
+TSystemMemory systemMemory()
+{
+    TSystemMemory memory;
+    struct sysinfo info{};
+    if (sysinfo(&info) == 0)
+        memory.totalBytes = std::uint64_t(info.totalram) * info.mem_unit;
+    QFile file(QStringLiteral("/proc/meminfo"));
+    if (file.open(QIODevice::ReadOnly)) {
+        const QString text = QString::fromLatin1(file.readAll());
+        const double total = memInfoKilobytes(text, "MemTotal");
+        const double available = memInfoKilobytes(text, "MemAvailable");
+        if (total > 0 && available >= 0)
+            memory.loadPercent = 100 * std::max(0.0, total - available) / total;
+    }
+    return memory;
+}
+#endif
+
+bool loadBetween(int percent, const TSystemMemory &before, const TSystemMemory &after)
+{
+    if (before.loadPercent < 0 || after.loadPercent < 0)
+        return percent >= 0 && percent <= 100;
+    // Two points either way, for what other processes take or give back meanwhile.
+    constexpr double Slack = 2;
+    const auto [low, high] = std::minmax(before.loadPercent, after.loadPercent);
+    return percent >= std::floor(low - Slack) && percent <= std::ceil(high + Slack);
 }

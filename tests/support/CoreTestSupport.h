@@ -10,8 +10,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 // Points every QSettings of this process at a fresh temporary folder, so no
 // test reads or writes the user's own settings. Call before anything opens one.
@@ -33,14 +35,38 @@ private:
 
 // A settings file whose ElementInfo section holds these lines, in order
 // ("Dialog=1", "Prop1=16"), followed by rest (further sections) as it stands.
-[[nodiscard]] QByteArray elementInfoFile(std::initializer_list<const char *> lines,
+[[nodiscard]] QByteArray elementInfoFile(std::initializer_list<QByteArray> lines,
                                          const QByteArray &rest = {});
 
-// The bytes of a fixture file in tests/data.
+// A stored value as Qt writes an int set as a number, not as text:
+// "@Variant(\0\0\0\x2\0\0\0\x5)" for 5 (0 to 15).
+[[nodiscard]] QByteArray variantNumber(int value);
+
+// The bytes of a fixture file in tests/data, and of a settings file in
+// tests/data/settings (the files too long, too binary or too many-sectioned
+// to read well inline).
 [[nodiscard]] QByteArray testDataFile(const QString &name);
+[[nodiscard]] QByteArray settingsFile(const char *name);
 
 // The property numbers of the catalogue order, row by row (1 to 16).
 [[nodiscard]] QList<int> catalogueList();
+// The catalogue order with some rows replaced: {row, property} pairs, rows 1 to 16.
+[[nodiscard]] QList<int> orderWith(std::initializer_list<std::pair<int, int>> rows);
+
+// The memory figures as the operating system gives them, read without the
+// program's own query so that they can check it: on Linux the total from
+// sysinfo(2) and the load from MemTotal and MemAvailable in /proc/meminfo, on
+// Windows both from GlobalMemoryStatusEx. The load is a real percentage.
+struct TSystemMemory
+{
+    std::uint64_t totalBytes = 0;
+    double loadPercent = -1; // below 0: not known here
+};
+[[nodiscard]] TSystemMemory systemMemory();
+
+// Whether a load read between two readings lies between them, give or take
+// what memory in use can move by while the reads happen.
+[[nodiscard]] bool loadBetween(int percent, const TSystemMemory &before, const TSystemMemory &after);
 
 // Makes a file or folder unwritable even for root (tests run as root in CI):
 // chmod for an ordinary user, the immutable attribute for root. Returns false

@@ -2,11 +2,14 @@
 #include "FormTestSupport.h"
 
 #include "app/forms/UMain.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -107,6 +110,22 @@ void clickButton(QWidget *window, const char *objectName)
 {
     if (auto *button = window->findChild<QAbstractButton *>(QString::fromLatin1(objectName)))
         QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void withElementDialog(TMain &main, int atomicNumber, const std::function<void(QDialog *)> &check)
+{
+    bool ran = false;
+    TModalScript script;
+    script.then("QDialog", [&](QWidget *window) {
+        ran = true;
+        auto *dialog = qobject_cast<QDialog *>(window);
+        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
+        check(dialog);
+    });
+    main.DisplayElement(atomicNumber);
+    QVERIFY2(ran, "no element dialog appeared");
+    QCOMPARE(script.unexpected(), 0);
+    QVERIFY(!EInfo && !EInfo2);
 }
 
 void TMainWindowTestCase::init()

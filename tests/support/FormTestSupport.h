@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QTimer;
 
 // Acts on modal windows from the event loop while the code under test sits in
@@ -56,6 +57,11 @@ private:
 void pressMessageButton(QWidget *box, int standardButton);
 // Clicks the push button with that object name inside the window.
 void clickButton(QWidget *window, const char *objectName);
+
+// Shows an element through the main window, as a release on its cell does,
+// runs check on the dialog that opens and closes that with OK. Fails the test
+// when no dialog or another window appears, or the dialog outlives the call.
+void withElementDialog(TMain &main, int atomicNumber, const std::function<void(QDialog *)> &check);
 
 // The base of suites that work through the main window: each test gets an
 // empty settings folder and a fresh main window, kept in Main, as at start-up.
