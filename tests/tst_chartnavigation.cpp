@@ -149,7 +149,7 @@ void TestChartNavigation::keyboardOpensFramedElement()
     QString shown;
     TModalScript script;
     script.then("TEInfo2", [&](QWidget *dialog) {
-        shown = qobject_cast<TEInfo2 *>(dialog)->Props[0];
+        shown = qobject_cast<TEInfo2 *>(dialog)->Props[propertyIndex(Property::AtomicNumber)];
         clickButton(dialog, "OKButton");
     });
     QTest::keyClick(picture, key, modifiers);

@@ -186,7 +186,7 @@ void TestChartTyping::enterOpensTypedElement()
     QString opened;
     TModalScript script;
     script.then("TEInfo2", [&](QWidget *dialog) {
-        opened = qobject_cast<TEInfo2 *>(dialog)->Props[0];
+        opened = qobject_cast<TEInfo2 *>(dialog)->Props[propertyIndex(Property::AtomicNumber)];
         clickButton(dialog, "OKButton");
     });
     QTest::keyClick(picture, Qt::Key_Return);

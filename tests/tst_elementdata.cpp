@@ -186,6 +186,7 @@ void TestElementData::symbolsAndNames()
     QFETCH(int, atomicNumber);
     QFETCH(QString, symbol);
     QFETCH(QString, name);
+    // Bare numbers on purpose: the catalogue's numbering itself is under test.
     QCOMPARE(propertyText(atomicNumber, 2), symbol);
     QCOMPARE(propertyText(atomicNumber, 3), name);
 }

@@ -115,7 +115,7 @@ void TestHighDpi::pressArrivesInPictureCoordinates()
     QString shown;
     TModalScript script;
     script.then("TEInfo2", [&](QWidget *dialog) {
-        shown = qobject_cast<TEInfo2 *>(dialog)->Props[0];
+        shown = qobject_cast<TEInfo2 *>(dialog)->Props[propertyIndex(Property::AtomicNumber)];
         clickButton(dialog, "OKButton");
     });
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, origin + QPoint(591, 390));

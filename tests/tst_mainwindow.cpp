@@ -28,7 +28,7 @@ QString shownElement(QWidget *dialog)
     if (auto *simple = qobject_cast<TEInfo *>(dialog))
         return simple->ui.AnumEdit->text();
     if (auto *normal = qobject_cast<TEInfo2 *>(dialog))
-        return normal->Props[0];
+        return normal->Props[propertyIndex(Property::AtomicNumber)];
     return QStringLiteral("no element dialog");
 }
 } // namespace

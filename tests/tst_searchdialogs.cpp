@@ -295,8 +295,8 @@ void TestSearchDialogs::numberFieldsFollowEveryStep()
         for (int n = 2; n <= ElementCount; ++n) {
             QTest::keyClick(search->ui.SpinEdit1, Qt::Key_Up);
             const int v = search->ui.SpinEdit1->value();
-            if (v != n || search->ui.Edit2->text() != propertyText(n, 3)
-                || search->ui.Edit3->text() != propertyText(n, 2))
+            if (v != n || search->ui.Edit2->text() != propertyText(n, Property::Name)
+                || search->ui.Edit3->text() != propertyText(n, Property::Symbol))
                 mismatches << QString::number(n);
             if (v == 26) {
                 ironName = search->ui.Edit2->text();
