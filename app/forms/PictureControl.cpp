@@ -36,8 +36,6 @@ int elementAt(QPointF position)
     const auto hit = hitTest(pixelOf(position.x()), pixelOf(position.y()));
     return hit && *hit >= 1 && *hit <= ElementCount ? *hit : 0;
 }
-
-const QString ChartName = QStringLiteral("Element chart");
 } // namespace
 
 TPictureControl::TPictureControl(QWidget *parent)
@@ -46,8 +44,8 @@ TPictureControl::TPictureControl(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(ChartName);
-    setAccessibleDescription(QStringLiteral("Arrow keys move between the elements; Enter shows one."));
+    setAccessibleName(tr("Element chart"));
+    setAccessibleDescription(tr("Arrow keys move between the elements; Enter shows one."));
 }
 
 void TPictureControl::setPicture(const QImage &picture)
