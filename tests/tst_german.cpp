@@ -267,6 +267,15 @@ void TestGerman::editFieldMenuIsQts()
         QVERIFY2(entries.contains(QString::fromUtf8(entry)), qPrintable(entries.join(QLatin1Char('|'))));
 }
 
-// The program's own application object, which picks the language at start.
-QTEST_MAIN_WRAPPER(TestGerman, QTEST_QAPP_SETUP(TApplication))
+// As QTEST_MAIN, but through the program's own application object, which
+// picks the language at start.
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestGerman test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_german.moc"

@@ -39,6 +39,15 @@ void TestStartupLanguage::startsInTheExpectedLanguage()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(texts[expected].yes));
 }
 
-// The program's own application object, which picks the language at start.
-QTEST_MAIN_WRAPPER(TestStartupLanguage, QTEST_QAPP_SETUP(TApplication))
+// As QTEST_MAIN, but through the program's own application object, which
+// picks the language at start.
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStartupLanguage test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_startuplanguage.moc"
