@@ -75,7 +75,7 @@ fi
 step "Packages"
 ensure_packages cmake ninja-build qt6-base-dev qt6-base-dev-tools \
     g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 fonts-wine dpkg-dev zip \
-    wixl msitools
+    wixl msitools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 find_qt_cache
 HOST_QT_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
@@ -214,6 +214,8 @@ cp "$QT_PREFIX"/bin/Qt6{Core,Gui,Widgets}.dll "$DIST/"
 cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$DIST/platforms/"
 cp "$QT_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$DIST/styles/"
 cp "$RUNTIME_DIR/libstdc++-6.dll" "$RUNTIME_DIR/libgcc_s_seh-1.dll" "$PTHREAD_DIR/libwinpthread-1.dll" "$DIST/"
+# Qt's own texts in the program's languages, which it looks for beside itself.
+cp "$BUILD_DIR"/qtbase_*.qm "$DIST/"
 # Debug symbols are of no use to a user and make up most of the size.
 find "$DIST" \( -iname '*.exe' -o -iname '*.dll' \) -exec "$TRIPLE-strip" --strip-unneeded {} +
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/ElementData.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace {
@@ -11,22 +12,22 @@ QString latin1(std::string_view text)
 } // namespace
 
 const std::array<std::string_view, PropertyCount> PropertyCaptions = {
-    "Atomic number",
-    "Symbol",
-    "Name",
-    "Avg. atomic mass",
-    "Electronegativity",
-    "Ionization energy",
-    "Density",
-    "Mass of most stable isotope",
-    "No. of stable isotopes",
-    "No. of isotopes",
-    "Discoverer",
-    "Half-life of most stable isotope",
-    "Year of discovery",
-    "Melting point",
-    "Boiling point",
-    "Earth crust content",
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Atomic number"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Symbol"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Name"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Avg. atomic mass"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Electronegativity"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Ionization energy"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Density"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Mass of most stable isotope"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "No. of stable isotopes"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "No. of isotopes"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Discoverer"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Half-life of most stable isotope"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Year of discovery"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Melting point"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Boiling point"),
+    QT_TRANSLATE_NOOP("PropertyCaptions", "Earth crust content"),
 };
 
 // ELEMENT_TABLE_BEGIN
@@ -640,5 +641,6 @@ TByProperty<QString> propertyTexts(int atomicNumber)
 QString propertyCaption(int property)
 {
     Q_ASSERT(property >= 1 && property <= PropertyCount);
-    return latin1(PropertyCaptions[propertyIndex(property)]);
+    // Interface text, unlike the element data: shown in the user's language.
+    return QCoreApplication::translate("PropertyCaptions", PropertyCaptions[propertyIndex(property)].data());
 }

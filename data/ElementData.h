@@ -86,5 +86,6 @@ extern const std::array<std::string_view, PropertyCount> PropertyCaptions;
 // All sixteen property texts of element a; entry k - 1 is property k.
 [[nodiscard]] TByProperty<QString> propertyTexts(int atomicNumber);
 
-// The caption of property k, 1 to PropertyCount.
+// The caption of property k, 1 to PropertyCount, in the interface language;
+// PropertyCaptions holds the English source texts.
 [[nodiscard]] QString propertyCaption(int property);

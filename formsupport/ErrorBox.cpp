@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 void showErrorMessage(const QString &text)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Error"), text);
+    QMessageBox::critical(nullptr, QCoreApplication::translate("ErrorBox", "Error"), text);
 }

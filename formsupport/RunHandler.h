@@ -3,6 +3,7 @@
 
 #include "formsupport/ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -21,6 +22,6 @@ void runHandler(Body &&body) noexcept
     } catch (const std::exception &error) {
         showErrorMessage(QString::fromStdString(error.what()));
     } catch (...) {
-        showErrorMessage(QStringLiteral("Unknown error"));
+        showErrorMessage(QCoreApplication::translate("RunHandler", "Unknown error"));
     }
 }

@@ -96,7 +96,8 @@ QString freshCopyName(const QString &path)
 
 [[noreturn]] void failToSet(const QString &name)
 {
-    throw ESettingsError(QStringLiteral("Failed to set data for '%1'").arg(name));
+    throw ESettingsError(
+        QCoreApplication::translate("TSettingsStore", "Failed to set data for '%1'").arg(name));
 }
 
 // Whether everything set on settings reached the disk after its sync(). A
@@ -145,7 +146,8 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
         case TRegistryData::Empty:
             return def;
         case TRegistryData::Other:
-            throw ESettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
+            throw ESettingsError(
+                QCoreApplication::translate("TSettingsStore", "Invalid data type for '%1'").arg(name));
         case TRegistryData::Text:
             break; // read below, as Qt decodes it
         }
@@ -155,7 +157,8 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
         return def;
     const QVariant stored = m_settings->value(key);
     if (stored.typeId() != QMetaType::QString)
-        throw ESettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw ESettingsError(
+            QCoreApplication::translate("TSettingsStore", "Invalid data type for '%1'").arg(name));
     int value = def;
     return parseStoredInteger(stored.toString(), value) ? value : def;
 }

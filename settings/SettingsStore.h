@@ -10,7 +10,8 @@
 #include <vector>
 
 // A failure of the settings store: a stored value of the wrong type or a
-// write that did not reach the disk. The message is the user-facing text.
+// write that did not reach the disk. The message is the user-facing text,
+// already in the interface language.
 class ESettingsError : public std::runtime_error
 {
 public:

@@ -37,9 +37,12 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# What building the program and its tests needs.
+# What building the program and its tests needs. The translations need
+# lupdate and lrelease (qt6-l10n-tools), qt_add_translations (qt6-tools-dev)
+# and Qt's own catalogues (qt6-translations-l10n).
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
-                fonts-dejavu-core fonts-liberation2)
+                fonts-dejavu-core fonts-liberation2
+                qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 
 # Builds into ./build (or $BUILD_DIR) with warnings as errors; arguments go
 # to the build step (for example --target NAME).

@@ -3,6 +3,7 @@
 
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/Translations.h"
 
 #include <QIcon>
 
@@ -15,6 +16,8 @@ TApplication::TApplication(int &argc, char **argv)
     setApplicationName(QStringLiteral("orvantis-table"));
     setDesktopFileName(QStringLiteral("com.velmora.OrvantisTable"));
     ensureResources();
+    // Before any window exists: every text is translated as it is set.
+    useSystemLanguage();
     setWindowIcon(QIcon(QStringLiteral(":/images/orvantis-table.xpm")));
 }
 

@@ -38,8 +38,6 @@ int elementAt(QPointF position)
     const auto hit = hitTest(pixelOf(position.x()), pixelOf(position.y()));
     return hit && *hit >= 1 && *hit <= ElementCount ? *hit : 0;
 }
-
-const QString ChartName = QStringLiteral("Element chart");
 } // namespace
 
 TPictureControl::TPictureControl(QWidget *parent)
@@ -48,7 +46,7 @@ TPictureControl::TPictureControl(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAccessibleName(ChartName);
+    setAccessibleName(tr("Element chart"));
     setAccessibleDescription(
         tr("Arrow keys, or typing a number or symbol, move between the elements; Enter shows one."));
 }

@@ -183,8 +183,8 @@ void TMain::connectMenu()
 void TMain::Exit1Click()
 {
     runHandler([this] {
-        QMessageBox question(QMessageBox::Question, QStringLiteral("Confirm"),
-                             QStringLiteral("Are you sure you want to quit the program?"),
+        QMessageBox question(QMessageBox::Question, tr("Confirm"),
+                             tr("Are you sure you want to quit the program?"),
                              QMessageBox::Yes | QMessageBox::No);
         question.setObjectName(QStringLiteral("ExitQuestion"));
         question.setDefaultButton(QMessageBox::Yes);
@@ -212,7 +212,7 @@ void TMain::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 void TMain::DisplayElement(int atomicNumber)
 {
     if (atomicNumber < 1 || atomicNumber > ElementCount) {
-        showErrorMessage(QStringLiteral("Such an element does not exist!"));
+        showErrorMessage(tr("Such an element does not exist!"));
         return;
     }
 
@@ -261,7 +261,7 @@ void searchByText(TMain *main, Dialog *&global, int property)
     if (const int n = findElement(text, property))
         main->DisplayElement(n);
     else
-        showErrorMessage(QStringLiteral("The element could not be found!"));
+        showErrorMessage(TMain::tr("The element could not be found!"));
 }
 } // namespace
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/core/MemoryCaptions.h"
 
+#include <QCoreApplication>
+
 QString physicalMemoryCaption(std::uint64_t totalBytes, const QLocale &locale)
 {
     constexpr std::uint64_t Kilo = 1024;
@@ -8,7 +10,9 @@ QString physicalMemoryCaption(std::uint64_t totalBytes, const QLocale &locale)
     // Digit groups always: the C locale would leave them out by default.
     QLocale grouped = locale;
     grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return grouped.toString(qulonglong(kilobytes)) + QStringLiteral(" KB");
+    // The unit is interface text ("Ko" in French); the digits follow the locale.
+    return QCoreApplication::translate("MemoryCaptions", "%1 KB")
+        .arg(grouped.toString(qulonglong(kilobytes)));
 }
 
 QString memoryLoadCaption(int percent)

@@ -101,9 +101,9 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(view.boxes[i]);
     // The boxes have no label of their own to be named by.
-    ui.Edit1->setAccessibleName(view.sLabel + QStringLiteral(" box"));
+    ui.Edit1->setAccessibleName(TEInfo2::tr("%1 box").arg(view.sLabel));
     for (std::size_t i = 1; i < boxes.size(); ++i)
-        boxes[i]->setAccessibleName(view.pLabel + QStringLiteral(" box ") + QString::number(i));
+        boxes[i]->setAccessibleName(TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
 
     ui.LSymbol->setText(symbol);
     // Centred in its layout width however long the symbol is.
@@ -117,10 +117,10 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     for (int i = 0; i < view.dots && i < int(dots.size()); ++i)
         dots[std::size_t(i)]->show();
     // The dots are pictures; a screen reader hears what they show.
-    ui.LSymbol->setAccessibleName(QStringLiteral("Electron dot diagram"));
+    ui.LSymbol->setAccessibleName(TEInfo2::tr("Electron dot diagram"));
     ui.LSymbol->setAccessibleDescription(
-        symbol + QStringLiteral(" with ") + QString::number(view.dots)
-        + (view.dots == 1 ? QStringLiteral(" dot") : QStringLiteral(" dots")));
+        (view.dots == 1 ? TEInfo2::tr("%1 with %2 dot") : TEInfo2::tr("%1 with %2 dots"))
+            .arg(symbol, QString::number(view.dots)));
 }
 
 // The rows as the grid shows them, captions and texts.
@@ -208,8 +208,8 @@ TEInfo2::TEInfo2(QWidget *parent)
     prepareRowCopy(ui.StringGrid1);
     prepareConfigurationCopy(this, ui.Memo1);
     // Named for assistive technology after their group boxes.
-    ui.StringGrid1->setAccessibleName(QStringLiteral("List of properties"));
-    ui.Memo1->setAccessibleName(QStringLiteral("Electron configuration"));
+    ui.StringGrid1->setAccessibleName(tr("List of properties"));
+    ui.Memo1->setAccessibleName(tr("Electron configuration"));
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -52,7 +52,7 @@ bool TOptions::TestSelect()
 {
     if (selectedRow() >= 0)
         return false;
-    showErrorMessage(QStringLiteral("Nothing has been selected to move!"));
+    showErrorMessage(tr("Nothing has been selected to move!"));
     return true;
 }
 

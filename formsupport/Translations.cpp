@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+#include "formsupport/Translations.h"
+
+#include "platform/UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+namespace {
+const QString CatalogueFolder = QStringLiteral(":/i18n");
+const QString CataloguePrefix = QStringLiteral("orvantis-table_");
+
+// The installed catalogues, the program's and Qt's, kept until replaced; the
+// application owns them, so they go with it.
+QPointer<QTranslator> ownCatalogue;
+QPointer<QTranslator> qtCatalogue;
+
+void remove(QPointer<QTranslator> &catalogue)
+{
+    delete catalogue.data(); // which uninstalls it
+    catalogue.clear();
+}
+
+// The catalogue name loaded from folder and installed, or nullptr.
+QTranslator *install(const QString &name, const QString &folder)
+{
+    auto *catalogue = new QTranslator(QCoreApplication::instance());
+    if (catalogue->load(name, folder) && QCoreApplication::installTranslator(catalogue))
+        return catalogue;
+    delete catalogue;
+    return nullptr;
+}
+
+QStringList qtCatalogueFolders()
+{
+    QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
+#ifdef Q_OS_WIN
+    // The Windows package carries Qt's catalogues beside the program.
+    folders << QCoreApplication::applicationDirPath();
+#endif
+    return folders;
+}
+} // namespace
+
+QStringList translatedLanguages()
+{
+    QStringList languages;
+    const QStringList files = QDir(CatalogueFolder).entryList({CataloguePrefix + QStringLiteral("*.qm")},
+                                                              QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages << file.mid(CataloguePrefix.size()).chopped(3);
+    return languages;
+}
+
+bool useLanguage(const QString &language)
+{
+    remove(ownCatalogue);
+    remove(qtCatalogue);
+    if (language == QLatin1String("en"))
+        return true;
+
+    ownCatalogue = install(CataloguePrefix + language, CatalogueFolder);
+    for (const QString &folder : qtCatalogueFolders()) {
+        qtCatalogue = install(QStringLiteral("qtbase_") + language, folder);
+        if (qtCatalogue)
+            return true;
+    }
+    return false;
+}
+
+QString useSystemLanguage()
+{
+    const QString language = interfaceLanguage(systemUiLanguages(), translatedLanguages());
+    useLanguage(language);
+    return language;
+}

@@ -1,0 +1,281 @@
+// SPDX-License-Identifier: MIT
+#include "app/forms/Application.h"
+#include "app/forms/UMain.h"
+#include "dialogs/forms/UAbout.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
+#include "dialogs/forms/UOptions.h"
+#include "dialogs/forms/USrchName.h"
+#include "FormTestSupport.h"
+
+#include <QAbstractButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+QStringList actionTexts(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return texts;
+}
+
+// A menu entry's text without the shortcut Qt appends after a tab.
+QStringList entryTexts(const QList<QAction *> &actions)
+{
+    QStringList texts = actionTexts(actions);
+    for (QString &text : texts)
+        text = text.section(QLatin1Char('\t'), 0, 0);
+    return texts;
+}
+
+QString buttonText(QWidget *box, QMessageBox::StandardButton which)
+{
+    auto *message = qobject_cast<QMessageBox *>(box);
+    QAbstractButton *button = message ? message->button(which) : nullptr;
+    return button ? button->text() : QStringLiteral("no such button");
+}
+} // namespace
+
+// The program as a German user starts it: the language comes from the
+// environment this suite runs in (LANGUAGE=de, or LC_ALL=de_DE.UTF-8), through
+// the program's own application object, as at start-up. The element data stays
+// as stored; Qt's own buttons and edit menus speak German too.
+class TestGerman : public TMainWindowTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void mainWindowAndMenus();
+    void normalDialog();
+    void simplifiedDialog();
+    void exitQuestionWithQtsButtons_data();
+    void exitQuestionWithQtsButtons();
+    void errorMessages();
+    void searchComparesStoredNames();
+    void optionsDialogStoresAsBefore();
+    void aboutBox();
+    void editFieldMenuIsQts();
+};
+
+void TestGerman::mainWindowAndMenus()
+{
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Orvantis Tabelle der Elemente"));
+    const QList<QAction *> menus = m_main->menuBar()->actions();
+    QCOMPARE(actionTexts(menus), (QStringList{"&Datei", "&Bearbeiten", "&Optionen", "&Hilfe"}));
+    QCOMPARE(actionTexts(menus[0]->menu()->actions()), QStringList{"&Beenden"});
+    QCOMPARE(actionTexts(menus[1]->menu()->actions()),
+             (QStringList{"&Ausschneiden", "&Kopieren", "&Einfügen"}));
+    QCOMPARE(actionTexts(menus[2]->menu()->actions()),
+             (QStringList{"Nach O&rdnungszahl suchen", "Nach &Namen suchen", "Nach &Symbol suchen", "-",
+                          "&Optionen"}));
+    QCOMPARE(actionTexts(menus[3]->menu()->actions()), QStringList{"Ü&ber..."});
+    // The Edit entries take their hints from the clipboard actions.
+    QCOMPARE(menus[1]->menu()->actions().at(0)->toolTip(), QStringLiteral("Ausschneiden"));
+    QCOMPARE(menus[1]->menu()->actions().at(2)->statusTip(), QStringLiteral("Einfügen"));
+}
+
+void TestGerman::normalDialog()
+{
+    bool seen = false;
+    TModalScript script;
+    script.then("TEInfo2", [&](QWidget *window) {
+        seen = true;
+        auto *dialog = qobject_cast<TEInfo2 *>(window);
+        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Informationen zum Element"));
+        QCOMPARE(dialog->ui.GroupBox1->title(), QStringLiteral("Liste der Eigenschaften:"));
+        QCOMPARE(dialog->ui.GroupBox2->title(), QStringLiteral("Elektronenkonfiguration:"));
+        QCOMPARE(dialog->ui.GroupBox3->title(), QStringLiteral("Valenzelektronen:"));
+        QCOMPARE(dialog->ui.Label1->text(), QStringLiteral("Valenzschale:"));
+        QCOMPARE(dialog->ui.Label3->text(), QStringLiteral("Anzahl Valenzelektronen:"));
+        QCOMPARE(dialog->ui.GroupBox4->title(), QStringLiteral("Kästchenschreibweise:"));
+        QCOMPARE(dialog->ui.GroupBox5->title(), QStringLiteral("Lewis-Schreibweise:"));
+        QCOMPARE(dialog->ui.OKButton->text(), QStringLiteral("OK"));
+        // Captions in German, the element's texts exactly as stored.
+        const QTableWidget *grid = dialog->ui.StringGrid1;
+        const QList<std::pair<QString, QString>> rows = {
+            {"Ordnungszahl", "26"}, {"Symbol", "Fe"}, {"Name", "IRON"}, {"Mittlere Atommasse", "55.847"},
+            {"Elektronegativität", "1.9"}, {"Ionisierungsenergie", "761 "}};
+        for (int row = 0; row < int(rows.size()); ++row) {
+            QCOMPARE(grid->item(row, 0)->text(), rows[row].first);
+            QCOMPARE(grid->item(row, 1)->text(), rows[row].second);
+        }
+        QCOMPARE(grid->item(12, 0)->text(), QStringLiteral("Entdeckungsjahr"));
+        QCOMPARE(grid->item(12, 1)->text(), QStringLiteral("ancient times"));
+        QCOMPARE(dialog->ui.VOrb->text(), QStringLiteral("4s"));
+        QCOMPARE(dialog->ui.StringGrid1->accessibleName(), QStringLiteral("Liste der Eigenschaften"));
+        QCOMPARE(dialog->ui.Edit2->accessibleName(), QStringLiteral("4p-Kästchen 1"));
+        QCOMPARE(dialog->ui.LSymbol->accessibleDescription(), QStringLiteral("Fe mit 2 Punkten"));
+    });
+    m_main->DisplayElement(26);
+    QVERIFY(seen);
+    QCOMPARE(script.unexpected(), 0);
+}
+
+void TestGerman::simplifiedDialog()
+{
+    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    bool seen = false;
+    TModalScript script;
+    script.then("TEInfo", [&](QWidget *window) {
+        seen = true;
+        auto *dialog = qobject_cast<TEInfo *>(window);
+        const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Informationen zum Element"));
+        QCOMPARE(dialog->ui.GroupBox1->title(), QStringLiteral("Allgemeine Angaben:"));
+        QCOMPARE(dialog->ui.Label1->text(), QStringLiteral("Ordnungszahl:"));
+        QCOMPARE(dialog->ui.Label8->text(), QStringLiteral("Elektronegativität:"));
+        QCOMPARE(dialog->ui.GroupBox4->title(), QStringLiteral("Entdeckung:"));
+        QCOMPARE(dialog->ui.Label16->text(), QStringLiteral("Entdecker:"));
+        QCOMPARE(dialog->ui.NameEdit->text(), QStringLiteral("CARBON"));
+        QCOMPARE(dialog->ui.YearEdit->text(), QStringLiteral("ancient times"));
+        // Named by its label for assistive technology, in German.
+        QCOMPARE(dialog->ui.Label1->buddy(), dialog->ui.AnumEdit);
+    });
+    m_main->DisplayElement(6);
+    QVERIFY(seen);
+}
+
+void TestGerman::exitQuestionWithQtsButtons_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Nein") << int(QMessageBox::No) << false;
+    QTest::newRow("Ja") << int(QMessageBox::Yes) << true;
+}
+
+void TestGerman::exitQuestionWithQtsButtons()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+    QString title, text, yes, no;
+    TModalScript script;
+    script.then("QMessageBox", [&](QWidget *box) {
+        title = messageTitle(box);
+        text = messageText(box);
+        yes = buttonText(box, QMessageBox::Yes);
+        no = buttonText(box, QMessageBox::No);
+        pressMessageButton(box, answer);
+    });
+    m_main->Exit1Click();
+    QCOMPARE(title, QStringLiteral("Bestätigen"));
+    QCOMPARE(text, QStringLiteral("Möchten Sie das Programm wirklich beenden?"));
+    // Qt's own catalogue names the buttons.
+    QCOMPARE(yes, QStringLiteral("&Ja"));
+    QCOMPARE(no, QStringLiteral("&Nein"));
+    QCOMPARE(m_main->isVisible(), !closes);
+}
+
+void TestGerman::errorMessages()
+{
+    QStringList seen;
+    const auto record = [&](QWidget *box) {
+        seen << messageTitle(box) + QStringLiteral(" | ") + messageText(box) + QStringLiteral(" | ")
+                    + buttonText(box, QMessageBox::Ok);
+        pressMessageButton(box, QMessageBox::Ok);
+    };
+    TModalScript script;
+    script.then("QMessageBox", record);
+    m_main->DisplayElement(113);
+
+    // The store's message, in German, with the value's stored name in it.
+    m_settings->writeRaw("[ElementInfo]\nDialog=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n");
+    TModalScript second;
+    second.then("QMessageBox", record);
+    m_main->Image1MouseUp(Qt::LeftButton, Qt::NoModifier, 260, 140);
+
+    QCOMPARE(seen, (QStringList{"Fehler | Ein solches Element gibt es nicht! | OK",
+                                "Fehler | Ungültiger Datentyp für „Dialog“ | OK"}));
+}
+
+void TestGerman::searchComparesStoredNames()
+{
+    // The names stay the stored English ones: EISEN finds nothing, IRON finds iron.
+    QStringList messages;
+    int shown = 0;
+    TModalScript script;
+    script.then("TSrchName", [](QWidget *dialog) {
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Suche nach Namen"));
+        QCOMPARE(qobject_cast<TSrchName *>(dialog)->ui.Label1->text(), QStringLiteral("Name des Elements:"));
+        QTest::keyClicks(qobject_cast<TSrchName *>(dialog)->ui.Edit1, QStringLiteral("eisen"));
+        clickButton(dialog, "OKButton");
+    });
+    script.then("QMessageBox", [&](QWidget *box) {
+        messages << messageText(box);
+        pressMessageButton(box, QMessageBox::Ok);
+    });
+    script.then("TSrchName", [](QWidget *dialog) {
+        QTest::keyClicks(qobject_cast<TSrchName *>(dialog)->ui.Edit1, QStringLiteral("iron"));
+        clickButton(dialog, "OKButton");
+    });
+    script.then("TEInfo2", [&](QWidget *dialog) {
+        shown = qobject_cast<TEInfo2 *>(dialog)->Props[0].toInt();
+        clickButton(dialog, "OKButton");
+    });
+    m_main->Searchby1Click();
+    m_main->Searchby1Click();
+    QCOMPARE(messages, QStringList{"Das Element wurde nicht gefunden!"});
+    QCOMPARE(shown, 26);
+    QVERIFY(script.finished());
+}
+
+void TestGerman::optionsDialogStoresAsBefore()
+{
+    auto dialog = std::make_unique<TOptions>();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Optionen"));
+    QCOMPARE(dialog->ui.ComboBox1->itemText(0), QStringLiteral("Vereinfachter Dialog"));
+    QCOMPARE(dialog->ui.ComboBox1->itemText(1), QStringLiteral("Normaler Dialog"));
+    QCOMPARE(dialog->ui.ComboBox1->currentText(), QStringLiteral("Vereinfachter Dialog"));
+    QCOMPARE(dialog->ui.ListBox1->item(0)->text(), QStringLiteral("Ordnungszahl"));
+    QCOMPARE(dialog->ui.ListBox1->item(15)->text(), QStringLiteral("Anteil an der Erdkruste"));
+    QCOMPARE(dialog->ui.MoveUpButton->text(), QStringLiteral("Nach oben"));
+    QCOMPARE(dialog->ui.UndoButton->text(), QStringLiteral("Rückgängig"));
+    QCOMPARE(dialog->ui.CancelButton->text(), QStringLiteral("Abbrechen"));
+    // The chooser's German entries map to the same stored numbers.
+    dialog->ui.ComboBox1->setCurrentIndex(1);
+    dialog->OKButtonClick();
+    QVERIFY(m_settings->readRaw().contains("Dialog=2"));
+    dialog->ui.ComboBox1->setCurrentIndex(0);
+    dialog->OKButtonClick();
+    QVERIFY(m_settings->readRaw().contains("Dialog=1"));
+}
+
+void TestGerman::aboutBox()
+{
+    TAboutBox box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("Über"));
+    QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis Tabelle der Elemente"));
+    QCOMPARE(box.ui.Label4->text(), QStringLiteral("Speicherauslastung:"));
+    QVERIFY2(box.ui.PhysMem->text().endsWith(QStringLiteral(" KB")), qPrintable(box.ui.PhysMem->text()));
+}
+
+void TestGerman::editFieldMenuIsQts()
+{
+    TSrchName dialog;
+    const std::unique_ptr<QMenu> menu(dialog.ui.Edit1->createStandardContextMenu());
+    const QStringList entries = entryTexts(menu->actions());
+    for (const char *entry : {"&Rückgängig", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles auswählen"})
+        QVERIFY2(entries.contains(QString::fromUtf8(entry)), qPrintable(entries.join(QLatin1Char('|'))));
+}
+
+// As QTEST_MAIN, but through the program's own application object, which
+// picks the language at start.
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestGerman test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_german.moc"

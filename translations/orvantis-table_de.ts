@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryCaptions</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <source>Orvantis table of elements</source>
+        <translation>Orvantis Tabelle der Elemente</translation>
+    </message>
+    <message>
+        <source>Periodic table of the elements</source>
+        <translation>Periodensystem der Elemente</translation>
+    </message>
+    <message>
+        <source>Look up the properties and electron structure of the chemical elements</source>
+        <translation>Eigenschaften und Elektronenstruktur der chemischen Elemente nachschlagen</translation>
+    </message>
+    <message>
+        <source>chemistry;element;periodic;table;atom;electron;</source>
+        <extracomment>Search words of the desktop entry: each ends in a semicolon, the last too.</extracomment>
+        <translation>Chemie;Element;Periodensystem;Tabelle;Atom;Elektron;</translation>
+    </message>
+    <message>
+        <source>A reference program for the chemical elements. The main window shows the element chart with the 112 elements coloured as metals, non-metals and semi-metals; click a cell, or find an element by atomic number, name or symbol, to see its sixteen stored properties.</source>
+        <translation>Ein Nachschlagewerk zu den chemischen Elementen. Das Hauptfenster zeigt das Periodensystem mit den 112 Elementen, eingefärbt als Metalle, Nichtmetalle und Halbmetalle; ein Klick auf ein Feld oder die Suche nach Ordnungszahl, Name oder Symbol zeigt die sechzehn gespeicherten Eigenschaften eines Elements.</translation>
+    </message>
+    <message>
+        <source>The normal dialog lists the properties in an order you choose and shows the element&apos;s electron configuration, its valence shell, an orbital box diagram and an electron dot diagram. A simplified dialog shows the properties in fixed fields. The chart can be used with the keyboard alone.</source>
+        <translation>Der normale Dialog listet die Eigenschaften in einer frei wählbaren Reihenfolge auf und zeigt die Elektronenkonfiguration des Elements, seine Valenzschale, die Kästchenschreibweise und die Lewis-Schreibweise. Ein vereinfachter Dialog zeigt die Eigenschaften in festen Feldern. Das Periodensystem lässt sich allein mit der Tastatur bedienen.</translation>
+    </message>
+    <message>
+        <source>The element chart</source>
+        <translation>Das Periodensystem</translation>
+    </message>
+    <message>
+        <source>The normal dialog with the electron structure of iron</source>
+        <translation>Der normale Dialog mit der Elektronenstruktur von Eisen</translation>
+    </message>
+    <message>
+        <source>The simplified dialog</source>
+        <translation>Der vereinfachte Dialog</translation>
+    </message>
+    <message>
+        <source>periodic table</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>chemistry</source>
+        <translation>Chemie</translation>
+    </message>
+    <message>
+        <source>element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>electron configuration</source>
+        <translation>Elektronenkonfiguration</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyCaptions</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Avg. atomic mass</source>
+        <translation>Mittlere Atommasse</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Elektronegativität</translation>
+    </message>
+    <message>
+        <source>Ionization energy</source>
+        <translation>Ionisierungsenergie</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Dichte</translation>
+    </message>
+    <message>
+        <source>Mass of most stable isotope</source>
+        <translation>Masse des stabilsten Isotops</translation>
+    </message>
+    <message>
+        <source>No. of stable isotopes</source>
+        <translation>Anzahl stabiler Isotope</translation>
+    </message>
+    <message>
+        <source>No. of isotopes</source>
+        <translation>Anzahl der Isotope</translation>
+    </message>
+    <message>
+        <source>Discoverer</source>
+        <translation>Entdecker</translation>
+    </message>
+    <message>
+        <source>Half-life of most stable isotope</source>
+        <translation>Halbwertszeit des stabilsten Isotops</translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation>Entdeckungsjahr</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Schmelzpunkt</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Siedepunkt</translation>
+    </message>
+    <message>
+        <source>Earth crust content</source>
+        <translation>Anteil an der Erdkruste</translation>
+    </message>
+</context>
+<context>
+    <name>RunHandler</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Emblem</source>
+        <translation>Emblem</translation>
+    </message>
+    <message>
+        <source>Orvantis table of elements</source>
+        <translation>Orvantis Tabelle der Elemente</translation>
+    </message>
+    <message>
+        <source>A reference for the chemical elements</source>
+        <translation>Ein Nachschlagewerk zu den chemischen Elementen</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Für Windows verfügbarer physischer Speicher:</translation>
+    </message>
+    <message>
+        <source>Memory in Use:</source>
+        <translation>Speicherauslastung:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TEInfo</name>
+    <message>
+        <source>Information about the element</source>
+        <translation>Informationen zum Element</translation>
+    </message>
+    <message>
+        <source>General information:</source>
+        <translation>Allgemeine Angaben:</translation>
+    </message>
+    <message>
+        <source>Atomic number:</source>
+        <translation>Ordnungszahl:</translation>
+    </message>
+    <message>
+        <source>Symbol:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Av. atomic mass:</source>
+        <translation>Mittl. Atommasse:</translation>
+    </message>
+    <message>
+        <source>Physical properties:</source>
+        <translation>Physikalische Eigenschaften:</translation>
+    </message>
+    <message>
+        <source>Boiling point:</source>
+        <translation>Siedepunkt:</translation>
+    </message>
+    <message>
+        <source>Melting point:</source>
+        <translation>Schmelzpunkt:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Dichte:</translation>
+    </message>
+    <message>
+        <source>Electronegativity:</source>
+        <translation>Elektronegativität:</translation>
+    </message>
+    <message>
+        <source>Ionization energy:</source>
+        <translation>Ionisierungsenergie:</translation>
+    </message>
+    <message>
+        <source>Isotopes:</source>
+        <translation>Isotope:</translation>
+    </message>
+    <message>
+        <source>No. of stable isotopes:</source>
+        <translation>Anzahl stabiler Isotope:</translation>
+    </message>
+    <message>
+        <source>No. of isotopes:</source>
+        <translation>Anzahl der Isotope:</translation>
+    </message>
+    <message>
+        <source>Mass of most stable isotope:</source>
+        <translation>Masse des stabilsten Isotops:</translation>
+    </message>
+    <message>
+        <source>Half-life of most stable iso.:</source>
+        <translation>Halbwertszeit d. stabilsten Iso.:</translation>
+    </message>
+    <message>
+        <source>Discovery:</source>
+        <translation>Entdeckung:</translation>
+    </message>
+    <message>
+        <source>Year of discovery:</source>
+        <translation>Entdeckungsjahr:</translation>
+    </message>
+    <message>
+        <source>Earth crust content:</source>
+        <translation>Anteil an der Erdkruste:</translation>
+    </message>
+    <message>
+        <source>Discoverer:</source>
+        <translation>Entdecker:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Copy all properties</source>
+        <translation>&amp;Alle Eigenschaften kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TEInfo2</name>
+    <message>
+        <source>Information about the element</source>
+        <translation>Informationen zum Element</translation>
+    </message>
+    <message>
+        <source>List of properties:</source>
+        <translation>Liste der Eigenschaften:</translation>
+    </message>
+    <message>
+        <source>Electron configuration:</source>
+        <translation>Elektronenkonfiguration:</translation>
+    </message>
+    <message>
+        <source>Valence electrons:</source>
+        <translation>Valenzelektronen:</translation>
+    </message>
+    <message>
+        <source>Valence energy level:</source>
+        <translation>Valenzschale:</translation>
+    </message>
+    <message>
+        <source>Valence orbital:</source>
+        <translation>Valenzorbital:</translation>
+    </message>
+    <message>
+        <source>No. of valence electrons:</source>
+        <translation>Anzahl Valenzelektronen:</translation>
+    </message>
+    <message>
+        <source>Orbital box diagram:</source>
+        <translation>Kästchenschreibweise:</translation>
+    </message>
+    <message>
+        <source>Electron dot diagram:</source>
+        <translation>Lewis-Schreibweise:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>%1 box</source>
+        <translation>%1-Kästchen</translation>
+    </message>
+    <message>
+        <source>%1 box %2</source>
+        <translation>%1-Kästchen %2</translation>
+    </message>
+    <message>
+        <source>Electron dot diagram</source>
+        <translation>Lewis-Schreibweise</translation>
+    </message>
+    <message>
+        <source>%1 with %2 dot</source>
+        <translation>%1 mit %2 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 with %2 dots</source>
+        <translation>%1 mit %2 Punkten</translation>
+    </message>
+    <message>
+        <source>List of properties</source>
+        <translation>Liste der Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Electron configuration</source>
+        <translation>Elektronenkonfiguration</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Copy con&amp;figuration</source>
+        <translation>Kon&amp;figuration kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>Orvantis Table of elements</source>
+        <translation>Orvantis Tabelle der Elemente</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Search by &amp;Atomic Number</source>
+        <translation>Nach O&amp;rdnungszahl suchen</translation>
+    </message>
+    <message>
+        <source>Search by &amp;Name</source>
+        <translation>Nach &amp;Namen suchen</translation>
+    </message>
+    <message>
+        <source>Search by &amp;Symbol</source>
+        <translation>Nach &amp;Symbol suchen</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the program?</source>
+        <translation>Möchten Sie das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Such an element does not exist!</source>
+        <translation>Ein solches Element gibt es nicht!</translation>
+    </message>
+    <message>
+        <source>The element could not be found!</source>
+        <translation>Das Element wurde nicht gefunden!</translation>
+    </message>
+</context>
+<context>
+    <name>TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Anzeige:</translation>
+    </message>
+    <message>
+        <source>Dialog kind</source>
+        <translation>Art des Dialogs</translation>
+    </message>
+    <message>
+        <source>Simplified dialog</source>
+        <translation>Vereinfachter Dialog</translation>
+    </message>
+    <message>
+        <source>Normal dialog</source>
+        <translation>Normaler Dialog</translation>
+    </message>
+    <message>
+        <source>Order of properties</source>
+        <translation>Reihenfolge der Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nothing has been selected to move!</source>
+        <translation>Es ist nichts zum Verschieben ausgewählt!</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureControl</name>
+    <message>
+        <source>Element chart</source>
+        <translation>Periodensystem</translation>
+    </message>
+    <message>
+        <source>Arrow keys, or typing a number or symbol, move between the elements; Enter shows one.</source>
+        <translation>Die Pfeiltasten oder das Eintippen einer Ordnungszahl oder eines Symbols wechseln zwischen den Elementen, die Eingabetaste zeigt eines an.</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsStore</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Daten für „%1“ konnten nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>TSrchName</name>
+    <message>
+        <source>Search by name</source>
+        <translation>Suche nach Namen</translation>
+    </message>
+    <message>
+        <source>Enter name:</source>
+        <translation>Namen eingeben:</translation>
+    </message>
+    <message>
+        <source>Name of the element:</source>
+        <translation>Name des Elements:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TSrchNumber</name>
+    <message>
+        <source>Search by atomic number</source>
+        <translation>Suche nach Ordnungszahl</translation>
+    </message>
+    <message>
+        <source>Enter atomic number:</source>
+        <translation>Ordnungszahl eingeben:</translation>
+    </message>
+    <message>
+        <source>Atomic number:</source>
+        <translation>Ordnungszahl:</translation>
+    </message>
+    <message>
+        <source>Element&apos;s name:</source>
+        <translation>Name des Elements:</translation>
+    </message>
+    <message>
+        <source>Element&apos;s symbol:</source>
+        <translation>Symbol des Elements:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TSrchSymbol</name>
+    <message>
+        <source>Search by symbol</source>
+        <translation>Suche nach Symbol</translation>
+    </message>
+    <message>
+        <source>Enter symbol:</source>
+        <translation>Symbol eingeben:</translation>
+    </message>
+    <message>
+        <source>Symbol of the element:</source>
+        <translation>Symbol des Elements:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+</TS>

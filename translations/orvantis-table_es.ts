@@ -1,0 +1,594 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryCaptions</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+</context>
+<context>
+    <name>Metadata</name>
+    <message>
+        <source>Orvantis table of elements</source>
+        <translation>Orvantis tabla de elementos</translation>
+    </message>
+    <message>
+        <source>Periodic table of the elements</source>
+        <translation>Tabla periódica de los elementos</translation>
+    </message>
+    <message>
+        <source>Look up the properties and electron structure of the chemical elements</source>
+        <translation>Consultar las propiedades y la estructura electrónica de los elementos químicos</translation>
+    </message>
+    <message>
+        <source>chemistry;element;periodic;table;atom;electron;</source>
+        <extracomment>Search words of the desktop entry: each ends in a semicolon, the last too.</extracomment>
+        <translation>química;elemento;periódica;tabla;átomo;electrón;</translation>
+    </message>
+    <message>
+        <source>A reference program for the chemical elements. The main window shows the element chart with the 112 elements coloured as metals, non-metals and semi-metals; click a cell, or find an element by atomic number, name or symbol, to see its sixteen stored properties.</source>
+        <translation>Una obra de consulta sobre los elementos químicos. La ventana principal muestra la tabla con los 112 elementos coloreados como metales, no metales y semimetales; haga clic en una casilla, o busque un elemento por número atómico, nombre o símbolo, para ver sus dieciséis propiedades almacenadas.</translation>
+    </message>
+    <message>
+        <source>The normal dialog lists the properties in an order you choose and shows the element&apos;s electron configuration, its valence shell, an orbital box diagram and an electron dot diagram. A simplified dialog shows the properties in fixed fields. The chart can be used with the keyboard alone.</source>
+        <translation>El cuadro de diálogo normal enumera las propiedades en el orden que usted elija y muestra la configuración electrónica del elemento, su capa de valencia, un diagrama de orbitales y su estructura de Lewis. Un cuadro de diálogo simplificado muestra las propiedades en campos fijos. La tabla también se puede manejar solo con el teclado.</translation>
+    </message>
+    <message>
+        <source>The element chart</source>
+        <translation>La tabla de elementos</translation>
+    </message>
+    <message>
+        <source>The normal dialog with the electron structure of iron</source>
+        <translation>El cuadro de diálogo normal con la estructura electrónica del hierro</translation>
+    </message>
+    <message>
+        <source>The simplified dialog</source>
+        <translation>El cuadro de diálogo simplificado</translation>
+    </message>
+    <message>
+        <source>periodic table</source>
+        <translation>tabla periódica</translation>
+    </message>
+    <message>
+        <source>chemistry</source>
+        <translation>química</translation>
+    </message>
+    <message>
+        <source>element</source>
+        <translation>elemento</translation>
+    </message>
+    <message>
+        <source>electron configuration</source>
+        <translation>configuración electrónica</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyCaptions</name>
+    <message>
+        <source>Atomic number</source>
+        <translation>Número atómico</translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Avg. atomic mass</source>
+        <translation>Masa atómica media</translation>
+    </message>
+    <message>
+        <source>Electronegativity</source>
+        <translation>Electronegatividad</translation>
+    </message>
+    <message>
+        <source>Ionization energy</source>
+        <translation>Energía de ionización</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>Densidad</translation>
+    </message>
+    <message>
+        <source>Mass of most stable isotope</source>
+        <translation>Masa del isótopo más estable</translation>
+    </message>
+    <message>
+        <source>No. of stable isotopes</source>
+        <translation>N.º de isótopos estables</translation>
+    </message>
+    <message>
+        <source>No. of isotopes</source>
+        <translation>N.º de isótopos</translation>
+    </message>
+    <message>
+        <source>Discoverer</source>
+        <translation>Descubridor</translation>
+    </message>
+    <message>
+        <source>Half-life of most stable isotope</source>
+        <translation>Semivida del isótopo más estable</translation>
+    </message>
+    <message>
+        <source>Year of discovery</source>
+        <translation>Año de descubrimiento</translation>
+    </message>
+    <message>
+        <source>Melting point</source>
+        <translation>Punto de fusión</translation>
+    </message>
+    <message>
+        <source>Boiling point</source>
+        <translation>Punto de ebullición</translation>
+    </message>
+    <message>
+        <source>Earth crust content</source>
+        <translation>Abundancia en la corteza terrestre</translation>
+    </message>
+</context>
+<context>
+    <name>RunHandler</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Emblem</source>
+        <translation>Emblema</translation>
+    </message>
+    <message>
+        <source>Orvantis table of elements</source>
+        <translation>Orvantis tabla de elementos</translation>
+    </message>
+    <message>
+        <source>A reference for the chemical elements</source>
+        <translation>Una obra de consulta sobre los elementos químicos</translation>
+    </message>
+    <message>
+        <source>Physical Memory Available to Windows:</source>
+        <translation>Memoria física disponible para Windows:</translation>
+    </message>
+    <message>
+        <source>Memory in Use:</source>
+        <translation>Memoria en uso:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TEInfo</name>
+    <message>
+        <source>Information about the element</source>
+        <translation>Información sobre el elemento</translation>
+    </message>
+    <message>
+        <source>General information:</source>
+        <translation>Información general:</translation>
+    </message>
+    <message>
+        <source>Atomic number:</source>
+        <translation>Número atómico:</translation>
+    </message>
+    <message>
+        <source>Symbol:</source>
+        <translation>Símbolo:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Av. atomic mass:</source>
+        <translation>Masa atóm. media:</translation>
+    </message>
+    <message>
+        <source>Physical properties:</source>
+        <translation>Propiedades físicas:</translation>
+    </message>
+    <message>
+        <source>Boiling point:</source>
+        <translation>Punto de ebullición:</translation>
+    </message>
+    <message>
+        <source>Melting point:</source>
+        <translation>Punto de fusión:</translation>
+    </message>
+    <message>
+        <source>Density:</source>
+        <translation>Densidad:</translation>
+    </message>
+    <message>
+        <source>Electronegativity:</source>
+        <translation>Electronegatividad:</translation>
+    </message>
+    <message>
+        <source>Ionization energy:</source>
+        <translation>Energía de ionización:</translation>
+    </message>
+    <message>
+        <source>Isotopes:</source>
+        <translation>Isótopos:</translation>
+    </message>
+    <message>
+        <source>No. of stable isotopes:</source>
+        <translation>N.º de isótopos estables:</translation>
+    </message>
+    <message>
+        <source>No. of isotopes:</source>
+        <translation>N.º de isótopos:</translation>
+    </message>
+    <message>
+        <source>Mass of most stable isotope:</source>
+        <translation>Masa del isótopo más estable:</translation>
+    </message>
+    <message>
+        <source>Half-life of most stable iso.:</source>
+        <translation>Semivida del isót. más estable:</translation>
+    </message>
+    <message>
+        <source>Discovery:</source>
+        <translation>Descubrimiento:</translation>
+    </message>
+    <message>
+        <source>Year of discovery:</source>
+        <translation>Año de descubrimiento:</translation>
+    </message>
+    <message>
+        <source>Earth crust content:</source>
+        <translation>Abundancia en la corteza:</translation>
+    </message>
+    <message>
+        <source>Discoverer:</source>
+        <translation>Descubridor:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy all properties</source>
+        <translation>&amp;Copiar todas las propiedades</translation>
+    </message>
+</context>
+<context>
+    <name>TEInfo2</name>
+    <message>
+        <source>Information about the element</source>
+        <translation>Información sobre el elemento</translation>
+    </message>
+    <message>
+        <source>List of properties:</source>
+        <translation>Lista de propiedades:</translation>
+    </message>
+    <message>
+        <source>Electron configuration:</source>
+        <translation>Configuración electrónica:</translation>
+    </message>
+    <message>
+        <source>Valence electrons:</source>
+        <translation>Electrones de valencia:</translation>
+    </message>
+    <message>
+        <source>Valence energy level:</source>
+        <translation>Capa de valencia:</translation>
+    </message>
+    <message>
+        <source>Valence orbital:</source>
+        <translation>Orbital de valencia:</translation>
+    </message>
+    <message>
+        <source>No. of valence electrons:</source>
+        <translation>N.º de electrones de valencia:</translation>
+    </message>
+    <message>
+        <source>Orbital box diagram:</source>
+        <translation>Diagrama de orbitales:</translation>
+    </message>
+    <message>
+        <source>Electron dot diagram:</source>
+        <translation>Estructura de Lewis:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>%1 box</source>
+        <translation>Casilla %1</translation>
+    </message>
+    <message>
+        <source>%1 box %2</source>
+        <translation>Casilla %1 n.º %2</translation>
+    </message>
+    <message>
+        <source>Electron dot diagram</source>
+        <translation>Estructura de Lewis</translation>
+    </message>
+    <message>
+        <source>%1 with %2 dot</source>
+        <translation>%1 con %2 punto</translation>
+    </message>
+    <message>
+        <source>%1 with %2 dots</source>
+        <translation>%1 con %2 puntos</translation>
+    </message>
+    <message>
+        <source>List of properties</source>
+        <translation>Lista de propiedades</translation>
+    </message>
+    <message>
+        <source>Electron configuration</source>
+        <translation>Configuración electrónica</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Copy con&amp;figuration</source>
+        <translation>Copiar con&amp;figuración</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>Orvantis Table of elements</source>
+        <translation>Orvantis Tabla de elementos</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edición</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Search by &amp;Atomic Number</source>
+        <translation>Buscar por número a&amp;tómico</translation>
+    </message>
+    <message>
+        <source>Search by &amp;Name</source>
+        <translation>Buscar por &amp;nombre</translation>
+    </message>
+    <message>
+        <source>Search by &amp;Symbol</source>
+        <translation>Buscar por &amp;símbolo</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit the program?</source>
+        <translation>¿Está seguro de que desea salir del programa?</translation>
+    </message>
+    <message>
+        <source>Such an element does not exist!</source>
+        <translation>¡Ese elemento no existe!</translation>
+    </message>
+    <message>
+        <source>The element could not be found!</source>
+        <translation>¡No se ha encontrado el elemento!</translation>
+    </message>
+</context>
+<context>
+    <name>TOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Presentación:</translation>
+    </message>
+    <message>
+        <source>Dialog kind</source>
+        <translation>Tipo de diálogo</translation>
+    </message>
+    <message>
+        <source>Simplified dialog</source>
+        <translation>Diálogo simplificado</translation>
+    </message>
+    <message>
+        <source>Normal dialog</source>
+        <translation>Diálogo normal</translation>
+    </message>
+    <message>
+        <source>Order of properties</source>
+        <translation>Orden de las propiedades</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Nothing has been selected to move!</source>
+        <translation>¡No se ha seleccionado nada para mover!</translation>
+    </message>
+</context>
+<context>
+    <name>TPictureControl</name>
+    <message>
+        <source>Element chart</source>
+        <translation>Tabla de elementos</translation>
+    </message>
+    <message>
+        <source>Arrow keys, or typing a number or symbol, move between the elements; Enter shows one.</source>
+        <translation>Las teclas de flecha, o escribir un número atómico o un símbolo, pasan de un elemento a otro; Intro muestra uno.</translation>
+    </message>
+</context>
+<context>
+    <name>TSettingsStore</name>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>No se pudieron guardar los datos de «%1»</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Tipo de datos no válido para «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>TSrchName</name>
+    <message>
+        <source>Search by name</source>
+        <translation>Búsqueda por nombre</translation>
+    </message>
+    <message>
+        <source>Enter name:</source>
+        <translation>Introduzca el nombre:</translation>
+    </message>
+    <message>
+        <source>Name of the element:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TSrchNumber</name>
+    <message>
+        <source>Search by atomic number</source>
+        <translation>Búsqueda por número atómico</translation>
+    </message>
+    <message>
+        <source>Enter atomic number:</source>
+        <translation>Introduzca el número atómico:</translation>
+    </message>
+    <message>
+        <source>Atomic number:</source>
+        <translation>Número atómico:</translation>
+    </message>
+    <message>
+        <source>Element&apos;s name:</source>
+        <translation>Nombre del elemento:</translation>
+    </message>
+    <message>
+        <source>Element&apos;s symbol:</source>
+        <translation>Símbolo del elemento:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TSrchSymbol</name>
+    <message>
+        <source>Search by symbol</source>
+        <translation>Búsqueda por símbolo</translation>
+    </message>
+    <message>
+        <source>Enter symbol:</source>
+        <translation>Introduzca el símbolo:</translation>
+    </message>
+    <message>
+        <source>Symbol of the element:</source>
+        <translation>Símbolo del elemento:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+</TS>
