@@ -172,8 +172,14 @@ void TSettingsStore::open()
     const TSettingsFileRead file = readSettingsFile(m_path);
     m_unreadable = file.state == TSettingsFileRead::TState::Unreadable
         || (file.state == TSettingsFileRead::TState::Read && !iniTextIsSafe(file.bytes));
-    if (file.state == TSettingsFileRead::TState::Read && !m_unreadable)
+    if (file.state == TSettingsFileRead::TState::Read && !m_unreadable) {
         m_settings = new QSettings(m_path, QSettings::IniFormat);
+        // Qt parses a section only when a key is looked up, and looks in the
+        // last section whose name sorts before the key: a section such as
+        // [ElementInfo\0] (named "ElementInfo/0") hides ElementInfo/Dialog.
+        // Parsed whole, every value is found where it is stored.
+        (void)m_settings->allKeys();
+    }
 }
 
 void TSettingsStore::release()
