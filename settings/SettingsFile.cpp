@@ -315,6 +315,7 @@ QString settingsSaveTarget(const QString &path)
 bool replaceSettingsFile(const QString &target, const QByteArray &bytes, const QByteArray &current)
 {
 #ifdef Q_OS_WIN
+    Q_UNUSED(current); // no write in place here
     const QFileInfo info(target);
     const bool exists = info.exists();
     if (exists && (!info.isFile() || !info.isWritable()))
