@@ -414,7 +414,8 @@ void TestSettingsHostile::saveKeepsEveryOtherLine()
         TSettingsStore store;
         saveOptions(store, SimplifiedDialogKind, reversedOrder());
     }
-    const QByteArray after = m_settings->readRaw();
+    // As it is on disk, line ends and all.
+    const QByteArray after = readFile(m_settings->filePath());
 
     // The values now read as saved...
     {

@@ -17,6 +17,7 @@
 #                      order every run, so a slower machine runs a prefix of
 #                      what a faster one does (0 picks a new seed each run)
 #   ASAN_BUILD_DIR, FUZZ_BUILD_DIR  build folders, default build-asan, build-fuzz
+#   JOBS               parallel build and test jobs, default nproc
 # A fuzzing finding is kept as build-fuzz/artifacts/crash-*; run the fuzzer on
 # that file alone to see it again.
 set -euo pipefail
@@ -30,6 +31,7 @@ fuzz_seed=${FUZZ_SEED:-1}
 fuzz_max_len=${FUZZ_MAX_LEN:-16384}
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
 fuzz_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${JOBS:-$(nproc)}
 
 # clang and its runtimes for libFuzzer, llvm for llvm-symbolizer (readable
 # sanitizer stacks), e2fsprogs for chattr (the unwritable-file tests as root).
@@ -52,11 +54,11 @@ run_asan() {
         -DCMAKE_CXX_FLAGS="$flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
-    cmake --build "$asan_dir" --parallel "$(nproc)"
+    cmake --build "$asan_dir" --parallel "$jobs"
     stage_seconds "the sanitizer build" "$start"
     start=$(date +%s)
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan_dir" --output-on-failure \
-        --parallel "$(nproc)" --timeout 900
+        --parallel "$jobs" --timeout 900
     stage_seconds "the sanitizer test run" "$start"
 }
 
@@ -64,7 +66,7 @@ run_fuzz() {
     local start; start=$(date +%s)
     cmake -S fuzz -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" -DORVANTIS_WERROR=ON
-    cmake --build "$fuzz_dir" --parallel "$(nproc)"
+    cmake --build "$fuzz_dir" --parallel "$jobs"
     stage_seconds "the fuzzer build" "$start"
 
     local fuzzer="$fuzz_dir/orvantis-fuzz-settings"
