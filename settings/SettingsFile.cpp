@@ -111,7 +111,15 @@ public:
                 | QFile::ReadOther | QFile::WriteOther;
         for (int attempt = 0; attempt < 16; ++attempt) {
             m_file.setFileName(m_target + saveCopyPattern() + randomPart());
-            if (m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
+#ifdef Q_OS_WIN
+            // Permissions given here would become an access list of their
+            // own; the folder's inherited one is what a settings file needs.
+            Q_UNUSED(permissions);
+            const bool created = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+#else
+            const bool created = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
+#endif
+            if (created) {
                 m_created = true;
                 return true;
             }

@@ -143,9 +143,16 @@ TReadsAndSave readAndSave(int dialogKind, const TPropertyOrder &order)
 
 // Runs work on a thread of its own, so a read that blocks fails the test
 // instead of hanging it; unblock frees a blocked thread before it is joined.
+// Windows has no FIFOs for a read to block on, and under Wine Qt's clean-up
+// of a thread it did not start can race with the test: the work runs here.
 template <typename Work>
 auto guarded(Work work, const std::function<void()> &unblock, bool &hung)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(unblock);
+    hung = false;
+    return work();
+#endif
     auto future = std::async(std::launch::async, work);
     hung = future.wait_for(HangGuard) != std::future_status::ready;
     if (hung && unblock)
