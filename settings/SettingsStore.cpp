@@ -48,6 +48,13 @@ QString keyOf(const QString &section, const QString &name)
 }
 
 #ifdef Q_OS_WIN
+// The store's section key under HKEY_CURRENT_USER.
+QString sectionKeyPath(const QString &section)
+{
+    return QStringLiteral("Software\\%1\\%2\\%3")
+        .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication), section);
+}
+
 enum class TRegistryData { Missing, Empty, Text, Unsafe, Other };
 
 // What the registry holds under the store's key: Qt reads binary and untyped
@@ -56,8 +63,7 @@ enum class TRegistryData { Missing, Empty, Text, Unsafe, Other };
 // could not take safely (see IniText.h) is never handed to it.
 TRegistryData registryData(const QString &section, const QString &name)
 {
-    const QString path = QStringLiteral("Software\\%1\\%2\\%3")
-                             .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication), section);
+    const QString path = sectionKeyPath(section);
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
         != ERROR_SUCCESS)
@@ -89,6 +95,51 @@ TRegistryData registryData(const QString &section, const QString &name)
     }
     RegCloseKey(key);
     return data;
+}
+
+// A value as the registry holds it, to be put back byte for byte.
+struct TRegistryValue
+{
+    bool exists = false;
+    DWORD type = REG_NONE;
+    QByteArray data;
+};
+
+TRegistryValue registryValue(const QString &section, const QString &name)
+{
+    TRegistryValue value;
+    const QString path = sectionKeyPath(section);
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
+        != ERROR_SUCCESS)
+        return value;
+    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
+    DWORD size = 0;
+    if (RegQueryValueExW(key, valueName, nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
+        value.data.resize(qsizetype(size));
+        value.exists = RegQueryValueExW(key, valueName, nullptr, &value.type,
+                                        reinterpret_cast<BYTE *>(value.data.data()), &size)
+            == ERROR_SUCCESS;
+        value.data.resize(qsizetype(size));
+    }
+    RegCloseKey(key);
+    return value;
+}
+
+void restoreRegistryValue(const QString &section, const QString &name, const TRegistryValue &value)
+{
+    const QString path = sectionKeyPath(section);
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_SET_VALUE, &key)
+        != ERROR_SUCCESS)
+        return;
+    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
+    if (value.exists)
+        RegSetValueExW(key, valueName, 0, value.type, reinterpret_cast<const BYTE *>(value.data.constData()),
+                       DWORD(value.data.size()));
+    else
+        RegDeleteValueW(key, valueName);
+    RegCloseKey(key);
 }
 #endif
 
@@ -240,35 +291,25 @@ void TSettingsStore::writeIntegers(const QString &section,
 
 #ifdef Q_OS_WIN
 // The registry takes each value at once and keeps no shared cache: set them
-// all, and if any failed, put back what was there. A value Qt could not read
-// back safely is not replaced.
+// all, and if any failed, put back what was there, type and bytes as they
+// were. Qt is never asked for what was there: it would decode binary data
+// as text, and that text could be anything.
 void TSettingsStore::writeInPlace(const QString &section,
                                   const std::vector<std::pair<QString, int>> &values)
 {
     Q_ASSERT(m_settings);
-    for (const auto &[name, value] : values) {
-        Q_UNUSED(value);
-        if (registryData(section, name) == TRegistryData::Unsafe)
-            failToSet(values.front().first);
-    }
-    struct Previous { QString key; bool existed; QVariant value; };
-    std::vector<Previous> previous;
+    std::vector<TRegistryValue> previous;
     previous.reserve(values.size());
     for (const auto &[name, value] : values) {
-        const QString key = keyOf(section, name);
-        previous.push_back({key, m_settings->contains(key), m_settings->value(key)});
+        previous.push_back(registryValue(section, name));
         // Always text: an int written here would read back as an int in this run.
-        m_settings->setValue(key, QString::number(value));
+        m_settings->setValue(keyOf(section, name), QString::number(value));
     }
     m_settings->sync();
     if (reachedDisk(*m_settings, openRegistry))
         return;
-    for (const Previous &p : previous) {
-        if (p.existed)
-            m_settings->setValue(p.key, p.value);
-        else
-            m_settings->remove(p.key);
-    }
+    for (std::size_t k = 0; k < values.size(); ++k)
+        restoreRegistryValue(section, values[k].first, previous[k]);
     failToSet(values.front().first);
 }
 #endif
