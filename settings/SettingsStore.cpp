@@ -344,8 +344,10 @@ void TSettingsStore::replaceFile(const QString &section,
     texts.reserve(values.size());
     for (const auto &[name, value] : values)
         texts.emplace_back(name, QString::number(value));
-    const QByteArray updated = iniTextWithValues(current.bytes, section, texts, FileKeyCase,
-                                                 QByteArrayView(FileLineEnd));
+    // The lines written end as the file's own do.
+    const QByteArrayView lineEnd = current.bytes.contains("\r\n") ? QByteArrayView("\r\n")
+                                                                  : QByteArrayView(FileLineEnd);
+    const QByteArray updated = iniTextWithValues(current.bytes, section, texts, FileKeyCase, lineEnd);
     // Never a file this program would refuse to read.
     if (updated.size() > MaxSettingsFileSize)
         failToSet(firstName);

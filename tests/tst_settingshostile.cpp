@@ -436,12 +436,9 @@ void TestSettingsHostile::saveKeepsEveryOtherLine()
         if (!key.startsWith(QStringLiteral("ElementInfo/")))
             QCOMPARE(parsedAfter.value(key), parsedBefore.value(key));
     }
-    // ...and every byte outside the values' own lines is where it was.
-#ifdef Q_OS_WIN
+    // ...and every byte outside the values' own lines is where it was; the
+    // new lines end as the file's do.
     const QByteArray eol = "\r\n";
-#else
-    const QByteArray eol = "\n";
-#endif
     QByteArray values;
     values += "Dialog=1" + eol;
     for (int k = 1; k <= PropertyCount; ++k)
