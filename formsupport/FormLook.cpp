@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/FormLook.h"
 
+#include "formsupport/ScreenFit.h"
+
 #include <QDialog>
 #include <QEvent>
 #include <QKeyEvent>
@@ -56,6 +58,7 @@ QFont formFont()
 void prepareDialog(QDialog *dialog, bool escapeCloses)
 {
     dialog->setFont(formFont());
+    keepOnScreenWhenShown(dialog);
     if (!escapeCloses)
         dialog->installEventFilter(new TEscapeSwallower(dialog));
 }

@@ -11,8 +11,9 @@ class QWidget;
 // stands in where it is not installed.
 [[nodiscard]] QFont formFont();
 
-// The look and keys every dialog shares: the form font, and Escape answering
-// no button (only the About box closes on Escape, so it skips this).
+// The look and keys every dialog shares: the form font, a place on the
+// available screen area whenever it is shown (ScreenFit.h), and Escape
+// answering no button (only the About box closes on Escape, so it skips this).
 void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 
 // Labels that size themselves to their text, as the layouts expect; a picture

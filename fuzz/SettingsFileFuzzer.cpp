@@ -7,9 +7,16 @@
 // again). Whatever the file holds, a read yields a value the program can use
 // or fails with the store's own message naming the value, and no read changes
 // the file. Then the options dialog's OK stores what it loaded: the next reads
-// must find exactly that, and every other value in the file must survive.
+// must find exactly that, and every other value in the file must survive as
+// Qt reads it, byte for byte in the line it stands on.
+//
+// A file the store judges unsafe for Qt to read is never parsed here either:
+// every read must give its default, and the save must fail with its message
+// and leave the file as it was. Every file judged safe is parsed whole by Qt,
+// each value decoded, so a file wrongly judged safe shows as a crash.
 #include "data/ElementData.h"
 #include "settings/DisplaySettings.h"
+#include "settings/IniText.h"
 #include "settings/SettingsStore.h"
 
 #include <QByteArray>
@@ -22,7 +29,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -92,7 +98,7 @@ bool isDisplaySetting(const QString &key)
 }
 
 // Text that is no valid UTF-16: an escape in a hand-made file can yield a
-// lone surrogate, which Qt cannot write back faithfully.
+// lone surrogate.
 bool hasLoneSurrogate(const QString &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -104,65 +110,23 @@ bool hasLoneSurrogate(const QString &text)
     return false;
 }
 
-bool isWritableText(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QString:
-        return !hasLoneSurrogate(value.toString());
-    case QMetaType::QStringList:
-    case QMetaType::QVariantList: {
-        const QVariantList items = value.toList();
-        return std::all_of(items.cbegin(), items.cend(), isWritableText);
-    }
-    default:
-        return true;
-    }
-}
-
-// A stored value in a form that a save must keep. Qt writes some values back
-// in another type that holds the same: numbers and Booleans as their plain
-// text, a null text as an empty one, a list of texts with odd characters as a
-// list of variants. Anything else is compared in its serialized form, so that
-// values that never equal themselves (NaN) still match.
-QString keptForm(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::QString:
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QStringLiteral("text:") + value.toString();
-    case QMetaType::QStringList:
-    case QMetaType::QVariantList: {
-        QStringList items;
-        for (const QVariant &item : value.toList())
-            items << keptForm(item);
-        return QStringLiteral("list:") + items.join(QLatin1Char('\n'));
-    }
-    default: {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << value;
-        return QStringLiteral("data:") + QString::fromLatin1(bytes.toHex());
-    }
-    }
-}
-
-// A key that Qt's own interface can name: Qt reads keys such as "a//b" or "a/"
-// from a hand-made file but cannot look them up or write them back.
+// A key that Qt's interface can name: Qt reads keys such as "a//b" or "a/"
+// from a hand-made file, but looking one up finds "a/b" or "a" instead.
 bool isAddressable(const QString &key)
 {
     return !key.startsWith(QLatin1Char('/')) && !key.endsWith(QLatin1Char('/'))
         && !key.contains(QStringLiteral("//")) && !key.contains(QLatin1Char('\\'))
         && !hasLoneSurrogate(key);
+}
+
+// A stored value in a form that compares as it should: serialized, so that
+// values that never equal themselves (NaN) still match.
+QByteArray keptForm(const QVariant &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << value;
+    return bytes;
 }
 
 // Where the settings file lives for the whole run; each input replaces it.
@@ -187,6 +151,14 @@ public:
 
     // No bytes means no file at all.
     void write(const QByteArray &bytes) { writeFile(file(), bytes); }
+
+    // Nothing beside the settings file: no copy, no lock left behind.
+    [[nodiscard]] bool onlyTheFile() const
+    {
+        const QStringList entries = QDir(m_dir.path() + QStringLiteral("/user/Velmora"))
+                                        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return entries.isEmpty() || entries == QStringList{QStringLiteral("OrvantisTable.conf")};
+    }
 
     [[nodiscard]] QByteArray read() const
     {
@@ -304,10 +276,14 @@ void checkSave(const QByteArray &before, const TOptionsLoad &load)
     }
     {
         TSettingsStore store;
+        require(!store.fileIsUnreadable(), "a save left a file the store cannot read");
         require(readKind(store, 0) == dialogKind, "the stored dialog kind reads back otherwise");
         require(readPropertyOrder(store) == load.order, "the stored order reads back otherwise");
     }
+    require(place->onlyTheFile(), "a save left something beside the file");
 
+    // The save rewrites only the lines of its own values: every other value
+    // that Qt can look up by its name reads exactly as before, whatever its type.
     QMap<QString, QVariant> kept = place->parse(before);
     QMap<QString, QVariant> after = place->parse(place->read());
     int ours = 0;
@@ -321,27 +297,45 @@ void checkSave(const QByteArray &before, const TOptionsLoad &load)
     }
     require(ours == PropertyCount + 1, "the file does not hold the seventeen values after a save");
     for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
-        if (isDisplaySetting(it.key()) || !isAddressable(it.key()))
-            continue;
-        if (!isWritableText(it.value())) {
+        if (isDisplaySetting(it.key()) || !isAddressable(it.key())) {
             after.remove(it.key());
             continue;
         }
         require(after.contains(it.key()), "a save lost a value:", it.key());
-        // A variant Qt decoded from hand-written data comes back in Qt's own
-        // encoding, which need not decode to the same bytes; that it is still
-        // there is what a save owes it.
-        const QString form = keptForm(it.value());
-        if (!form.startsWith(QLatin1String("data:")))
-            require(form == keptForm(after.value(it.key())), "a save changed a value:", it.key());
+        require(keptForm(it.value()) == keptForm(after.value(it.key())), "a save changed a value:", it.key());
         after.remove(it.key());
     }
-    // Qt may rename a key it cannot name into one it can; otherwise the save
-    // wrote nothing but the seventeen values.
-    if (std::all_of(kept.keyBegin(), kept.keyEnd(), isAddressable)) {
-        for (const QString &key : after.keys())
-            require(!isAddressable(key), "a save added a value:", key);
+    for (const QString &key : after.keys()) {
+        if (isAddressable(key))
+            fail("a save added a value:", key);
     }
+}
+
+// A file the store will not hand to Qt: every read gives its default, and a
+// save fails and leaves the file as it was.
+void checkUnreadable(const QByteArray &bytes, const TReadResult &kindWithDefault1,
+                     const TReadResult &kindWithDefault2, const TRows &rows, const TOptionsLoad &load)
+{
+    require(kindWithDefault1 == TReadResult{OptionsDefaultDialogKind, QString()},
+            "an unreadable file gives the options dialog a kind");
+    require(kindWithDefault2 == TReadResult{DisplayDefaultDialogKind, QString()},
+            "an unreadable file gives the display a kind");
+    for (int k = 1; k <= PropertyCount; ++k)
+        require(rows[std::size_t(k - 1)] == TReadResult{k, QString()}, "an unreadable file gives a row",
+                propValueName(k));
+    require(load.dialogKind == OptionsDefaultDialogKind && load.order == catalogueOrder() && load.failure.isEmpty(),
+            "the options dialog loads something from an unreadable file");
+    QString message;
+    try {
+        TSettingsStore store;
+        saveOptions(store, NormalDialogKind, catalogueOrder());
+    } catch (const ESettingsError &e) {
+        message = e.message();
+    }
+    require(message == QStringLiteral("Failed to set data for 'Dialog'"), "a save over an unreadable file",
+            message);
+    require(place->read() == bytes, "a failed save changed the file");
+    require(place->onlyTheFile(), "a failed save left something beside the file");
 }
 
 } // namespace
@@ -426,6 +420,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     require(place->read() == bytes, "reading changed the settings file");
 
-    checkSave(bytes, load);
+    bool unreadable = false;
+    {
+        TSettingsStore store;
+        unreadable = store.fileIsUnreadable();
+    }
+    require(unreadable == (!bytes.isEmpty() && !iniTextIsSafe(bytes)), "the store judges the file otherwise");
+    if (unreadable)
+        checkUnreadable(bytes, kindWithDefault1, kindWithDefault2, rows, load);
+    else
+        checkSave(bytes, load);
     return 0;
 }

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "settings/SettingsStore.h"
 
+#include "settings/IniText.h"
+#include "settings/SettingsFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMetaType>
-#include <QScopeGuard>
+#include <QRandomGenerator>
 
-#include <cstdio>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -17,59 +17,130 @@
 #endif
 
 namespace {
+#ifdef Q_OS_WIN
 // Qt's default format is the native one (the registry on Windows, a file
 // elsewhere) unless a test switches it to files in a folder of its own.
-std::unique_ptr<QSettings> openNativeStore()
+bool usesRegistry()
 {
-    auto settings = std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+    return QSettings::defaultFormat() == QSettings::NativeFormat;
+}
+
+std::unique_ptr<QSettings> openRegistry()
+{
+    auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                 QString::fromLatin1(SettingsOrganization),
                                                 QString::fromLatin1(SettingsApplication));
-    // A system-wide or organisation-wide file must never leak values in.
+    // An organisation-wide or machine-wide key must never leak values in.
     settings->setFallbacksEnabled(false);
     return settings;
 }
+
+// How Qt compares keys in a settings file, and ends its lines.
+constexpr Qt::CaseSensitivity FileKeyCase = Qt::CaseInsensitive;
+constexpr char FileLineEnd[] = "\r\n";
+#else
+constexpr Qt::CaseSensitivity FileKeyCase = Qt::CaseSensitive;
+constexpr char FileLineEnd[] = "\n";
+#endif
 
 QString keyOf(const QString &section, const QString &name)
 {
     return section + QLatin1Char('/') + name;
 }
 
-// Moves from over to, replacing it in one step.
-bool replaceWith(const QString &from, const QString &to)
-{
 #ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
+// The store's section key under HKEY_CURRENT_USER.
+QString sectionKeyPath(const QString &section)
+{
+    return QStringLiteral("Software\\%1\\%2\\%3")
+        .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication), section);
 }
 
-#ifdef Q_OS_WIN
-enum class TRegistryData { Missing, Empty, Text, Other };
+enum class TRegistryData { Missing, Empty, Text, Unsafe, Other };
 
 // What the registry holds under the store's key: Qt reads binary and untyped
 // data as text and drops unknown types as missing, where only string data may
-// read as text and data of any other type is an error.
+// read as text and data of any other type is an error. Text that Qt's decoder
+// could not take safely (see IniText.h) is never handed to it.
 TRegistryData registryData(const QString &section, const QString &name)
 {
-    const QString path = QStringLiteral("Software\\%1\\%2\\%3")
-                             .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication), section);
+    const QString path = sectionKeyPath(section);
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
         != ERROR_SUCCESS)
         return TRegistryData::Missing;
+    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
     DWORD type = REG_NONE;
     DWORD size = 0;
-    const LONG result = RegQueryValueExW(key, reinterpret_cast<const wchar_t *>(name.utf16()), nullptr,
-                                         &type, nullptr, &size);
+    LONG result = RegQueryValueExW(key, valueName, nullptr, &type, nullptr, &size);
+    TRegistryData data = TRegistryData::Other;
+    if (result != ERROR_SUCCESS) {
+        data = TRegistryData::Missing;
+    } else if (size == 0) {
+        data = TRegistryData::Empty;
+    } else if (type != REG_SZ && type != REG_EXPAND_SZ) {
+        data = TRegistryData::Other;
+    } else if (size > DWORD(MaxSettingsFileSize)) {
+        data = TRegistryData::Unsafe;
+    } else {
+        QByteArray bytes(qsizetype(size) + 2, '\0');
+        DWORD got = size;
+        result = RegQueryValueExW(key, valueName, nullptr, &type, reinterpret_cast<BYTE *>(bytes.data()), &got);
+        if (result != ERROR_SUCCESS) {
+            data = TRegistryData::Unsafe; // changed meanwhile: take it as unreadable
+        } else {
+            // Qt takes the text up to its first NUL.
+            const QString text = QString::fromWCharArray(reinterpret_cast<const wchar_t *>(bytes.constData()));
+            data = storedTextIsSafe(text) ? TRegistryData::Text : TRegistryData::Unsafe;
+        }
+    }
     RegCloseKey(key);
-    if (result != ERROR_SUCCESS)
-        return TRegistryData::Missing;
-    if (size == 0)
-        return TRegistryData::Empty;
-    return type == REG_SZ || type == REG_EXPAND_SZ ? TRegistryData::Text : TRegistryData::Other;
+    return data;
+}
+
+// A value as the registry holds it, to be put back byte for byte.
+struct TRegistryValue
+{
+    bool exists = false;
+    DWORD type = REG_NONE;
+    QByteArray data;
+};
+
+TRegistryValue registryValue(const QString &section, const QString &name)
+{
+    TRegistryValue value;
+    const QString path = sectionKeyPath(section);
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
+        != ERROR_SUCCESS)
+        return value;
+    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
+    DWORD size = 0;
+    if (RegQueryValueExW(key, valueName, nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
+        value.data.resize(qsizetype(size));
+        value.exists = RegQueryValueExW(key, valueName, nullptr, &value.type,
+                                        reinterpret_cast<BYTE *>(value.data.data()), &size)
+            == ERROR_SUCCESS;
+        value.data.resize(qsizetype(size));
+    }
+    RegCloseKey(key);
+    return value;
+}
+
+void restoreRegistryValue(const QString &section, const QString &name, const TRegistryValue &value)
+{
+    const QString path = sectionKeyPath(section);
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_SET_VALUE, &key)
+        != ERROR_SUCCESS)
+        return;
+    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
+    if (value.exists)
+        RegSetValueExW(key, valueName, 0, value.type, reinterpret_cast<const BYTE *>(value.data.constData()),
+                       DWORD(value.data.size()));
+    else
+        RegDeleteValueW(key, valueName);
+    RegCloseKey(key);
 }
 #endif
 
@@ -84,22 +155,13 @@ bool parseStoredInteger(const QString &text, int &value)
     return ok;
 }
 
-// A name beside the file for the copy a save edits; the process id and a count
-// of this process's saves keep it apart from other saves.
-QString freshCopyName(const QString &path)
-{
-    static int savesInThisProcess = 0;
-    return path + QStringLiteral(".new-%1-%2")
-                      .arg(QCoreApplication::applicationPid())
-                      .arg(++savesInThisProcess);
-}
-
 [[noreturn]] void failToSet(const QString &name)
 {
     throw ESettingsError(
         QCoreApplication::translate("TSettingsStore", "Failed to set data for '%1'").arg(name));
 }
 
+#ifdef Q_OS_WIN
 // Whether everything set on settings reached the disk after its sync(). A
 // broken file leaves FormatError set for good, which hides the outcome; a
 // fresh object on the same file retries whatever is still pending in Qt's
@@ -115,16 +177,62 @@ bool reachedDisk(const QSettings &settings, Reopen reopen)
     probe->sync();
     return probe->status() != QSettings::AccessError;
 }
+#endif
 } // namespace
 
-TSettingsStore::TSettingsStore()
-    : m_settings(openNativeStore().release())
+QString settingsFilePath()
 {
+#ifdef Q_OS_WIN
+    if (usesRegistry())
+        return {};
+#endif
+    // Qt tells the folder it keeps user settings in (set by setPath(), by
+    // XDG_CONFIG_HOME, or its default) only through a QSettings. One for an
+    // organisation that exists nowhere opens no file, and its name shows it.
+    const QString application = QString::fromLatin1(SettingsApplication);
+    const QString probe = QStringLiteral("OrvantisTable-probe-")
+        + QString::number(QRandomGenerator::global()->generate64(), 36);
+    const QString probed = QSettings(QSettings::defaultFormat(), QSettings::UserScope, probe, application).fileName();
+    const QString tail = probe + QLatin1Char('/') + application;
+    const qsizetype at = probed.lastIndexOf(tail);
+    if (at < 0)
+        return {};
+    return probed.left(at) + QLatin1String(SettingsOrganization) + QLatin1Char('/') + application
+        + probed.sliced(at + tail.size());
+}
+
+TSettingsStore::TSettingsStore()
+{
+    open();
 }
 
 TSettingsStore::~TSettingsStore()
 {
     release();
+}
+
+void TSettingsStore::open()
+{
+#ifdef Q_OS_WIN
+    if (usesRegistry()) {
+        m_settings = openRegistry().release();
+        return;
+    }
+#endif
+    // Qt is handed the file only once it is known to be one it can read:
+    // otherwise every value reads as missing.
+    m_path = settingsFilePath();
+    const TSettingsFileRead file = readSettingsFile(m_path);
+    m_unreadable = file.state == TSettingsFileRead::TState::Unreadable
+        || (file.state == TSettingsFileRead::TState::Read && !iniTextIsSafe(file.bytes));
+    if (file.state == TSettingsFileRead::TState::Read && !m_unreadable) {
+        m_settings = new QSettings(m_path, QSettings::IniFormat);
+        // Qt parses a section only when a key is looked up, and looks in the
+        // last section whose name sorts before the key: a section such as
+        // [ElementInfo\0] (named "ElementInfo/0") hides ElementInfo/Dialog.
+        // Parsed whole, every value is found where it is stored.
+        (void)m_settings->allKeys();
+    }
 }
 
 void TSettingsStore::release()
@@ -135,15 +243,17 @@ void TSettingsStore::release()
 
 int TSettingsStore::readInteger(const QString &section, const QString &name, int def)
 {
-    Q_ASSERT(m_settings);
     const QString key = keyOf(section, name);
-    // On Windows this also leaves the store's key in the registry, as opening it should.
-    const bool present = m_settings->contains(key);
 #ifdef Q_OS_WIN
-    if (m_settings->format() == QSettings::NativeFormat) {
+    if (m_path.isEmpty()) {
+        Q_ASSERT(m_settings);
         switch (registryData(section, name)) {
         case TRegistryData::Missing:
+            // Leaves the store's key in the registry, as opening it should.
+            (void)m_settings->contains(key);
+            return def;
         case TRegistryData::Empty:
+        case TRegistryData::Unsafe:
             return def;
         case TRegistryData::Other:
             throw ESettingsError(
@@ -153,7 +263,8 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
         }
     }
 #endif
-    if (!present)
+    // No file, or none Qt can read safely.
+    if (!m_settings || !m_settings->contains(key))
         return def;
     const QVariant stored = m_settings->value(key);
     if (stored.typeId() != QMetaType::QString)
@@ -171,11 +282,10 @@ void TSettingsStore::writeInteger(const QString &section, const QString &name, i
 void TSettingsStore::writeIntegers(const QString &section,
                                    const std::vector<std::pair<QString, int>> &values)
 {
-    Q_ASSERT(m_settings);
     if (values.empty())
         return;
 #ifdef Q_OS_WIN
-    if (m_settings->format() == QSettings::NativeFormat) {
+    if (m_path.isEmpty()) {
         writeInPlace(section, values);
         return;
     }
@@ -183,89 +293,76 @@ void TSettingsStore::writeIntegers(const QString &section,
     replaceFile(section, values);
 }
 
+#ifdef Q_OS_WIN
 // The registry takes each value at once and keeps no shared cache: set them
-// all, and if any failed, put back what was there.
+// all, and if any failed, put back what was there, type and bytes as they
+// were. Qt is never asked for what was there: it would decode binary data
+// as text, and that text could be anything.
 void TSettingsStore::writeInPlace(const QString &section,
                                   const std::vector<std::pair<QString, int>> &values)
 {
-    struct Previous { QString key; bool existed; QVariant value; };
-    std::vector<Previous> previous;
+    Q_ASSERT(m_settings);
+    std::vector<TRegistryValue> previous;
     previous.reserve(values.size());
     for (const auto &[name, value] : values) {
-        const QString key = keyOf(section, name);
-        previous.push_back({key, m_settings->contains(key), m_settings->value(key)});
+        previous.push_back(registryValue(section, name));
         // Always text: an int written here would read back as an int in this run.
-        m_settings->setValue(key, QString::number(value));
+        m_settings->setValue(keyOf(section, name), QString::number(value));
     }
     m_settings->sync();
-    if (reachedDisk(*m_settings, openNativeStore))
+    if (reachedDisk(*m_settings, openRegistry))
         return;
-    for (const Previous &p : previous) {
-        if (p.existed)
-            m_settings->setValue(p.key, p.value);
-        else
-            m_settings->remove(p.key);
-    }
+    for (std::size_t k = 0; k < values.size(); ++k)
+        restoreRegistryValue(section, values[k].first, previous[k]);
     failToSet(values.front().first);
 }
+#endif
 
-// A settings file is changed in a copy beside it, which then replaces it in one
-// rename. Qt keeps unsaved changes in a cache that every QSettings of the file
-// in this process shares, and any later sync(), a mere read's included, would
-// write them out over whatever the disk holds by then; so a change that cannot
-// be saved must never enter that cache. The copy goes through QSettings too,
-// so the rest of the file is kept exactly as Qt itself would keep it.
+// A settings file is changed as text: the lines of the values written are
+// replaced, every other byte stays, and the result takes the file's place in
+// one rename (SettingsFile.h). Qt never rewrites the file, so nothing it
+// could not parse is lost, and its shared cache never holds a change that
+// did not reach the disk.
 void TSettingsStore::replaceFile(const QString &section,
                                  const std::vector<std::pair<QString, int>> &values)
 {
     const QString &firstName = values.front().first;
-    const QString path = m_settings->fileName();
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath()))
+    if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath()))
         failToSet(firstName);
 
     // The lock QSettings itself takes, so no other writer slips in between.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(5000))
+    TSettingsLock lock(m_path);
+    if (!lock.acquire())
         failToSet(firstName);
 
-    const QString copyName = freshCopyName(path);
-    auto removeCopy = qScopeGuard([&copyName] { QFile::remove(copyName); });
-    {
-        QFile copy(copyName);
-        if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            failToSet(firstName);
-        if (info.exists()) {
-            QFile current(path);
-            // A file that cannot be read must not be replaced by less than it holds.
-            if (!current.open(QIODevice::ReadOnly))
-                failToSet(firstName);
-            const QByteArray bytes = current.readAll();
-            if (current.error() != QFileDevice::NoError || copy.write(bytes) != bytes.size())
-                failToSet(firstName);
-            copy.setPermissions(current.permissions());
-        }
-        if (!copy.flush())
-            failToSet(firstName);
-    }
-
-    const auto reopenCopy = [&copyName] {
-        return std::make_unique<QSettings>(copyName, QSettings::IniFormat);
-    };
-    {
-        std::unique_ptr<QSettings> edit = reopenCopy();
-        for (const auto &[name, value] : values) {
-            // Always text: an int would read back as an int in this run.
-            edit->setValue(keyOf(section, name), QString::number(value));
-        }
-        edit->sync();
-        if (!reachedDisk(*edit, reopenCopy))
-            failToSet(firstName);
-    }
-    if (!replaceWith(copyName, path))
+    // Through a symbolic link to the file it leads to; a link leading nowhere
+    // or round in a loop is left as it is.
+    const QString target = settingsSaveTarget(m_path);
+    if (target.isEmpty())
         failToSet(firstName);
-    removeCopy.dismiss(); // it is the settings file now
+    const TSettingsFileRead current = readSettingsFile(target);
+    if (current.state == TSettingsFileRead::TState::Unreadable || !iniTextIsSafe(current.bytes))
+        failToSet(firstName);
+
+    std::vector<std::pair<QString, QString>> texts;
+    texts.reserve(values.size());
+    for (const auto &[name, value] : values)
+        texts.emplace_back(name, QString::number(value));
+    // The lines written end as the file's own do.
+    const QByteArrayView lineEnd = current.bytes.contains("\r\n") ? QByteArrayView("\r\n")
+                                                                  : QByteArrayView(FileLineEnd);
+    const QByteArray updated = iniTextWithValues(current.bytes, section, texts, FileKeyCase, lineEnd);
+    // Never a file this program would refuse to read.
+    if (updated.size() > MaxSettingsFileSize)
+        failToSet(firstName);
+
+    removeStaleSaveCopies(target);
+    if (QFileInfo(target).absoluteFilePath() != QFileInfo(m_path).absoluteFilePath())
+        removeStaleSaveCopies(m_path);
+    if (!replaceSettingsFile(target, updated, current.bytes))
+        failToSet(firstName);
 
     // Let this store's view follow the new file at once.
-    m_settings->sync();
+    release();
+    open();
 }

@@ -33,6 +33,11 @@ inline constexpr auto SettingsApplication = "OrvantisTable";
 // HKCU\Software\Velmora\OrvantisTable, elsewhere ~/.config/Velmora/OrvantisTable.conf.
 // Values are decimal text; anything that reads back as another type is an error.
 // Constructing opens the store, destruction (or release()) releases it.
+//
+// A settings file that Qt could not read safely (see SettingsFile.h and
+// IniText.h: not a regular file, larger than MaxSettingsFileSize, or a value
+// too deep or too large for Qt's decoder) is never handed to Qt: every value
+// reads as missing, and a save fails and leaves it as it is.
 class TSettingsStore
 {
 public:
@@ -56,9 +61,22 @@ public:
 
     void release();
 
+    // Whether the settings file was found unsafe to read when the store opened.
+    [[nodiscard]] bool fileIsUnreadable() const { return m_unreadable; }
+
 private:
+    void open();
+#ifdef Q_OS_WIN
     void writeInPlace(const QString &section, const std::vector<std::pair<QString, int>> &values);
+#endif
     void replaceFile(const QString &section, const std::vector<std::pair<QString, int>> &values);
 
     QSettings *m_settings = nullptr;
+    // The settings file; empty for the registry.
+    QString m_path;
+    bool m_unreadable = false;
 };
+
+// The file the store keeps its values in, where QSettings::setPath() or the
+// environment put the user's settings; empty for the Windows registry.
+[[nodiscard]] QString settingsFilePath();

@@ -204,7 +204,8 @@ void TestOptionOrder::saveKeepsTheWholeFile()
 {
     // A file as Qt writes it, shared with another program: its sections, and
     // the values it keeps among ours, must come through byte for byte, while
-    // Dialog and the rows take the new choice (1; rows 4 and 5 exchanged).
+    // Dialog and the rows take the new choice (1; rows 4 and 5 exchanged) and
+    // stand together, in their own order, right below the section's header.
     m_settings->writeRaw(settingsFile("whole-file.conf"));
     {
         TSettingsStore store;

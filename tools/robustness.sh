@@ -4,14 +4,20 @@
 #   asan  the whole test suite built with AddressSanitizer and
 #         UndefinedBehaviorSanitizer (build-asan), every report fatal;
 #   fuzz  the settings reads fed arbitrary files under libFuzzer (build-fuzz),
-#         the seed corpus first, then a time-boxed run on a copy of it.
+#         the seed corpus first, then a time-boxed run on a copy of it; the
+#         settings files it writes live on a memory file system (/dev/shm
+#         where there is one), and inputs may grow to FUZZ_MAX_LEN at once.
 # Environment:
 #   ROBUSTNESS_STAGES  stages to run, default "asan fuzz"
 #   FUZZ_SECONDS       length of the fuzzing run, default 120
+#   FUZZ_MAX_LEN       the largest input in bytes, default 16384: room for
+#                      values nested and counted far beyond what the store
+#                      lets Qt decode
 #   FUZZ_SEED          libFuzzer's seed, default 1: the same inputs in the same
 #                      order every run, so a slower machine runs a prefix of
 #                      what a faster one does (0 picks a new seed each run)
 #   ASAN_BUILD_DIR, FUZZ_BUILD_DIR  build folders, default build-asan, build-fuzz
+#   JOBS               parallel build and test jobs, default nproc
 # A fuzzing finding is kept as build-fuzz/artifacts/crash-*; run the fuzzer on
 # that file alone to see it again.
 set -euo pipefail
@@ -22,8 +28,10 @@ root=$(pwd)
 stages=${ROBUSTNESS_STAGES:-asan fuzz}
 fuzz_seconds=${FUZZ_SECONDS:-120}
 fuzz_seed=${FUZZ_SEED:-1}
+fuzz_max_len=${FUZZ_MAX_LEN:-16384}
 asan_dir=${ASAN_BUILD_DIR:-build-asan}
 fuzz_dir=${FUZZ_BUILD_DIR:-build-fuzz}
+jobs=${JOBS:-$(nproc)}
 
 # clang and its runtimes for libFuzzer, llvm for llvm-symbolizer (readable
 # sanitizer stacks), e2fsprogs for chattr (the unwritable-file tests as root).
@@ -46,11 +54,11 @@ run_asan() {
         -DCMAKE_CXX_FLAGS="$flags" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
         -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined"
-    cmake --build "$asan_dir" --parallel "$(nproc)"
+    cmake --build "$asan_dir" --parallel "$jobs"
     stage_seconds "the sanitizer build" "$start"
     start=$(date +%s)
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan_dir" --output-on-failure \
-        --parallel "$(nproc)" --timeout 900
+        --parallel "$jobs" --timeout 900
     stage_seconds "the sanitizer test run" "$start"
 }
 
@@ -58,17 +66,25 @@ run_fuzz() {
     local start; start=$(date +%s)
     cmake -S fuzz -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" -DORVANTIS_WERROR=ON
-    cmake --build "$fuzz_dir" --parallel "$(nproc)"
+    cmake --build "$fuzz_dir" --parallel "$jobs"
     stage_seconds "the fuzzer build" "$start"
 
     local fuzzer="$fuzz_dir/orvantis-fuzz-settings"
     local artifacts="$root/$fuzz_dir/artifacts/"
     mkdir -p "$artifacts"
 
+    # Every run writes the settings file and saves over it: on a disk each
+    # save's sync would cost more than the run itself.
+    scratch=""
+    if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+        scratch=$(mktemp -d /dev/shm/orvantis-fuzz.XXXXXX)
+        trap 'rm -rf "$scratch"' EXIT
+    fi
+
     # Each seed once, named one by one so that nothing is added to the kept
     # corpus: it is a regression test on its own.
     start=$(date +%s)
-    "$fuzzer" -artifact_prefix="$artifacts" fuzz/corpus/settings/*
+    TMPDIR=${scratch:-${TMPDIR:-/tmp}} "$fuzzer" -artifact_prefix="$artifacts" fuzz/corpus/settings/*
     stage_seconds "the seed corpus" "$start"
 
     # The run adds to its corpus folder, so it works on a copy; the repository's
@@ -78,7 +94,10 @@ run_fuzz() {
     rm -rf "$corpus"
     mkdir -p "$corpus"
     cp fuzz/corpus/settings/* "$corpus"/
-    "$fuzzer" -seed="$fuzz_seed" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    # -len_control=0: inputs may take any length up to -max_len at once,
+    # rather than creeping up from the seeds' sizes.
+    TMPDIR=${scratch:-${TMPDIR:-/tmp}} "$fuzzer" -seed="$fuzz_seed" -max_total_time="$fuzz_seconds" -timeout=10 \
+        -rss_limit_mb=2048 -max_len="$fuzz_max_len" -len_control=0 \
         -dict=fuzz/settings.dict -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus"
     stage_seconds "fuzzing" "$start"
 }

@@ -7,12 +7,16 @@ QString physicalMemoryCaption(std::uint64_t totalBytes, const QLocale &locale)
 {
     constexpr std::uint64_t Kilo = 1024;
     const std::uint64_t kilobytes = totalBytes / Kilo + (totalBytes % Kilo >= Kilo / 2 ? 1 : 0);
-    // Digit groups always: the C locale would leave them out by default.
-    QLocale grouped = locale;
-    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    // The unit is interface text ("Ko" in French); the digits follow the locale.
-    return QCoreApplication::translate("MemoryCaptions", "%1 KB")
-        .arg(grouped.toString(qulonglong(kilobytes)));
+    // ASCII digits, as the load beside it has, in groups of three with the
+    // locale's separator between them, whatever digits and grouping the
+    // locale would use for numbers of its own.
+    const QString digits = QString::number(kilobytes);
+    const qsizetype lead = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+    QString caption = digits.left(lead);
+    for (qsizetype at = lead; at < digits.size(); at += 3)
+        caption += locale.groupSeparator() + digits.mid(at, 3);
+    // The unit is interface text ("Ko" in French).
+    return QCoreApplication::translate("MemoryCaptions", "%1 KB").arg(caption);
 }
 
 QString memoryLoadCaption(int percent)

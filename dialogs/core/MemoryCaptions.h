@@ -6,10 +6,12 @@
 
 #include <cstdint>
 
-// The About box's two figures as it shows them.
+// The About box's two figures as it shows them, both in ASCII digits: the
+// load's "%d %%" never shows any other, so neither does the memory beside it.
 
-// The total physical memory in whole kilobytes (rounded to the nearest), with
-// the locale's thousands separator, and " KB": 134217728 gives "131,072 KB".
+// The total physical memory in whole kilobytes (rounded to the nearest), in
+// groups of three digits with the locale's thousands separator between them,
+// and " KB": 134217728 gives "131,072 KB", under ar_EG "131\u066c072 KB".
 [[nodiscard]] QString physicalMemoryCaption(std::uint64_t totalBytes,
                                             const QLocale &locale = QLocale());
 

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: MIT
+//
+// The settings file on disk: read without blocking and without reading
+// without end, and replaced in one step through a single copy beside it that
+// no other process can hold. Only regular files are read or written: a FIFO,
+// a device or a folder at the path is never opened.
+#pragma once
+
+#include <QByteArray>
+#include <QLockFile>
+#include <QString>
+
+#include <chrono>
+
+struct TSettingsFileRead
+{
+    enum class TState { Missing, Read, Unreadable };
+    TState state = TState::Missing;
+    QByteArray bytes;
+};
+
+// The bytes at path when it is a regular file (through any symbolic links)
+// of at most MaxSettingsFileSize bytes. Missing when nothing is there,
+// a link leading nowhere included; Unreadable for anything else.
+[[nodiscard]] TSettingsFileRead readSettingsFile(const QString &path);
+
+// Where a save of path writes: path itself, or the file a symbolic link at
+// path leads to, so the link stays. Empty for a link that leads nowhere or
+// round in a loop: such a save changes nothing.
+[[nodiscard]] QString settingsSaveTarget(const QString &path);
+
+// Replaces the regular file target (or creates it) with bytes. The new
+// content goes into a copy beside target under a name created exclusively
+// with a random part, then takes target's place in one rename, with target's
+// permission bits and, as far as the system lets, its owner. A target with
+// further hard links is rewritten in place instead, once the copy has shown
+// there is room, so every link sees the new content; should that write fail,
+// current goes back in. A target that is not writable is left alone. False
+// when nothing changed.
+[[nodiscard]] bool replaceSettingsFile(const QString &target, const QByteArray &bytes,
+                                       const QByteArray &current);
+
+// How long a crashed save's copy is left alone before a later save removes it.
+inline constexpr std::chrono::hours StaleCopyAge{1};
+
+// Removes copies that crashed saves of this program left beside file: regular
+// files of this user, named after file as its saves name them (this build's
+// ".saving-" pattern and earlier builds' ".new-<pid>-<count>"), older than
+// StaleCopyAge. Nothing else is touched.
+void removeStaleSaveCopies(const QString &file);
+
+// The name part a save's copy of file gets after file's own name.
+[[nodiscard]] QString saveCopyPattern();
+
+// The lock beside the settings file that QSettings itself takes, held for one
+// save. A lock whose holder has ended, or whose owner cannot be read, is
+// cleared at once with QLockFile::removeStaleLockFile(), which never removes
+// one a live QLockFile holds; a live holder is waited for up to
+// SettingsLockWait; a lock path that is no regular file fails at once.
+class TSettingsLock
+{
+public:
+    // The longest a lock may be held before QLockFile takes it as stale, and
+    // the longest a save waits for another instance's.
+    static constexpr std::chrono::seconds StaleLockTime{10};
+    static constexpr std::chrono::seconds SettingsLockWait{20};
+
+    explicit TSettingsLock(const QString &settingsPath);
+    [[nodiscard]] bool acquire();
+
+private:
+    [[nodiscard]] bool holderIsGone() const;
+
+    QString m_path;
+    QLockFile m_lock;
+};

@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: MIT
+//
+// Every dialog on the available screen area. Runs on the offscreen platform's
+// default screen, and on small ones at scale 2 (see tests/CMakeLists.txt):
+// 1366 x 768 and 640 x 480, which leave 683 x 384 and 320 x 240 to lay out in.
+#include "dialogs/forms/UAbout.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
+#include "dialogs/forms/UOptions.h"
+#include "dialogs/forms/USrchName.h"
+#include "dialogs/forms/USrchNumber.h"
+#include "dialogs/forms/USrchSymbol.h"
+#include "formsupport/ScreenFit.h"
+#include "FormTestSupport.h"
+
+#include <QScreen>
+#include <QtMath>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using TMakeDialog = std::function<std::unique_ptr<QDialog>()>;
+Q_DECLARE_METATYPE(TMakeDialog)
+
+class TestScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void framePosition_data();
+    void framePosition();
+    void dialogStaysOnScreen_data();
+    void dialogStaysOnScreen();
+
+private:
+    std::unique_ptr<TTemporarySettings> m_settings;
+};
+
+void TestScreenFit::initTestCase()
+{
+    m_settings = std::make_unique<TTemporarySettings>();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    QVERIFY(screen);
+    qInfo("available area %dx%d at scale %.1f", screen->availableGeometry().width(),
+          screen->availableGeometry().height(), screen->devicePixelRatio());
+}
+
+void TestScreenFit::framePosition_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("okButton");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("position");
+
+    const QRect area(0, 0, 683, 384);
+    const QRect ok(270, 300, 75, 25);
+    QTest::newRow("fits: stays") << QRect(192, 10, 357, 332) << ok << area << QPoint(192, 10);
+    QTest::newRow("off the bottom: up as far as needed") << QRect(192, 107, 357, 332) << ok << area << QPoint(192, 52);
+    QTest::newRow("off the right: left as far as needed") << QRect(500, 0, 357, 332) << ok << area << QPoint(326, 0);
+    QTest::newRow("above and left: in at the corner") << QRect(-40, -30, 357, 332) << ok << area << QPoint(0, 0);
+    QTest::newRow("taller than the area: title bar at the top")
+        << QRect(50, 80, 568, 407) << QRect(247, 369, 75, 25) << area << QPoint(50, 0);
+    QTest::newRow("wider, OK in reach: left edge at the left")
+        << QRect(100, 0, 568, 407) << QRect(200, 369, 75, 25) << QRect(0, 0, 320, 240) << QPoint(0, 0);
+    QTest::newRow("wider, OK beyond: moved in for it")
+        << QRect(100, 0, 568, 374) << QRect(481, 17, 75, 25) << QRect(0, 0, 320, 240) << QPoint(-236, 0);
+    QTest::newRow("an area not at the origin")
+        << QRect(0, 0, 357, 332) << ok << QRect(1366, 30, 683, 354) << QPoint(1366, 30);
+}
+
+void TestScreenFit::framePosition()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, okButton);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, position);
+    QCOMPARE(framePositionOnScreen(frame, okButton, available), position);
+}
+
+void TestScreenFit::dialogStaysOnScreen_data()
+{
+    QTest::addColumn<TMakeDialog>("make");
+    QTest::addColumn<bool>("placed"); // at its designed place, kept where it fits
+
+    const auto make = [](auto construct) { return TMakeDialog([construct] { return construct(); }); };
+    QTest::newRow("simplified dialog") << make([] { return std::make_unique<TEInfo>(); }) << false;
+    QTest::newRow("normal dialog") << make([] { return std::make_unique<TEInfo2>(); }) << false;
+    QTest::newRow("options") << make([] { return std::make_unique<TOptions>(); }) << true;
+    QTest::newRow("about") << make([] { return std::make_unique<TAboutBox>(); }) << true;
+    QTest::newRow("search by number") << make([] { return std::make_unique<TSrchNumber>(); }) << true;
+    QTest::newRow("search by name") << make([] { return std::make_unique<TSrchName>(); }) << false;
+    QTest::newRow("search by symbol") << make([] { return std::make_unique<TSrchSymbol>(); }) << true;
+}
+
+void TestScreenFit::dialogStaysOnScreen()
+{
+    QFETCH(TMakeDialog, make);
+    QFETCH(bool, placed);
+
+    std::unique_ptr<QDialog> dialog = make();
+    const QSize size = dialog->size();
+    const QPoint designed = dialog->pos();
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QCoreApplication::processEvents();
+
+    const QRect area = dialog->screen()->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    const QRect client = dialog->geometry();
+    const auto *ok = dialog->findChild<QWidget *>(QStringLiteral("OKButton"));
+    QVERIFY(ok);
+    const QRect okButton(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+
+    // Moved, never resized.
+    QCOMPARE(dialog->size(), size);
+    const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+    const QRect designedFrame(designed, frame.size());
+    if (fits && placed && area.contains(designedFrame))
+        QCOMPARE(frame.topLeft(), designed);
+
+    // Qt rounds a negative position at scale 2 one pixel towards zero.
+    const int slack = frame.left() < area.left() ? qCeil(dialog->devicePixelRatioF()) - 1 : 0;
+    // Down: inside, or for a dialog taller than the area its title bar at
+    // the top and the OK button in view as far as it reaches.
+    if (frame.height() <= area.height()) {
+        QVERIFY(frame.top() >= area.top() && frame.bottom() <= area.bottom());
+        QVERIFY(okButton.top() >= area.top() && okButton.bottom() <= area.bottom());
+    } else {
+        QCOMPARE(frame.top(), area.top());
+        QVERIFY(client.top() <= area.bottom());
+        if (okButton.top() <= area.bottom())
+            QVERIFY(okButton.intersects(area));
+    }
+    // Across: inside, or for a dialog wider than the area the OK button inside it.
+    if (frame.width() <= area.width()) {
+        QVERIFY(frame.left() >= area.left() && frame.right() <= area.right());
+    } else {
+        QVERIFY(frame.intersects(area));
+        QVERIFY2(okButton.left() >= area.left() && okButton.right() <= area.right() + slack,
+                 qPrintable(QStringLiteral("OK button from %1 to %2").arg(okButton.left()).arg(okButton.right())));
+    }
+}
+
+QTEST_MAIN(TestScreenFit)
+#include "tst_screenfit.moc"
