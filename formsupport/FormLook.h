@@ -7,14 +7,22 @@ class QDialog;
 class QLabel;
 class QWidget;
 
-// "MS Sans Serif" at 11 pixels, the font of every window; Qt's fallback
-// stands in where it is not installed.
+// The font of every window's controls, at 11 pixels: Liberation Sans, or
+// Arial, its metric twin, on Windows. The layouts were drawn for "MS Sans
+// Serif"; of the fonts at hand, these fit them best at 100, 150 and 200 %.
+// Menus and message boxes keep the platform's own font.
 [[nodiscard]] QFont formFont();
+
+// How far a caption may be condensed to fit its place (QFont::setStretch);
+// further, it would look squeezed.
+inline constexpr int NarrowestStretch = 90;
 
 // The look and keys every dialog shares: the form font, and Escape answering
 // no button (only the About box closes on Escape, so it skips this).
 void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 
 // Labels that size themselves to their text, as the layouts expect; a picture
-// label whose size is set by its picture is passed as keep.
+// label whose size is set by its picture is passed as keep. A label whose text
+// would run into the control to its right (closer than a blank to another
+// text, or two pixels to a frame) gets its font condensed until it fits.
 void fitLabelsToText(QWidget *root, const QLabel *keep = nullptr);

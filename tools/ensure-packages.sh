@@ -37,7 +37,10 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 }
 
-# What building the program and its tests needs.
+# What building the program and its tests needs. The fonts are the program's
+# own needs too: its windows' layouts are measured with Liberation Sans (and
+# Liberation Mono), the orbital boxes' arrows come from DejaVu Sans; the .deb
+# depends on both.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                 fonts-dejavu-core fonts-liberation2)
 

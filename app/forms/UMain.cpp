@@ -82,7 +82,8 @@ TMain::TMain(QWidget *parent)
 {
     ensureResources();
     ui.setupUi(this);
-    setFont(formFont());
+    // The menu keeps the platform's own font.
+    ui.StatusBar1->setFont(formFont());
 
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
