@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/FormLook.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <qdrawutil.h>
 
 #include <algorithm>
 
@@ -64,9 +71,93 @@ QFont formFont()
     return font;
 }
 
+namespace {
+// Group boxes as the layouts were drawn: the caption at the top left, the
+// frame's top line through its middle, the classic etched frame. Fusion would
+// put the frame below the caption, through the first row of fields.
+class TClassicGroupBoxStyle : public QProxyStyle
+{
+public:
+    TClassicGroupBoxStyle(QStyle *base, const QString &baseName)
+        : QProxyStyle(base), m_baseName(baseName)
+    {
+    }
+
+    [[nodiscard]] const QString &baseName() const { return m_baseName; }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                         SubControl part, const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const int captionHeight = box->text.isEmpty() ? 0 : box->fontMetrics.height();
+        const QRect frame = box->rect.adjusted(0, captionHeight / 2, 0, 0);
+        switch (part) {
+        case SC_GroupBoxFrame:
+            return frame;
+        case SC_GroupBoxContents:
+            return box->rect.adjusted(2, std::max(captionHeight, 2), -2, -2);
+        case SC_GroupBoxLabel: {
+            if (box->text.isEmpty())
+                return {};
+            // A blank's room around the caption, where the frame line stops.
+            const int width = box->fontMetrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' ')).width();
+            return visualRect(box->direction, box->rect,
+                              QRect(box->rect.left() + 8, box->rect.top(),
+                                    std::min(width, box->rect.width() - 16), captionHeight));
+        }
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+        painter->save();
+        QRegion around(box->rect);
+        if (!caption.isEmpty())
+            around -= caption;
+        painter->setClipRegion(around);
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box->palette,
+                       true, 1, 0);
+        painter->restore();
+        if (!caption.isEmpty()) {
+            drawItemText(painter, caption, Qt::TextShowMnemonic | Qt::AlignCenter, box->palette,
+                         box->state & State_Enabled, box->text, QPalette::WindowText);
+        }
+    }
+
+private:
+    QString m_baseName;
+};
+
+// One per application style, made when first needed.
+QStyle *classicGroupBoxStyle()
+{
+    static QPointer<TClassicGroupBoxStyle> style;
+    const QString name = QApplication::style()->name();
+    if (!style || style->baseName() != name) {
+        style = new TClassicGroupBoxStyle(QStyleFactory::create(name), name);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+} // namespace
+
 void prepareDialog(QDialog *dialog, bool escapeCloses)
 {
     dialog->setFont(formFont());
+    for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
+        box->setStyle(classicGroupBoxStyle());
     if (!escapeCloses)
         dialog->installEventFilter(new TEscapeSwallower(dialog));
 }

@@ -17,8 +17,9 @@ class QWidget;
 // further, it would look squeezed.
 inline constexpr int NarrowestStretch = 90;
 
-// The look and keys every dialog shares: the form font, and Escape answering
-// no button (only the About box closes on Escape, so it skips this).
+// The look and keys every dialog shares: the form font, group boxes drawn
+// with the frame through the middle of their caption, and Escape answering no
+// button (only the About box closes on Escape, so it skips this).
 void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 
 // Labels that size themselves to their text, as the layouts expect; a picture
