@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <Qt>
 
 class QDialog;
 class QLabel;
@@ -18,8 +20,9 @@ class QWidget;
 inline constexpr int NarrowestStretch = 90;
 
 // The look and keys every dialog shares: the form font, group boxes drawn
-// with the frame through the middle of their caption, and Escape answering no
-// button (only the About box closes on Escape, so it skips this).
+// with the frame through the middle of their caption, a close request
+// answered as Cancel, and Escape answering no button (only the About box
+// closes on Escape, so it skips this).
 void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 
 // Labels that size themselves to their text, as the layouts expect; a picture
@@ -27,3 +30,10 @@ void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 // would run into the control to its right (closer than a blank to another
 // text, or two pixels to a frame) gets its font condensed until it fits.
 void fitLabelsToText(QWidget *root, const QLabel *keep = nullptr);
+
+// The flags a dialog's native window needs on this platform. X11 window
+// managers tie a close box to the close function, which Qt withholds from a
+// title bar without buttons; a manager that draws a close box anyway could
+// then not close the window. There the native window allows closing while the
+// dialog still asks for no buttons.
+[[nodiscard]] Qt::WindowFlags nativeDialogFlags(Qt::WindowFlags flags, const QString &platform);
