@@ -4,10 +4,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -69,6 +72,89 @@ QFont formFont()
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
 #endif
     font.setPixelSize(FormPixelSize);
+    return font;
+}
+
+namespace {
+const QChar UpArrow(0x2191);
+const QChar DownArrow(0x2193);
+
+// The height of the pixels text covers at least half, drawn at 1:1: font
+// metrics round small glyphs out to whole pixels.
+int inkHeight(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    QImage image(int(metrics.horizontalAdvance(text)) + 8, int(metrics.height()) + 8, QImage::Format_Alpha8);
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(QPointF(4, 4 + metrics.ascent()), text);
+    }
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        if (std::any_of(line, line + image.width(), [](uchar alpha) { return alpha >= 128; })) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return bottom < top ? 0 : bottom - top + 1;
+}
+
+QFont chooseArrowFont()
+{
+    const QFont form = formFont();
+    const int capitals = inkHeight(form, QStringLiteral("H"));
+    // Fonts whose arrows reach the capitals' height, on Linux, Windows and Wine.
+    const QStringList candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Segoe UI Symbol"),
+                                    QStringLiteral("Segoe UI"), QStringLiteral("Lucida Sans Unicode"),
+                                    QStringLiteral("Arial Unicode MS")};
+    for (const QString &family : candidates) {
+        QFont font(family);
+        font.setPixelSize(FormPixelSize);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetricsF metrics(font);
+        if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0
+            && metrics.inFont(UpArrow) && metrics.inFont(DownArrow)
+            && inkHeight(font, QString(UpArrow)) >= capitals) {
+            font.setStyleStrategy(QFont::PreferDefault);
+            return font;
+        }
+    }
+    // None installed: whichever font draws the form font's arrows, larger.
+    QFont font = form;
+    for (int size = FormPixelSize; size <= FormPixelSize + 4; ++size) {
+        font.setPixelSize(size);
+        if (inkHeight(font, QString(UpArrow)) >= capitals)
+            break;
+    }
+    return font;
+}
+
+// The width a line edit leaves its text: inside its frame, less the two
+// pixels QLineEdit keeps on either side.
+qreal textRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+} // namespace
+
+QFont arrowFont(const QLineEdit *box)
+{
+    // The installed fonts do not change while the program runs.
+    static const QFont chosen = chooseArrowFont();
+    QFont font = chosen;
+    const QString both = QString(UpArrow) + DownArrow;
+    const qreal room = textRoom(box);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(both);
+    if (width > room)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, (room - width) / both.size());
     return font;
 }
 

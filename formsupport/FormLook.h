@@ -7,6 +7,7 @@
 
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // The font of every window's controls, at 11 pixels: Liberation Sans, or
@@ -18,6 +19,12 @@ class QWidget;
 // How far a caption may be condensed to fit its place (QFont::setStretch);
 // further, it would look squeezed.
 inline constexpr int NarrowestStretch = 90;
+
+// A font for a box of arrows (U+2191, U+2193): its arrows stand at least as
+// high as the form font's capitals, and two of them fit the box. The first
+// installed font that draws them so, its letter spacing narrowed where its
+// arrows have wide margins; or else the form font made larger.
+[[nodiscard]] QFont arrowFont(const QLineEdit *box);
 
 // The look and keys every dialog shares: the form font, group boxes drawn
 // with the frame through the middle of their caption, a close request

@@ -59,10 +59,10 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
     // out of sight.
     ui.Memo1->document()->setDocumentMargin(1);
 
-    // The arrows are Unicode characters, so any ordinary font that has them
-    // draws them; the dialog's own font does.
+    // The arrows are Unicode characters, in a font that draws them as high
+    // as the dialog's capitals.
     for (QLineEdit *box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4})
-        box->setFont(formFont());
+        box->setFont(arrowFont(box));
 
     QFont symbol = pixelFont(QStringLiteral("Courier New"), 27, QFont::TypeWriter);
     symbol.setBold(true);
