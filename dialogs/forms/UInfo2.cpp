@@ -2,6 +2,7 @@
 #include "dialogs/forms/UInfo2.h"
 
 #include "dialogs/core/ElectronViews.h"
+#include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
 
@@ -131,6 +132,9 @@ TEInfo2::TEInfo2(QWidget *parent)
     fitLabelsToText(ui.GroupBox3);
     setFixedSize(565, 371);
     prepareGrid(ui.StringGrid1);
+    // A caption or text too wide for its column is fitted to it and offers
+    // its whole text as tooltip.
+    ui.StringGrid1->setItemDelegate(new TFittedTextDelegate(ui.StringGrid1));
     prepareElectronViews(ui);
     // Named for assistive technology after their group boxes.
     ui.StringGrid1->setAccessibleName(QStringLiteral("List of properties"));
