@@ -58,7 +58,11 @@ void TestAbout::layout()
     }
     QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis table of elements"));
     QVERIFY(!box.ui.Label2->text().isEmpty());
+    // Windows is named on Windows only; elsewhere the system the box runs on.
+    QCOMPARE(box.ui.Label3->text(), physicalMemoryLabel(runningSystem()));
+#ifdef Q_OS_WIN
     QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Windows:"));
+#endif
     QCOMPARE(box.ui.Label4->text(), QStringLiteral("Memory in Use:"));
 
     QCOMPARE(box.ui.Bevel1->geometry(), QRect(81, 134, 260, 2));
