@@ -74,8 +74,8 @@ fi
 
 step "Packages"
 ensure_packages cmake ninja-build qt6-base-dev qt6-base-dev-tools \
-    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 fonts-wine dpkg-dev zip \
-    wixl msitools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    g++-mingw-w64-x86-64-posix mingw-w64-tools wine64 fonts-wine fonts-liberation2 fonts-dejavu-core \
+    dpkg-dev zip wixl msitools qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 find_qt_cache
 HOST_QT_CMAKE_DIR=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
@@ -163,6 +163,17 @@ fi
 # One server for all the tests that ctest starts at once.
 "$WINESERVER" -p </dev/null >/dev/null 2>&1 || true  # already running is fine
 
+# The offscreen platform on Windows reads its fonts from one folder. A program
+# under Wine sees Wine's own fonts and the host's, among them the Liberation
+# and DejaVu fonts the forms and the orbital boxes' arrows are drawn with (on
+# Windows itself Arial, the metric twin, and the system's symbol fonts), so
+# the folder holds both.
+FONT_DIR=$BUILD_DIR/fonts
+rm -rf "$FONT_DIR"
+mkdir -p "$FONT_DIR"
+cp /usr/share/wine/fonts/* /usr/share/fonts/truetype/liberation2/*.ttf \
+    /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$FONT_DIR/"
+
 # ctest starts every test through this, so `ctest --test-dir build-windows`
 # works on its own too. The DLLs are found through WINEPATH.
 RUNTIME_DIR=$(dirname "$($CXX -print-file-name=libstdc++-6.dll)")
@@ -176,8 +187,8 @@ export WINEDLLOVERRIDES='$WINEDLLOVERRIDES'
 export WINEPATH='$(windows_path "$QT_PREFIX/bin");$(windows_path "$RUNTIME_DIR");$(windows_path "$PTHREAD_DIR")'
 # Without a console Qt Test would write to the debugger output.
 export QT_FORCE_STDERR_LOGGING=\${QT_FORCE_STDERR_LOGGING:-1}
-# The offscreen platform on Windows reads its fonts from one folder: Wine's own.
-export QT_QPA_FONTDIR='$(windows_path /usr/share/wine/fonts)'
+# The offscreen platform on Windows reads its fonts from one folder (above).
+export QT_QPA_FONTDIR='$(windows_path "$FONT_DIR")'
 # Wine hands no variable named QT_* on to Windows programs. Windows looks up
 # names regardless of case, so each goes on as qt_* and Qt still finds it.
 for name in \$(compgen -e); do

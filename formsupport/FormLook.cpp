@@ -3,10 +3,25 @@
 
 #include "formsupport/ScreenFit.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWindow>
+#include <qdrawutil.h>
+
+#include <algorithm>
 
 namespace {
 // QDialog rejects on Escape by itself; these dialogs have no button for it.
@@ -29,15 +44,12 @@ protected:
 } // namespace
 
 namespace {
-// Where the classic fonts are missing, prefer the closest metric relatives
-// over fontconfig's first guess (a much wider sans), so captions fit their
-// designed places.
+// Where Courier and Courier New are missing, their metric relative stands in
+// rather than fontconfig's first guess, so the configuration line keeps its
+// width and the electron dot symbol its size.
 void preferCloseRelatives()
 {
     static const bool done = [] {
-        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                                   {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
-                                    QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         QFont::insertSubstitutions(QStringLiteral("Courier"),
                                    {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
         QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
@@ -45,28 +57,276 @@ void preferCloseRelatives()
     }();
     Q_UNUSED(done);
 }
+
+constexpr int FormPixelSize = 11;
+// A text keeps this many clear pixels from a framed control beside it.
+constexpr qreal FrameGap = 2;
 } // namespace
 
 QFont formFont()
 {
     preferCloseRelatives();
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    QFont font;
+#ifdef Q_OS_WIN
+    // Tahoma for a Wine without the Liberation fonts.
+    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma")});
+#else
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+#endif
+    font.setPixelSize(FormPixelSize);
     return font;
+}
+
+namespace {
+const QChar UpArrow(0x2191);
+const QChar DownArrow(0x2193);
+
+// The height of the pixels text covers at least half, drawn at 1:1: font
+// metrics round small glyphs out to whole pixels.
+int inkHeight(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    QImage image(int(metrics.horizontalAdvance(text)) + 8, int(metrics.height()) + 8, QImage::Format_Alpha8);
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(QPointF(4, 4 + metrics.ascent()), text);
+    }
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        if (std::any_of(line, line + image.width(), [](uchar alpha) { return alpha >= 128; })) {
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return bottom < top ? 0 : bottom - top + 1;
+}
+
+QFont chooseArrowFont()
+{
+    const QFont form = formFont();
+    const int capitals = inkHeight(form, QStringLiteral("H"));
+    // Fonts whose arrows reach the capitals' height, on Linux, Windows and Wine.
+    const QStringList candidates = {QStringLiteral("DejaVu Sans"), QStringLiteral("Segoe UI Symbol"),
+                                    QStringLiteral("Segoe UI"), QStringLiteral("Lucida Sans Unicode"),
+                                    QStringLiteral("Arial Unicode MS")};
+    for (const QString &family : candidates) {
+        QFont font(family);
+        font.setPixelSize(FormPixelSize);
+        font.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetricsF metrics(font);
+        if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) == 0
+            && metrics.inFont(UpArrow) && metrics.inFont(DownArrow)
+            && inkHeight(font, QString(UpArrow)) >= capitals) {
+            font.setStyleStrategy(QFont::PreferDefault);
+            return font;
+        }
+    }
+    // None installed: whichever font draws the form font's arrows, larger.
+    QFont font = form;
+    for (int size = FormPixelSize; size <= FormPixelSize + 4; ++size) {
+        font.setPixelSize(size);
+        if (inkHeight(font, QString(UpArrow)) >= capitals)
+            break;
+    }
+    return font;
+}
+
+// The width a line edit leaves its text: inside its frame, less the two
+// pixels QLineEdit keeps on either side.
+qreal textRoom(const QLineEdit *box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
+    const QRect contents = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    const QMargins margins = box->textMargins();
+    return contents.width() - margins.left() - margins.right() - 4;
+}
+} // namespace
+
+QFont arrowFont(const QLineEdit *box)
+{
+    // The installed fonts do not change while the program runs.
+    static const QFont chosen = chooseArrowFont();
+    QFont font = chosen;
+    const QString both = QString(UpArrow) + DownArrow;
+    const qreal room = textRoom(box);
+    const qreal width = QFontMetricsF(font).horizontalAdvance(both);
+    if (width > room)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, (room - width) / both.size());
+    return font;
+}
+
+namespace {
+// Group boxes as the layouts were drawn: the caption at the top left, the
+// frame's top line through its middle, the classic etched frame. Fusion would
+// put the frame below the caption, through the first row of fields.
+class TClassicGroupBoxStyle : public QProxyStyle
+{
+public:
+    TClassicGroupBoxStyle(QStyle *base, const QString &baseName)
+        : QProxyStyle(base), m_baseName(baseName)
+    {
+    }
+
+    [[nodiscard]] const QString &baseName() const { return m_baseName; }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                         SubControl part, const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox))
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        const int captionHeight = box->text.isEmpty() ? 0 : box->fontMetrics.height();
+        const QRect frame = box->rect.adjusted(0, captionHeight / 2, 0, 0);
+        switch (part) {
+        case SC_GroupBoxFrame:
+            return frame;
+        case SC_GroupBoxContents:
+            return box->rect.adjusted(2, std::max(captionHeight, 2), -2, -2);
+        case SC_GroupBoxLabel: {
+            if (box->text.isEmpty())
+                return {};
+            // A blank's room around the caption, where the frame line stops.
+            const int width = box->fontMetrics.size(Qt::TextShowMnemonic, box->text + QLatin1Char(' ')).width();
+            return visualRect(box->direction, box->rect,
+                              QRect(box->rect.left() + 8, box->rect.top(),
+                                    std::min(width, box->rect.width() - 16), captionHeight));
+        }
+        default:
+            return QProxyStyle::subControlRect(control, option, part, widget);
+        }
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                            const QWidget *widget) const override
+    {
+        const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+        if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+        painter->save();
+        QRegion around(box->rect);
+        if (!caption.isEmpty())
+            around -= caption;
+        painter->setClipRegion(around);
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box->palette,
+                       true, 1, 0);
+        painter->restore();
+        if (!caption.isEmpty()) {
+            drawItemText(painter, caption, Qt::TextShowMnemonic | Qt::AlignCenter, box->palette,
+                         box->state & State_Enabled, box->text, QPalette::WindowText);
+        }
+    }
+
+private:
+    QString m_baseName;
+};
+
+// One per application style, made when first needed.
+QStyle *classicGroupBoxStyle()
+{
+    static QPointer<TClassicGroupBoxStyle> style;
+    const QString name = QApplication::style()->name();
+    if (!style || style->baseName() != name) {
+        style = new TClassicGroupBoxStyle(QStyleFactory::create(name), name);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
+// Lets the native window of a dialog without a close box be closed all the
+// same, just before it is shown.
+class TCloseRequestAllowance : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            auto *dialog = static_cast<QWidget *>(watched);
+            if (QWindow *window = dialog->windowHandle()) {
+                const Qt::WindowFlags wanted = nativeDialogFlags(dialog->windowFlags(), QGuiApplication::platformName());
+                if (window->flags() != wanted)
+                    window->setFlags(wanted);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+Qt::WindowFlags nativeDialogFlags(Qt::WindowFlags flags, const QString &platform)
+{
+    if (platform == QLatin1String("xcb") && (flags & Qt::CustomizeWindowHint))
+        flags |= Qt::WindowCloseButtonHint;
+    return flags;
 }
 
 void prepareDialog(QDialog *dialog, bool escapeCloses)
 {
     dialog->setFont(formFont());
     keepOnScreenWhenShown(dialog);
+    for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
+        box->setStyle(classicGroupBoxStyle());
+    // QDialog answers a close request with reject(), its Cancel.
+    dialog->installEventFilter(new TCloseRequestAllowance(dialog));
     if (!escapeCloses)
         dialog->installEventFilter(new TEscapeSwallower(dialog));
 }
 
+namespace {
+// The room a label's text has before the nearest control to its right on the
+// same row, or its parent's edge.
+qreal roomBeside(const QLabel *label)
+{
+    const QWidget *parent = label->parentWidget();
+    qreal right = parent ? parent->width() - (qobject_cast<const QGroupBox *>(parent) ? FrameGap : 0)
+                         : label->width();
+    const qreal blank = QFontMetricsF(label->font()).horizontalAdvance(QLatin1Char(' '));
+    const QRect place = label->geometry();
+    if (parent) {
+        for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other == label || other->isWindow() || other->isHidden())
+                continue;
+            const QRect there = other->geometry();
+            if (there.left() <= place.left() || there.bottom() < place.top() || there.top() > place.bottom())
+                continue;
+            right = std::min(right, there.left() - (qobject_cast<const QLabel *>(other) ? blank : FrameGap));
+        }
+    }
+    return right - place.left();
+}
+
+void condenseToFit(QLabel *label)
+{
+    const qreal room = roomBeside(label);
+    QFont font = label->font();
+    for (int stretch = 99; label->sizeHint().width() > room && stretch >= NarrowestStretch; --stretch) {
+        font.setStretch(stretch);
+        label->setFont(font);
+    }
+    label->resize(label->sizeHint());
+}
+} // namespace
+
 void fitLabelsToText(QWidget *root, const QLabel *keep)
 {
-    for (QLabel *label : root->findChildren<QLabel *>()) {
+    const QList<QLabel *> labels = root->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
         if (label != keep)
             label->resize(label->sizeHint());
+    }
+    // Once every label has its size, as their neighbours see them.
+    for (QLabel *label : labels) {
+        if (label != keep && !label->text().isEmpty())
+            condenseToFit(label);
     }
 }

@@ -2,20 +2,46 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
+#include <Qt>
 
 class QDialog;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
-// "MS Sans Serif" at 11 pixels, the font of every window; Qt's fallback
-// stands in where it is not installed.
+// The font of every window's controls, at 11 pixels: Liberation Sans, or
+// Arial, its metric twin, on Windows. The layouts were drawn for "MS Sans
+// Serif"; of the fonts at hand, these fit them best at 100, 150 and 200 %.
+// Menus and message boxes keep the platform's own font.
 [[nodiscard]] QFont formFont();
 
-// The look and keys every dialog shares: the form font, a place on the
-// available screen area whenever it is shown (ScreenFit.h), and Escape
-// answering no button (only the About box closes on Escape, so it skips this).
+// How far a caption may be condensed to fit its place (QFont::setStretch);
+// further, it would look squeezed.
+inline constexpr int NarrowestStretch = 90;
+
+// A font for a box of arrows (U+2191, U+2193): its arrows stand at least as
+// high as the form font's capitals, and two of them fit the box. The first
+// installed font that draws them so, its letter spacing narrowed where its
+// arrows have wide margins; or else the form font made larger.
+[[nodiscard]] QFont arrowFont(const QLineEdit *box);
+
+// The look and keys every dialog shares: the form font, group boxes drawn
+// with the frame through the middle of their caption, a close request
+// answered as Cancel, a place on the available screen area whenever it is
+// shown (ScreenFit.h), and Escape answering no button (only the About box
+// closes on Escape, so it skips this).
 void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 
 // Labels that size themselves to their text, as the layouts expect; a picture
-// label whose size is set by its picture is passed as keep.
+// label whose size is set by its picture is passed as keep. A label whose text
+// would run into the control to its right (closer than a blank to another
+// text, or two pixels to a frame) gets its font condensed until it fits.
 void fitLabelsToText(QWidget *root, const QLabel *keep = nullptr);
+
+// The flags a dialog's native window needs on this platform. X11 window
+// managers tie a close box to the close function, which Qt withholds from a
+// title bar without buttons; a manager that draws a close box anyway could
+// then not close the window. There the native window allows closing while the
+// dialog still asks for no buttons.
+[[nodiscard]] Qt::WindowFlags nativeDialogFlags(Qt::WindowFlags flags, const QString &platform);

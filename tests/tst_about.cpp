@@ -55,7 +55,12 @@ void TestAbout::layout()
     }
     QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis table of elements"));
     QVERIFY(!box.ui.Label2->text().isEmpty());
+    // Windows is named on Windows only; elsewhere the system the box runs on.
+#if defined(Q_OS_WIN)
     QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Windows:"));
+#elif defined(Q_OS_LINUX)
+    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Linux:"));
+#endif
     QCOMPARE(box.ui.Label4->text(), QStringLiteral("Memory in Use:"));
 
     QCOMPARE(box.ui.Bevel1->geometry(), QRect(81, 134, 260, 2));

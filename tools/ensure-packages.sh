@@ -39,7 +39,10 @@ ensure_packages() {
 
 # What building the program and its tests needs. The translations need
 # lupdate and lrelease (qt6-l10n-tools), qt_add_translations (qt6-tools-dev)
-# and Qt's own catalogues (qt6-translations-l10n).
+# and Qt's own catalogues (qt6-translations-l10n). The fonts are the program's
+# own needs too: its windows' layouts are measured with Liberation Sans (and
+# Liberation Mono), the orbital boxes' arrows come from DejaVu Sans; the .deb
+# depends on both.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                 fonts-dejavu-core fonts-liberation2
                 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)

@@ -17,6 +17,11 @@ deb=$(ls -t "$BUILD_DIR"/orvantis-table_*.deb | head -n1)
 echo "Built $deb"
 dpkg-deb --info "$deb"
 dpkg-deb --contents "$deb"
+# The fonts the windows are laid out with come as dependencies.
+depends=$(dpkg-deb --field "$deb" Depends)
+for font in fonts-liberation2 fonts-dejavu-core; do
+    case $depends in *"$font"*) ;; *) echo "error: the package does not depend on $font" >&2; exit 1 ;; esac
+done
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

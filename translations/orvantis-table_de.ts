@@ -175,6 +175,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Physical Memory Available to %1:</source>
+        <translation>Für %1 verfügbarer physischer Speicher:</translation>
+    </message>
 </context>
 <context>
     <name>TEInfo</name>

@@ -175,6 +175,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Physical Memory Available to %1:</source>
+        <translation>Memoria física disponible para %1:</translation>
+    </message>
 </context>
 <context>
     <name>TEInfo</name>

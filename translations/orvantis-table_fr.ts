@@ -175,6 +175,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Physical Memory Available to %1:</source>
+        <translation>Mémoire physique disponible pour %1&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>TEInfo</name>

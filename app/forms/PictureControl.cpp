@@ -2,6 +2,7 @@
 #include "app/forms/PictureControl.h"
 
 #include "app/core/ChartNavigation.h"
+#include "app/core/FocusFrame.h"
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
 #include "data/ElementData.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 // Positions arrive as reals; the handlers take whole picture pixels, and a
@@ -37,6 +39,20 @@ int elementAt(QPointF position)
 {
     const auto hit = hitTest(pixelOf(position.x()), pixelOf(position.y()));
     return hit && *hit >= 1 && *hit <= ElementCount ? *hit : 0;
+}
+
+// Drawn in the outermost pixels of the cell's box, so it stays inside the
+// box and never covers the cell's text, which starts two pixels in.
+void drawFocusFrame(QPainter &painter, const QRect &box, const TFocusFrameTones &tones)
+{
+    const std::pair<QRect, QRgb> rings[] = {{box, tones.outer}, {box.adjusted(1, 1, -1, -1), tones.inner}};
+    for (const auto &[ring, tone] : rings) {
+        const QColor colour = QColor::fromRgb(tone);
+        painter.fillRect(QRect(ring.topLeft(), QSize(ring.width(), 1)), colour);
+        painter.fillRect(QRect(ring.bottomLeft(), QSize(ring.width(), 1)), colour);
+        painter.fillRect(QRect(ring.topLeft(), QSize(1, ring.height())), colour);
+        painter.fillRect(QRect(ring.topRight(), QSize(1, ring.height())), colour);
+    }
 }
 } // namespace
 
@@ -97,11 +113,9 @@ void TPictureControl::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(rect(), m_picture);
     if (m_framed && hasFocus()) {
-        // Inside the cell's fill, in white, which no fill uses.
-        const QRect fill = cellBox(m_framed).adjusted(1, 1, 0, 0);
-        painter.setPen(QPen(Qt::white, 1, Qt::DashLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(fill.adjusted(0, 0, -1, -1));
+        // The box's last pixel is always fill.
+        const QRect box = cellBox(m_framed);
+        drawFocusFrame(painter, box, focusFrameTones(m_picture.pixel(box.bottomRight())));
     }
 }
 

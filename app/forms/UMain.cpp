@@ -51,6 +51,20 @@ int runModal(Dialog *&global, const std::unique_ptr<Dialog> &dialog)
     return dialog->exec();
 }
 
+// The status bar always shows the last press point: the hints of the menu
+// entries under the pointer (Cut, Copy, Paste) never replace it.
+class TStatusTipSwallower : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::StatusTip || QObject::eventFilter(watched, event);
+    }
+};
+
 // The three text editors share these members without a common base.
 template <typename Editor>
 void applyEditCommandTo(Editor *editor, TEditCommand command)
@@ -82,7 +96,9 @@ TMain::TMain(QWidget *parent)
 {
     ensureResources();
     ui.setupUi(this);
-    setFont(formFont());
+    // The menu keeps the platform's own font.
+    ui.StatusBar1->setFont(formFont());
+    installEventFilter(new TStatusTipSwallower(this));
 
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);

@@ -2,6 +2,7 @@
 #include "dialogs/core/MemoryCaptions.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
 
 QString physicalMemoryCaption(std::uint64_t totalBytes, const QLocale &locale)
 {
@@ -22,4 +23,28 @@ QString physicalMemoryCaption(std::uint64_t totalBytes, const QLocale &locale)
 QString memoryLoadCaption(int percent)
 {
     return QString::asprintf("%d %%", percent);
+}
+
+QString runningSystem()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Windows");
+#elif defined(Q_OS_LINUX)
+    return QStringLiteral("Linux");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macOS");
+#else
+    QString kernel = QSysInfo::kernelType();
+    if (!kernel.isEmpty())
+        kernel[0] = kernel[0].toUpper();
+    return kernel;
+#endif
+}
+
+QString physicalMemoryLabel(const QString &system)
+{
+    // Windows keeps the layout's own caption, and so its translations.
+    if (system == QLatin1String("Windows"))
+        return QCoreApplication::translate("TAboutBox", "Physical Memory Available to Windows:");
+    return QCoreApplication::translate("TAboutBox", "Physical Memory Available to %1:").arg(system);
 }

@@ -43,6 +43,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     const QPixmap emblem = emblemPicture();
     ui.ProgramIcon->setPixmap(emblem);
     ui.ProgramIcon->resize(emblem.size());
+    // The layout's caption names Windows; elsewhere the system it runs on.
+    ui.Label3->setText(physicalMemoryLabel());
 
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();

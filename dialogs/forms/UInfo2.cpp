@@ -4,18 +4,28 @@
 #include "dialogs/core/ClipboardTexts.h"
 #include "dialogs/core/ElectronViews.h"
 #include "formsupport/CopyCommands.h"
+#include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenu>
+#include <QPainter>
+
+#include <algorithm>
 
 TEInfo2 *EInfo2 = nullptr;
 
 namespace {
 constexpr int GridRows = 16;
 constexpr int GridRowHeight = 14;
+constexpr int SymbolPixelSize = 27;
+// Clear pixels between the symbol's letters and a dot beside them (two) or
+// above or below them (one), each with one more for rounding at other scales.
+constexpr qreal DotClearanceAcross = 3;
+constexpr qreal DotClearanceDown = 2;
 
 void prepareGrid(QTableWidget *grid)
 {
@@ -62,14 +72,80 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
     // out of sight.
     ui.Memo1->document()->setDocumentMargin(1);
 
-    // The arrows are Unicode characters, so any ordinary font that has them
-    // draws them; the dialog's own font does.
+    // The arrows are Unicode characters, in a font that draws them as high
+    // as the dialog's capitals.
     for (QLineEdit *box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4})
-        box->setFont(formFont());
+        box->setFont(arrowFont(box));
 
-    QFont symbol = pixelFont(QStringLiteral("Courier New"), 27, QFont::TypeWriter);
+    QFont symbol = pixelFont(QStringLiteral("Courier New"), SymbolPixelSize, QFont::TypeWriter);
     symbol.setBold(true);
     ui.LSymbol->setFont(symbol);
+}
+
+// Where text in font inks when centred in a label's place, in the label's
+// parent's coordinates; with inside, empty when it reaches the label's edge,
+// where the label would cut it. Found by drawing it at the screen's pixel
+// ratio: font metrics round a glyph as small as the bullet out to whole
+// pixels on every side.
+QRectF centredInk(const QLabel *label, const QFont &font, const QString &text, bool inside = false)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    QImage image(label->size() * ratio, QImage::Format_Alpha8);
+    image.setDevicePixelRatio(ratio);
+    image.fill(0);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(QRectF(QPointF(0, 0), QSizeF(label->size())), Qt::AlignCenter, text);
+    }
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] >= 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    const bool atEdge = left == 0 || top == 0 || right == image.width() - 1 || bottom == image.height() - 1;
+    if (right < 0 || (inside && atEdge))
+        return {};
+    return QRectF(QPointF(left, top) / ratio, QPointF(right + 1, bottom + 1) / ratio).translated(label->pos());
+}
+
+bool keepsClear(const QRectF &a, const QRectF &b)
+{
+    const qreal across = std::max(b.left() - a.right(), a.left() - b.right());
+    const qreal down = std::max(b.top() - a.bottom(), a.top() - b.bottom());
+    return across >= DotClearanceAcross || down >= DotClearanceDown;
+}
+
+// The symbol at the layout's size when its letters stay inside the label and
+// clear of every dot place, else at the largest size that does: a
+// three-letter symbol would run past the label's 33 pixels and under the
+// side dots. The label keeps its place and centre.
+void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
+{
+    const QString symbol = ui.LSymbol->text();
+    // The dialog shows one element: later activations find it fitted.
+    if (ui.LSymbol->property("fittedSymbol").toString() == symbol)
+        return;
+    QList<QRectF> dots;
+    for (const QLabel *dot : {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8})
+        dots << centredInk(dot, dot->font(), dot->text());
+    QFont font = ui.LSymbol->font();
+    for (int size = SymbolPixelSize; size > 8; --size) {
+        font.setPixelSize(size);
+        const QRectF ink = centredInk(ui.LSymbol, font, symbol, true);
+        if (!ink.isEmpty()
+            && std::all_of(dots.cbegin(), dots.cend(), [&](const QRectF &dot) { return keepsClear(ink, dot); }))
+            break;
+    }
+    ui.LSymbol->setFont(font);
+    ui.LSymbol->setProperty("fittedSymbol", symbol);
 }
 
 void showLabel(QLabel *label, const QString &text)
@@ -109,6 +185,7 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     // Centred in its layout width however long the symbol is.
     ui.LSymbol->resize(33, ui.LSymbol->height());
     ui.LSymbol->setAlignment(Qt::AlignCenter);
+    fitSymbolBetweenDots(ui);
 
     // Dots only ever appear: one dialog shows one element, so every run shows
     // the same ones.
@@ -204,6 +281,9 @@ TEInfo2::TEInfo2(QWidget *parent)
     fitLabelsToText(ui.GroupBox3);
     setFixedSize(565, 371);
     prepareGrid(ui.StringGrid1);
+    // A caption or text too wide for its column is fitted to it and offers
+    // its whole text as tooltip.
+    ui.StringGrid1->setItemDelegate(new TFittedTextDelegate(ui.StringGrid1));
     prepareElectronViews(ui);
     prepareRowCopy(ui.StringGrid1);
     prepareConfigurationCopy(this, ui.Memo1);

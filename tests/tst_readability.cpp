@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: MIT
+// What must be readable in the windows, judged by their pixels: grid cells
+// too wide for their column, the electron dot symbol between its dots, the
+// orbital boxes' arrows, the dots, and the chart's focus frame. Registered at
+// scale 1, 1.5 and 2.
+#include "app/core/FocusFrame.h"
+#include "app/core/TablePicture.h"
+#include "app/forms/PictureControl.h"
+#include "app/forms/UMain.h"
+#include "data/ElectronData.h"
+#include "data/ElementData.h"
+#include "dialogs/forms/UInfo2.h"
+#include "formsupport/FittedText.h"
+#include "formsupport/FormLook.h"
+#include "FormTestSupport.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+
+class TestReadability : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fittedText_data();
+    void fittedText();
+    void cellsTooWideOfferTheirWholeText_data();
+    void cellsTooWideOfferTheirWholeText();
+    void symbolWholeBetweenTheDots_data();
+    void symbolWholeBetweenTheDots();
+    void arrowsAsHighAsCapitals_data();
+    void arrowsAsHighAsCapitals();
+    void dotsAreVisible();
+    void focusFrameStandsOut_data();
+    void focusFrameStandsOut();
+
+private:
+    std::unique_ptr<TTemporarySettings> m_settings;
+};
+
+namespace {
+// A normal dialog for element a, shown and filled.
+std::unique_ptr<TEInfo2> shownNormalDialog(int atomicNumber)
+{
+    auto dialog = std::make_unique<TEInfo2>();
+    dialog->Props = propertyTexts(atomicNumber);
+    dialog->Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
+    dialog->show();
+    if (!QTest::qWaitForWindowExposed(dialog.get()))
+        return nullptr;
+    return dialog;
+}
+
+// The device pixels of a grab that hold ink: dark and at least half covered,
+// on whatever ground (a child without a background of its own grabs as
+// transparent).
+struct TInk
+{
+    QImage image;
+    qreal ratio = 1;
+
+    [[nodiscard]] bool at(int x, int y) const
+    {
+        const QRgb pixel = image.pixel(x, y);
+        return qAlpha(pixel) >= 128 && qGray(pixel) < 128;
+    }
+
+    // The ink's bounding box in device pixels, inside limits.
+    [[nodiscard]] std::optional<QRect> box(const QRect &limits) const
+    {
+        QRect found;
+        for (int y = limits.top(); y <= limits.bottom(); ++y) {
+            for (int x = limits.left(); x <= limits.right(); ++x) {
+                if (at(x, y))
+                    found |= QRect(x, y, 1, 1);
+            }
+        }
+        return found.isNull() ? std::nullopt : std::optional<QRect>(found);
+    }
+};
+
+TInk grabInk(QWidget *widget)
+{
+    const QPixmap pixmap = widget->grab();
+    return {pixmap.toImage().convertToFormat(QImage::Format_ARGB32), pixmap.devicePixelRatio()};
+}
+
+// How high the capitals of the dialog's own font stand, in device pixels.
+int capitalHeight(QWidget *dialog)
+{
+    QLabel capitals(QStringLiteral("HEH"));
+    capitals.setFont(dialog->font());
+    capitals.adjustSize();
+    const TInk ink = grabInk(&capitals);
+    const auto box = ink.box(ink.image.rect());
+    return box ? box->height() : 0;
+}
+} // namespace
+
+void TestReadability::initTestCase()
+{
+    m_settings = std::make_unique<TTemporarySettings>();
+    QAccessible::setActive(true);
+}
+
+void TestReadability::fittedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("room");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("condensed");
+
+    const QFontMetricsF metrics(formFont());
+    const QString caption = QStringLiteral("Half-life of most stable isotope");
+    const qreal width = metrics.horizontalAdvance(caption);
+    QTest::newRow("fits") << caption << width + 1 << true << false;
+    QTest::newRow("trailing blanks do not count") << caption + QStringLiteral("      ") << width + 1 << true << false;
+    QTest::newRow("a few pixels over: condensed") << caption << width - 4 << true << true;
+    QTest::newRow("far too wide: cut short") << caption << width / 2 << false << false;
+}
+
+void TestReadability::fittedText()
+{
+    QFETCH(QString, text);
+    QFETCH(qreal, room);
+    QFETCH(bool, whole);
+    QFETCH(bool, condensed);
+
+    const TFittedText fitted = ::fittedText(text, formFont(), room);
+    QCOMPARE(fitted.whole, whole);
+    QCOMPARE(fitted.condensed, condensed);
+    if (whole) {
+        // Shown as stored, blanks and all.
+        QCOMPARE(fitted.shown, text);
+    } else {
+        QVERIFY(fitted.shown.endsWith(QChar(0x2026)));
+        QVERIFY(text.startsWith(fitted.shown.chopped(1)));
+    }
+    const qreal drawn = QFontMetricsF(fitted.font).horizontalAdvance(fitted.shown.trimmed());
+    QVERIFY2(drawn <= room, qPrintable(QStringLiteral("%1 in %2").arg(drawn).arg(room)));
+}
+
+void TestReadability::cellsTooWideOfferTheirWholeText_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("tooWide");
+
+    // Catalogue order: row 10 is the discoverer, row 11 the half-life.
+    QTest::newRow("103's discoverer, 50 characters") << 103 << 10 << 1 << true;
+    QTest::newRow("the half-life caption") << 1 << 11 << 0 << true;
+    QTest::newRow("astatine's crust content, 26 characters") << 85 << 15 << 1 << true;
+    QTest::newRow("selenium's 25-character half-life fits") << 34 << 11 << 1 << false;
+    QTest::newRow("hydrogen's discoverer fits") << 1 << 10 << 1 << false;
+    QTest::newRow("the name caption fits") << 1 << 2 << 0 << false;
+}
+
+void TestReadability::cellsTooWideOfferTheirWholeText()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, tooWide);
+
+    auto dialog = shownNormalDialog(atomicNumber);
+    QVERIFY(dialog);
+    QTableWidget *grid = dialog->ui.StringGrid1;
+    const QTableWidgetItem *item = grid->item(row, column);
+    const QString stored = column == 0 ? propertyCaption(row + 1) : propertyText(atomicNumber, row + 1);
+    // The grid keeps the text as stored, trailing blanks included.
+    QCOMPARE(item->text(), stored);
+
+    const QRect cell = grid->visualItemRect(item);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(grid->viewport(), &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    QCOMPARE(tip, tooWide ? stored : QString());
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface *reader = table->tableInterface()->cellAt(row, column);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), stored);
+}
+
+void TestReadability::symbolWholeBetweenTheDots_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    for (int a : {1, 12, 26, 46, 103})
+        QTest::addRow("%s", qPrintable(propertyText(a, Property::Symbol))) << a;
+    for (int a = 104; a <= ElementCount; ++a)
+        QTest::addRow("%s", qPrintable(propertyText(a, Property::Symbol))) << a;
+}
+
+void TestReadability::symbolWholeBetweenTheDots()
+{
+    QFETCH(int, atomicNumber);
+    auto dialog = shownNormalDialog(atomicNumber);
+    QVERIFY(dialog);
+    auto &ui = dialog->ui;
+    const QString symbol = propertyText(atomicNumber, Property::Symbol);
+    QCOMPARE(ui.LSymbol->text(), symbol);
+    // The label keeps its place, so its centre stays where the dots expect it.
+    QCOMPARE(ui.LSymbol->geometry(), QRect(72, 32, 33, 31));
+    QVERIFY(QFontMetricsF(ui.LSymbol->font()).horizontalAdvance(symbol) <= ui.LSymbol->width());
+
+    // Every dot place at once, so no element's count can hide a collision:
+    // the box with the letters alone, with the dots alone and with neither.
+    const QList<QLabel *> dots = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+    auto grabWith = [&](bool letters, bool marks) {
+        ui.LSymbol->setVisible(letters);
+        for (QLabel *dot : dots)
+            dot->setVisible(marks);
+        return grabInk(ui.GroupBox5);
+    };
+    const TInk letters = grabWith(true, false);
+    const TInk marks = grabWith(false, true);
+    const TInk ground = grabWith(false, false);
+    auto letterAt = [&](int x, int y) { return letters.at(x, y) && !ground.at(x, y); };
+    auto dotAt = [&](int x, int y) { return marks.at(x, y) && !ground.at(x, y); };
+
+    // The letters lie whole inside the label: no ink on its edge columns.
+    const qreal ratio = letters.ratio;
+    const QRect label(QPoint(int(std::ceil(72 * ratio)), int(std::ceil(32 * ratio))),
+                      QPoint(int(105 * ratio) - 1, int(63 * ratio) - 1));
+    QRect letterBox;
+    const QRect image = letters.image.rect();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (letterAt(x, y))
+                letterBox |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!letterBox.isNull());
+    QVERIFY2(label.adjusted(1, 0, -1, 0).contains(letterBox),
+             qPrintable(QStringLiteral("letters at %1..%2, label %3..%4").arg(letterBox.left())
+                            .arg(letterBox.right()).arg(label.left()).arg(label.right())));
+
+    // No dot touches a letter: no letter pixel on or beside a dot pixel.
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!dotAt(x, y))
+                continue;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (image.contains(x + dx, y + dy) && letterAt(x + dx, y + dy))
+                        QFAIL(qPrintable(QStringLiteral("a dot touches a letter at device pixel %1,%2").arg(x).arg(y)));
+                }
+            }
+        }
+    }
+}
+
+void TestReadability::arrowsAsHighAsCapitals_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::newRow("neon: up and down in every box") << 10;
+    QTest::newRow("hydrogen: one up arrow") << 1;
+}
+
+void TestReadability::arrowsAsHighAsCapitals()
+{
+    QFETCH(int, atomicNumber);
+    auto dialog = shownNormalDialog(atomicNumber);
+    QVERIFY(dialog);
+    const int capitals = capitalHeight(dialog.get());
+    QVERIFY(capitals > 0);
+    for (QLineEdit *box : {dialog->ui.Edit1, dialog->ui.Edit2, dialog->ui.Edit3, dialog->ui.Edit4}) {
+        if (!box->isVisible())
+            continue;
+        const int arrows = int(box->text().size());
+        const TInk ink = grabInk(box);
+        // Inside the frame only.
+        const int frame = int(std::ceil(2 * ink.ratio));
+        const QRect inside = ink.image.rect().adjusted(frame, frame, -frame, -frame);
+        const auto drawn = ink.box(inside);
+        QVERIFY2(drawn, qPrintable(box->objectName()));
+        QVERIFY2(drawn->height() >= capitals,
+                 qPrintable(QStringLiteral("%1: arrows %2 device pixels high, capitals %3")
+                                .arg(box->objectName()).arg(drawn->height()).arg(capitals)));
+        // Each arrow whole: as many separate columns of ink as arrows, none cut
+        // at the box's edge.
+        int runs = 0;
+        bool inRun = false;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            bool column = false;
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                column = column || ink.at(x, y);
+            runs += column && !inRun ? 1 : 0;
+            inRun = column;
+        }
+        QCOMPARE(runs, arrows);
+        QVERIFY(drawn->left() > inside.left() && drawn->right() < inside.right());
+        QVERIFY(QFontMetricsF(box->font()).horizontalAdvance(box->text()) <= box->width());
+    }
+}
+
+void TestReadability::dotsAreVisible()
+{
+    auto dialog = shownNormalDialog(10);
+    QVERIFY(dialog);
+    for (QLabel *dot : {dialog->ui.Dot1, dialog->ui.Dot4}) {
+        const TInk ink = grabInk(dot);
+        const auto drawn = ink.box(ink.image.rect());
+        QVERIFY(drawn);
+        // At least three pixels either way, at every scale.
+        QVERIFY2(drawn->width() >= 3 * ink.ratio - 0.5 && drawn->height() >= 3 * ink.ratio - 0.5,
+                 qPrintable(QStringLiteral("%1 x %2").arg(drawn->width()).arg(drawn->height())));
+    }
+}
+
+void TestReadability::focusFrameStandsOut_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("framed");
+    QTest::newRow("hydrogen, non-metal") << QList<int>{} << 1;
+    QTest::newRow("helium, at the picture's right edge") << QList<int>{Qt::Key_Right} << 2;
+    QTest::newRow("lithium, metal") << QList<int>{Qt::Key_Down} << 3;
+    QTest::newRow("boron, semi-metal") << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Right} << 5;
+}
+
+void TestReadability::focusFrameStandsOut()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, framed);
+
+    TMain main;
+    Main = &main;
+    main.resize(700, 500);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *chart = main.image1();
+    chart->setFocus();
+    QTRY_VERIFY(chart->hasFocus());
+    QTest::keyClick(chart, Qt::Key_Down); // the first arrow puts the frame on hydrogen
+    QTest::keyClick(chart, Qt::Key_Up);
+    for (int key : keys)
+        QTest::keyClick(chart, Qt::Key(key));
+    QCOMPARE(chart->framedElement(), framed);
+
+    const QPixmap grabbed = chart->grab();
+    const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grabbed.devicePixelRatio();
+    // The device pixel at the middle of picture pixel p.
+    auto at = [&](QPoint p) {
+        return shown.pixel(std::min(shown.width() - 1, int(std::floor((p.x() + 0.5) * ratio))),
+                           std::min(shown.height() - 1, int(std::floor((p.y() + 0.5) * ratio))));
+    };
+    const QImage &picture = chart->picture();
+    const QRect box = cellBox(framed);
+    const QRgb fill = picture.pixel(box.center() + QPoint(0, 2));
+
+    // Two solid rings in the box's outermost pixels, one white, one black.
+    auto ringTone = [&](const QRect &ring) -> std::optional<QRgb> {
+        std::optional<QRgb> tone;
+        for (int x = ring.left(); x <= ring.right(); ++x) {
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                if (x != ring.left() && x != ring.right() && y != ring.top() && y != ring.bottom())
+                    continue;
+                const QRgb pixel = at(QPoint(x, y)) | 0xff000000;
+                if (tone && *tone != pixel)
+                    return std::nullopt;
+                tone = pixel;
+            }
+        }
+        return tone;
+    };
+    const auto outer = ringTone(box);
+    const auto inner = ringTone(box.adjusted(1, 1, -1, -1));
+    QVERIFY2(outer && inner, "the frame is not two solid rings");
+    QVERIFY((*outer == ChartColor::White && *inner == ChartColor::Black)
+            || (*outer == ChartColor::Black && *inner == ChartColor::White));
+    // The ring on the fill stands out from it; the white ring from the gaps.
+    QVERIFY2(contrastRatio(*inner, fill) >= 3, qPrintable(QString::number(contrastRatio(*inner, fill))));
+    QCOMPARE(contrastRatio(ChartColor::White, ChartColor::Black), 21.0);
+
+    // Everything else shows the picture as drawn, the cell's text included.
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QPoint p(x, y);
+            if (box.contains(p) && !box.adjusted(2, 2, -2, -2).contains(p))
+                continue;
+            if ((at(p) | 0xff000000) != (picture.pixel(p) | 0xff000000))
+                QFAIL(qPrintable(QStringLiteral("picture pixel %1,%2 changed").arg(x).arg(y)));
+        }
+    }
+    Main = nullptr;
+}
+
+QTEST_MAIN(TestReadability)
+#include "tst_readability.moc"

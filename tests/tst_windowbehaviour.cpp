@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+// How the windows behave beyond their layouts: a close request counts as
+// Cancel in every dialog, the press point stays in the status bar while menus
+// are open, the chart has the keyboard focus from the start, the About box
+// names the system it runs on, and menus and message boxes keep the
+// platform's font while the forms use theirs.
+#include "app/forms/PictureControl.h"
+#include "app/forms/UMain.h"
+#include "dialogs/core/MemoryCaptions.h"
+#include "dialogs/forms/UAbout.h"
+#include "formsupport/FormLook.h"
+#include "FormTestSupport.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+using Command = std::function<void(TMain &)>;
+Q_DECLARE_METATYPE(Command)
+
+class TestWindowBehaviour : public TMainWindowTestCase
+{
+    Q_OBJECT
+
+private slots:
+    void closeRequestCountsAsCancel_data();
+    void closeRequestCountsAsCancel();
+    void nativeFlagsAllowClosing_data();
+    void nativeFlagsAllowClosing();
+    void pressPointStaysWhileMenusAreOpen();
+    void chartHasTheFocusFromTheStart();
+    void aboutBoxNamesTheSystem_data();
+    void aboutBoxNamesTheSystem();
+    void fontsOfFormsMenusAndMessages();
+
+protected:
+    void prepareMain(TMain &main) override
+    {
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+    }
+};
+
+void TestWindowBehaviour::closeRequestCountsAsCancel_data()
+{
+    QTest::addColumn<QString>("dialogClass");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QByteArray>("settings");
+
+    QTest::newRow("search by atomic number, which has no close box")
+        << "TSrchNumber" << Command([](TMain &m) { m.SearchbyAtomicNumber1Click(); }) << QByteArray();
+    QTest::newRow("search by name")
+        << "TSrchName" << Command([](TMain &m) { m.Searchby1Click(); }) << QByteArray();
+    QTest::newRow("search by symbol")
+        << "TSrchSymbol" << Command([](TMain &m) { m.SearchbySymbol1Click(); }) << QByteArray();
+    QTest::newRow("options") << "TOptions" << Command([](TMain &m) { m.Options2Click(); }) << QByteArray();
+    QTest::newRow("about") << "TAboutBox" << Command([](TMain &m) { m.About1Click(); }) << QByteArray();
+    QTest::newRow("normal dialog, which has no close box")
+        << "TEInfo2" << Command([](TMain &m) { m.DisplayElement(26); }) << QByteArray();
+    QTest::newRow("simplified dialog")
+        << "TEInfo" << Command([](TMain &m) { m.DisplayElement(26); }) << elementInfoFile({"Dialog=1"});
+}
+
+void TestWindowBehaviour::closeRequestCountsAsCancel()
+{
+    QFETCH(QString, dialogClass);
+    QFETCH(Command, command);
+    QFETCH(QByteArray, settings);
+    m_settings->writeRaw(settings);
+
+    int result = -1;
+    bool closed = false;
+    TModalScript script;
+    script.then(qPrintable(dialogClass), [&](QWidget *window) {
+        auto *dialog = qobject_cast<QDialog *>(window);
+        QVERIFY(dialog && dialog->windowHandle());
+        // What a window manager does when its close box is pressed.
+        dialog->windowHandle()->close();
+        closed = !dialog->isVisible();
+        result = dialog->result();
+    });
+    command(*m_main);
+    QVERIFY2(closed, "the close request left the dialog open");
+    QCOMPARE(result, int(QDialog::Rejected));
+    // Cancel: no element, no message, nothing stored.
+    QVERIFY(script.finished());
+    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(m_settings->readRaw(), settings);
+}
+
+void TestWindowBehaviour::nativeFlagsAllowClosing_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("native");
+
+    const int buttonless = int(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    const int closeBox = int(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QTest::newRow("X11: a title bar without buttons may still be closed")
+        << buttonless << "xcb" << (buttonless | int(Qt::WindowCloseButtonHint));
+    QTest::newRow("X11: a close box stays") << closeBox << "xcb" << closeBox;
+    QTest::newRow("X11: an ordinary window as it is") << int(Qt::Window) << "xcb" << int(Qt::Window);
+    QTest::newRow("Windows keeps the title bar without buttons") << buttonless << "windows" << buttonless;
+    QTest::newRow("Wayland likewise") << buttonless << "wayland" << buttonless;
+}
+
+void TestWindowBehaviour::nativeFlagsAllowClosing()
+{
+    QFETCH(int, flags);
+    QFETCH(QString, platform);
+    QFETCH(int, native);
+    QCOMPARE(int(nativeDialogFlags(Qt::WindowFlags(flags), platform)), native);
+}
+
+void TestWindowBehaviour::pressPointStaysWhileMenusAreOpen()
+{
+    QTest::mousePress(m_main->image1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 57));
+    QTest::mouseRelease(m_main->image1(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 390));
+    QLabel *panel = m_main->statusPanel();
+    QCOMPARE(panel->text(), QStringLiteral("100 57"));
+
+    auto *menu = m_main->findChild<QMenu *>(QStringLiteral("Edit1"));
+    QVERIFY(menu);
+    QTimer::singleShot(0, menu, [&] {
+        // Closed whatever the checks find, so the menu's loop ends.
+        const auto close = qScopeGuard([menu] { menu->close(); });
+        // The pointer over each entry in turn: each would show its hint.
+        for (const char *name : {"Cut2", "Copy2", "Paste2"}) {
+            auto *entry = m_main->findChild<QAction *>(QString::fromLatin1(name));
+            QVERIFY(entry);
+            menu->setActiveAction(entry);
+            QCoreApplication::processEvents();
+            QVERIFY(m_main->statusBar()->currentMessage().isEmpty());
+            QVERIFY(panel->isVisible());
+            QCOMPARE(panel->text(), QStringLiteral("100 57"));
+        }
+    });
+    menu->exec(m_main->mapToGlobal(QPoint(20, 20)));
+
+    QVERIFY(m_main->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(panel->text(), QStringLiteral("100 57"));
+    // The actions keep their hints all the same.
+    for (const auto &[name, hint] : {std::pair{"Cut1", "Cut"}, std::pair{"Copy1", "Copy"}, std::pair{"Paste1", "Paste"}}) {
+        auto *action = m_main->findChild<QAction *>(QString::fromLatin1(name));
+        QVERIFY(action);
+        QCOMPARE(action->statusTip(), QString::fromLatin1(hint));
+    }
+}
+
+void TestWindowBehaviour::chartHasTheFocusFromTheStart()
+{
+    QApplication::setActiveWindow(m_main.get());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_main->image1()));
+    // So the first arrow key, with no click before it, frames hydrogen.
+    QWindow *window = m_main->windowHandle();
+    QTest::keyClick(window, Qt::Key_Right);
+    QCOMPARE(m_main->image1()->framedElement(), 1);
+    // Tab leaves the chart for the scroll area around it, and Shift+Tab
+    // comes back, as the README says.
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTRY_VERIFY(!m_main->image1()->hasFocus());
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ClientArea"));
+    QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTRY_VERIFY(m_main->image1()->hasFocus());
+}
+
+void TestWindowBehaviour::aboutBoxNamesTheSystem_data()
+{
+    QTest::addColumn<QString>("system");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Windows, as the box has always said")
+        << "Windows" << "Physical Memory Available to Windows:";
+    QTest::newRow("Linux") << "Linux" << "Physical Memory Available to Linux:";
+    QTest::newRow("macOS") << "macOS" << "Physical Memory Available to macOS:";
+}
+
+void TestWindowBehaviour::aboutBoxNamesTheSystem()
+{
+    QFETCH(QString, system);
+    QFETCH(QString, caption);
+    QCOMPARE(physicalMemoryLabel(system), caption);
+
+    TAboutBox box;
+    QCOMPARE(box.ui.Label3->text(), physicalMemoryLabel());
+#if defined(Q_OS_WIN)
+    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Windows:"));
+#elif defined(Q_OS_LINUX)
+    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Linux:"));
+#endif
+}
+
+void TestWindowBehaviour::fontsOfFormsMenusAndMessages()
+{
+    auto *menuBar = m_main->findChild<QMenuBar *>(QStringLiteral("MainMenu1"));
+    QVERIFY(menuBar);
+    QCOMPARE(QFontInfo(menuBar->font()).family(), QFontInfo(QApplication::font(menuBar)).family());
+    QCOMPARE(QFontInfo(menuBar->font()).pixelSize(), QFontInfo(QApplication::font(menuBar)).pixelSize());
+    QCOMPARE(QFontInfo(m_main->statusPanel()->font()).family(), QFontInfo(formFont()).family());
+    QCOMPARE(QFontInfo(m_main->statusPanel()->font()).pixelSize(), 11);
+
+    QFont messageFont;
+    TModalScript script;
+    script.then("QMessageBox", [&](QWidget *box) { messageFont = box->font(); });
+    m_main->DisplayElement(0);
+    QVERIFY(script.finished());
+    QCOMPARE(QFontInfo(messageFont).family(), QFontInfo(QApplication::font("QMessageBox")).family());
+    QCOMPARE(QFontInfo(messageFont).pixelSize(), QFontInfo(QApplication::font("QMessageBox")).pixelSize());
+#ifndef Q_OS_WIN
+    // The font the layouts were measured with, which the packages bring.
+    QCOMPARE(QFontInfo(formFont()).family(), QStringLiteral("Liberation Sans"));
+#endif
+}
+
+QTEST_MAIN(TestWindowBehaviour)
+#include "tst_windowbehaviour.moc"
