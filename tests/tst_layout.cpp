@@ -8,6 +8,7 @@
 #include "dialogs/forms/UOptions.h"
 #include "formsupport/FormLook.h"
 #include "FormTestSupport.h"
+#include "formsupport/Translations.h"
 #include "LayoutCheck.h"
 
 #include <QApplication>
@@ -124,6 +125,11 @@ Opener messageBox(const std::function<void(TTemporarySettings &, TModalScript &)
 void TestLayout::initTestCase()
 {
     QVERIFY2(!QStyleFactory::keys().isEmpty(), "no style to check with");
+    // The language the run checks, as start-up would install it; English by default.
+    const QString language = qEnvironmentVariable("ORVANTIS_TEST_LANGUAGE", QStringLiteral("en"));
+    QVERIFY2(language == QLatin1String("en") || translatedLanguages().contains(language),
+             qPrintable(QStringLiteral("no catalogue for ") + language));
+    QVERIFY2(useLanguage(language), qPrintable(QStringLiteral("no Qt catalogue for ") + language));
 }
 
 void TestLayout::everyWindowFits_data()
@@ -216,7 +222,8 @@ void TestLayout::everyWindowFits()
 
 void TestLayout::cleanupTestCase()
 {
-    qInfo("figure: total at scale %s: %d problems in %d of %d windows",
+    qInfo("figure: total in %s at scale %s: %d problems in %d of %d windows",
+          qPrintable(qEnvironmentVariable("ORVANTIS_TEST_LANGUAGE", QStringLiteral("en"))),
           qPrintable(qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"))), m_problems,
           m_failed, m_checked);
 }

@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Ionisierungsenergie:</translation>
+        <translation>Ionisationsenergie:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -557,11 +557,11 @@
     </message>
     <message>
         <source>Element&apos;s name:</source>
-        <translation>Name des Elements:</translation>
+        <translation>Elementname:</translation>
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
-        <translation>Symbol des Elements:</translation>
+        <translation>Elementsymbol:</translation>
     </message>
     <message>
         <source>OK</source>

@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Energía de ionización:</translation>
+        <translation>Energía de ioniz.:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>N.º de electrones de valencia:</translation>
+        <translation>Electrones de valencia:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -557,11 +557,11 @@
     </message>
     <message>
         <source>Element&apos;s name:</source>
-        <translation>Nombre del elemento:</translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
-        <translation>Símbolo del elemento:</translation>
+        <translation>Símbolo:</translation>
     </message>
     <message>
         <source>OK</source>

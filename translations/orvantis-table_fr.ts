@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Énergie d’ionisation&#xa0;:</translation>
+        <translation>Énergie d’ionis.&#xa0;:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -244,7 +244,7 @@
     </message>
     <message>
         <source>Mass of most stable isotope:</source>
-        <translation>Masse de l’isotope le plus stable&#xa0;:</translation>
+        <translation>Masse de l’isot. le plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Nombre d’électrons de valence&#xa0;:</translation>
+        <translation>Électrons de valence&#xa0;:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -557,11 +557,11 @@
     </message>
     <message>
         <source>Element&apos;s name:</source>
-        <translation>Nom de l’élément&#xa0;:</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
-        <translation>Symbole de l’élément&#xa0;:</translation>
+        <translation>Symbole&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
