@@ -44,12 +44,16 @@ protected:
 } // namespace
 
 namespace {
-// Where Courier and Courier New are missing, their metric relative stands in
-// rather than fontconfig's first guess, so the configuration line keeps its
-// width and the electron dot symbol its size.
+// Where the classic fonts are missing, the stand-ins chosen by measuring the
+// layouts take their place rather than fontconfig's first guess (a much wider
+// sans): Liberation Sans for MS Sans Serif, so captions fit their places, and
+// the metric relative of Courier and Courier New, so the configuration line
+// keeps its width and the electron dot symbol its size.
 void preferCloseRelatives()
 {
     static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
         QFont::insertSubstitutions(QStringLiteral("Courier"),
                                    {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
         QFont::insertSubstitutions(QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono")});
@@ -71,7 +75,8 @@ QFont formFont()
     // Tahoma for a Wine without the Liberation fonts.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma")});
 #else
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    // The layouts' own font by name; its stand-in comes from the substitutions.
+    font.setFamilies({QStringLiteral("MS Sans Serif")});
 #endif
     font.setPixelSize(FormPixelSize);
     return font;
