@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation>Für Windows verfügbarer physischer Speicher:</translation>
+        <translation>Arbeitsspeicher für Windows:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Physical Memory Available to %1:</source>
-        <translation>Für %1 verfügbarer physischer Speicher:</translation>
+        <translation>Arbeitsspeicher für %1:</translation>
     </message>
 </context>
 <context>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Ionisationsenergie:</translation>
+        <translation>Ionisierungsen.:</translation>
     </message>
     <message>
         <source>Isotopes:</source>

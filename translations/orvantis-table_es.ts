@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Masa atóm. media:</translation>
+        <translation>Masa at. media:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Boiling point:</source>
-        <translation>Punto de ebullición:</translation>
+        <translation>Pto. de ebullición:</translation>
     </message>
     <message>
         <source>Melting point:</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Electronegatividad:</translation>
+        <translation>Electronegativ.:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>

@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation>Mémoire physique disponible pour Windows&#xa0;:</translation>
+        <translation>Mémoire physique pour Windows&#xa0;:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Physical Memory Available to %1:</source>
-        <translation>Mémoire physique disponible pour %1&#xa0;:</translation>
+        <translation>Mémoire physique pour %1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>Numéro atomique&#xa0;:</translation>
+        <translation>N° atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Symbol:</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Masse atom. moy.&#xa0;:</translation>
+        <translation>Masse at. moy.&#xa0;:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -224,11 +224,11 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Électronégativité&#xa0;:</translation>
+        <translation>Electronégativité&#xa0;:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Énergie d’ionis.&#xa0;:</translation>
+        <translation>Energie d’ionis.&#xa0;:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Demi-vie de l’iso. le plus stable&#xa0;:</translation>
+        <translation>Demi-vie iso. le plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation>Teneur dans la croûte terrestre&#xa0;:</translation>
+        <translation>Teneur dans l’écorce&#xa0;:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Électrons de valence&#xa0;:</translation>
+        <translation>Electrons de valence&#xa0;:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>Numéro atomique&#xa0;:</translation>
+        <translation>N° atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Element&apos;s name:</source>
