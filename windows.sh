@@ -93,7 +93,7 @@ fetch_qt_source() {
     local apt=$CACHE_ROOT/apt
     rm -rf "$apt"
     mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial"
-    # "qt6-base-dev-tools | 6.4.2+dfsg-10 | http://deb.debian.org/debian bookworm/main amd64 Packages"
+    # "qt6-base-dev-tools | 6.4.2+dfsg-10 | <the mirror> bookworm/main amd64 Packages"
     apt-cache madison qt6-base-dev-tools | awk -F' [|] ' -v version="$QT_SOURCE_VERSION" '
         $2 == version { split($3, site, " "); split(site[2], dist, "/");
                         print "deb-src " site[1] " " dist[1] " " dist[2] }' | sort -u >"$apt/sources.list"

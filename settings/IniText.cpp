@@ -488,10 +488,10 @@ private:
             m_pos = m_data.size();
             return TStep::RanOut;
         }
-        const auto spec = static_cast<unsigned char>(m_data[m_pos++]);
+        const auto timeSpec = static_cast<unsigned char>(m_data[m_pos++]);
         if (m_qt4)
             return TStep::Next;
-        switch (spec) {
+        switch (timeSpec) {
         case Qt::LocalTime:
         case Qt::UTC:
             return TStep::Next;

@@ -368,7 +368,7 @@ void TestSettingsHostile::streamValuesQtWrites_data()
         deepest = QVariantList{deepest};
     QTest::newRow("lists as deep as allowed") << deepest << true;
     QTest::newRow("lists one level deeper") << QVariant(QVariantList{deepest}) << false;
-    QTest::newRow("an address") << QVariant(QUrl(QStringLiteral("https://example.org/"))) << false;
+    QTest::newRow("an address") << QVariant(QUrl(QStringLiteral("https://velmora.example/"))) << false;
     const QTimeZone zone("Europe/Berlin");
     if (zone.isValid())
         QTest::newRow("date and time in a named zone") << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5), zone))
