@@ -26,23 +26,11 @@
 namespace {
 const QByteArray Kept = "kept";
 
-// Iron's sixteen rows of the normal dialog in catalogue order.
-const QByteArray IronRows = "Atomic number\t26\n"
-                            "Symbol\tFe\n"
-                            "Name\tIRON\n"
-                            "Avg. atomic mass\t55.847\n"
-                            "Electronegativity\t1.9\n"
-                            "Ionization energy\t761\n"
-                            "Density\t7.87\n"
-                            "Mass of most stable isotope\t-\n"
-                            "No. of stable isotopes\t4\n"
-                            "No. of isotopes\t15\n"
-                            "Discoverer\t-\n"
-                            "Half-life of most stable isotope\t-\n"
-                            "Year of discovery\tancient times\n"
-                            "Melting point\t1535\n"
-                            "Boiling point\t2750\n"
-                            "Earth crust content\t6.14\n";
+// Iron's sixteen rows of the normal dialog in catalogue order, as copied.
+QByteArray ironRows()
+{
+    return testDataFile(QStringLiteral("copy/iron-rows.txt"));
+}
 
 // Iron in the simplified dialog: its own captions, group box by group box.
 const QByteArray IronFields = "Atomic number: 26\n"
@@ -226,7 +214,7 @@ void TestCopy::copyRows_data()
     QTest::newRow("ctrl-click on a selected row drops it")
         << catalogue << QStringList{"click 0", "ctrl 4", "ctrl 0"} << QList<int>{4}
         << QByteArray("Electronegativity\t1.9\n");
-    QTest::newRow("Ctrl+A selects all sixteen") << catalogue << QStringList{"keys Ctrl+A"} << all << IronRows;
+    QTest::newRow("Ctrl+A selects all sixteen") << catalogue << QStringList{"keys Ctrl+A"} << all << ironRows();
     QTest::newRow("Shift+Down extends by keyboard")
         << catalogue << QStringList{"click 14", "keys Shift+Down"} << QList<int>{14, 15}
         << QByteArray("Boiling point\t2750\nEarth crust content\t6.14\n");
@@ -304,7 +292,7 @@ void TestCopy::gridMenu()
         QVERIFY(menu);
         const auto close = qScopeGuard([menu] { menu->close(); });
         entry(menu, "CopyRows")->trigger();
-        QVERIFY(clipboardHolds(IronRows));
+        QVERIFY(clipboardHolds(ironRows()));
     }
 }
 

@@ -25,23 +25,10 @@ QList<TCaptionedText> catalogueRows(int atomicNumber)
 }
 
 // Iron's sixteen rows in catalogue order, the stored padding gone.
-const QString IronRows = QStringLiteral(
-    "Atomic number\t26\n"
-    "Symbol\tFe\n"
-    "Name\tIRON\n"
-    "Avg. atomic mass\t55.847\n"
-    "Electronegativity\t1.9\n"
-    "Ionization energy\t761\n"
-    "Density\t7.87\n"
-    "Mass of most stable isotope\t-\n"
-    "No. of stable isotopes\t4\n"
-    "No. of isotopes\t15\n"
-    "Discoverer\t-\n"
-    "Half-life of most stable isotope\t-\n"
-    "Year of discovery\tancient times\n"
-    "Melting point\t1535\n"
-    "Boiling point\t2750\n"
-    "Earth crust content\t6.14\n");
+QString ironRows()
+{
+    return QString::fromLatin1(testDataFile(QStringLiteral("copy/iron-rows.txt")));
+}
 } // namespace
 
 // The plain texts the element dialogs copy: the selected rows of the normal
@@ -83,7 +70,7 @@ void TestCopyTexts::selectedRows_data()
         << iron << QList<int>{5, 2, 0} << "Atomic number\t26\nName\tIRON\nIonization energy\t761\n";
     QTest::newRow("a row picked twice comes once") << iron << QList<int>{1, 1} << "Symbol\tFe\n";
     QTest::newRow("rows beyond the grid passed over") << iron << QList<int>{-1, 16, 3} << "Avg. atomic mass\t55.847\n";
-    QTest::newRow("all sixteen rows") << iron << all << IronRows;
+    QTest::newRow("all sixteen rows") << iron << all << ironRows();
 
     // The rows as a user's order shows them: the copy follows the grid, not
     // the catalogue.
