@@ -300,7 +300,7 @@ msi_file_list() {
     cat <<XML
 <?xml version="1.0" encoding="utf-8"?>
 <!-- Written by windows.sh: the files of $(basename "$1") for resources/orvantis-table.wxs. -->
-<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
+<Wix>
   <Fragment>
     <DirectoryRef Id="INSTALLDIR">
 $body
