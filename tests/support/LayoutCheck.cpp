@@ -521,7 +521,6 @@ private:
                     const TFittedText fitted = fitting->cellText(option, grid->model()->index(row, column));
                     font = fitted.font;
                     shown = fitted.shown;
-                    if (qEnvironmentVariableIsSet("DBG")) qInfo("cell %d,%d whole %d cond %d shown '%s' font %s stretch %d w %.1f", row, column, fitted.whole, fitted.condensed, qPrintable(fitted.shown), qPrintable(fitted.font.family()), fitted.font.stretch(), QFontMetricsF(fitted.font).horizontalAdvance(visiblePart(fitted.shown)));
                     if (!fitted.whole || fitted.condensed)
                         checkWholeTextReachable(grid, item, cell);
                 }
