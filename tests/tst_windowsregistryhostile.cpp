@@ -8,61 +8,14 @@
 // never at the same time as tst_windowsregistry.
 #include "settings/DisplaySettings.h"
 #include "settings/SettingsStore.h"
+#include "RegistryTestSupport.h"
 
 #include <QSettings>
 #include <QTest>
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 
 namespace {
-const wchar_t *const ProgramKey = L"Software\\Velmora\\OrvantisTable";
-const wchar_t *const SectionKey = L"Software\\Velmora\\OrvantisTable\\ElementInfo";
 const wchar_t *const SavedKey = L"Software\\Velmora\\OrvantisTable (saved by tst_windowsregistryhostile)";
-
-bool keyExists(const wchar_t *path)
-{
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(key);
-    return true;
-}
-
-void deleteKey(const wchar_t *path)
-{
-    RegDeleteTreeW(HKEY_CURRENT_USER, path);
-    RegDeleteKeyW(HKEY_CURRENT_USER, path);
-}
-
-bool copyKey(const wchar_t *from, const wchar_t *to)
-{
-    HKEY source = nullptr;
-    HKEY target = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, from, 0, KEY_READ, &source) != ERROR_SUCCESS)
-        return false;
-    const bool copied = RegCreateKeyExW(HKEY_CURRENT_USER, to, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &target,
-                                        nullptr) == ERROR_SUCCESS
-        && RegCopyTreeW(source, nullptr, target) == ERROR_SUCCESS;
-    if (target)
-        RegCloseKey(target);
-    RegCloseKey(source);
-    return copied;
-}
-
-bool setRaw(const QString &name, DWORD type, const QByteArray &data)
-{
-    HKEY key = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, SectionKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr)
-        != ERROR_SUCCESS)
-        return false;
-    const LONG result = RegSetValueExW(key, reinterpret_cast<const wchar_t *>(name.utf16()), 0, type,
-                                       reinterpret_cast<const BYTE *>(data.constData()), DWORD(data.size()));
-    RegCloseKey(key);
-    return result == ERROR_SUCCESS;
-}
 
 // The UTF-16 data Qt reads binary data as: a QVariant holding a QVariant,
 // levels deep, in Qt's stream form.
@@ -94,23 +47,23 @@ private:
 void TestWindowsRegistryHostile::initTestCase()
 {
     QCOMPARE(QSettings::defaultFormat(), QSettings::NativeFormat);
-    m_hadKey = keyExists(ProgramKey) || keyExists(SavedKey);
-    if (keyExists(ProgramKey) && !keyExists(SavedKey))
+    m_hadKey = keyExists(HKEY_CURRENT_USER, ProgramKey) || keyExists(HKEY_CURRENT_USER, SavedKey);
+    if (keyExists(HKEY_CURRENT_USER, ProgramKey) && !keyExists(HKEY_CURRENT_USER, SavedKey))
         QVERIFY(copyKey(ProgramKey, SavedKey));
 }
 
 void TestWindowsRegistryHostile::cleanupTestCase()
 {
-    deleteKey(ProgramKey);
+    deleteKey(HKEY_CURRENT_USER, ProgramKey);
     if (m_hadKey) {
         QVERIFY(copyKey(SavedKey, ProgramKey));
-        deleteKey(SavedKey);
+        deleteKey(HKEY_CURRENT_USER, SavedKey);
     }
 }
 
 void TestWindowsRegistryHostile::init()
 {
-    deleteKey(ProgramKey);
+    deleteKey(HKEY_CURRENT_USER, ProgramKey);
 }
 
 void TestWindowsRegistryHostile::valueQtCannotDecode_data()
@@ -126,7 +79,7 @@ void TestWindowsRegistryHostile::valueQtCannotDecode()
 {
     QFETCH(QString, name);
     QFETCH(int, type);
-    QVERIFY(setRaw(name, DWORD(type), deepStreamAsText(40000)));
+    QVERIFY(setRaw(HKEY_CURRENT_USER, SectionKey, name, DWORD(type), deepStreamAsText(40000)));
     const QString typeError = QStringLiteral("Invalid data type for '%1'").arg(name);
 
     {
