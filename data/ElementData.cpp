@@ -85,7 +85,7 @@ const std::array<TElementRecord, ElementCount> ElementTable = {{
     {"Ne", "NEON", "20.1797", "-  ", "2081", "0.0009002 ", "24 ", "3", "8 ",
      "W. Ramsay, M.W. Travers                           ",
      "3.38 min                 ", "1898        ", "-248.7 ", "-246.05 ",
-     "0.000000007               "},
+     "0.0000005                 "},
     // 11 SODIUM
     {"Na", "SODIUM", "22.989768", "0.9", "496 ", "0.971     ", "22 ", "1", "11",
      "H. Davy                                           ",
@@ -410,7 +410,7 @@ const std::array<TElementRecord, ElementCount> ElementTable = {{
     {"Re", "RHENIUM", "186.207", "1.9", "760 ", "21        ", "187", "1", "21",
      "W. Noddack, I. Tacke, O. Berg                     ",
      "43500000000 years        ", "1925        ", "3180   ", "5627    ",
-     "0.0000007                 "},
+     "0.00000007                "},
     // 76 OSMIUM
     {"Os", "OSMIUM", "190.2", "2.2", "840 ", "22.6      ", "186", "6", "19",
      "S. Tennant                                        ",
@@ -465,7 +465,7 @@ const std::array<TElementRecord, ElementCount> ElementTable = {{
     {"Rn", "RADON", "222.0176", "-  ", "1037", "0.00973   ", "222", "0", "20",
      "F.E. Dorn                                         ",
      "91.8 h                   ", "1900        ", "-71    ", "-61.8   ",
-     "0.00000000000004          "},
+     "0.00000000000000004       "},
     // 87 FRANCIUM
     {"Fr", "FRANCIUM", "223.0197", "0.7", "380 ", "-         ", "223", "0", "21",
      "M. Perey                                          ",
@@ -480,7 +480,7 @@ const std::array<TElementRecord, ElementCount> ElementTable = {{
     {"Ac", "ACTINIUM", "227.0278", "1.1", "499 ", "10.07     ", "227", "0", "11",
      "A. Debierne                                       ",
      "21.77 years              ", "1899        ", "1050   ", "3200    ",
-     "0.000000000055            "},
+     "0.000000000000055         "},
     // 90 THORIUM
     {"Th", "THORIUM", "232.0381", "1.3", "587 ", "11.72     ", "232", "0", "12",
      "J.J. Berzelius                                    ",
@@ -490,7 +490,7 @@ const std::array<TElementRecord, ElementCount> ElementTable = {{
     {"Pa", "PROTACTINIUM", "231.03588", "1.5", "568 ", "15.37     ", "231", "0", "14",
      "O. Hahn, L. Meitner                               ",
      "32760 years              ", "1917        ", "1554   ", "4027    ",
-     "0.00000001                "},
+     "0.00000000014             "},
     // 92 URANIUM
     {"U", "URANIUM", "238.0289", "1.7", "598 ", "18.95     ", "238", "0", "14",
      "M.H. Klaproth                                     ",
@@ -500,7 +500,7 @@ const std::array<TElementRecord, ElementCount> ElementTable = {{
     {"Np", "NEPTUNIUM", "237.0482", "-  ", "605 ", "20.45     ", "237", "0", "12",
      "E.M. McMillan, P.H. Abelson                       ",
      "2140000 years            ", "1940        ", "640    ", "3902    ",
-     "0.000000000004            "},
+     "0.0000000000000004        "},
     // 94 PLUTONIUM
     {"Pu", "PLUTONIUM", "244.0642", "-  ", "585 ", "19.84     ", "244", "0", "15",
      "G.T. Seaborg, A.C. Wahl, J.W. Kennedy             ",
