@@ -65,11 +65,12 @@ block(PROPAGATE ORVANTIS_RELEASE_DATE)
 endblock()
 
 # The Format field of a machine-readable copyright file is the address of the
-# format's specification. This tree names no web address, so the value comes
-# from the copyright file of dpkg, which every Debian system has (dpkg is
-# essential, and even systems that drop documentation keep copyright files)
-# and which is written in that format itself. Without it the file stays plain
-# text, which is what Debian asked of every copyright file before the format.
+# page where Debian publishes the format. This tree names no web address, so
+# the value comes from the copyright file of dpkg, which every Debian system
+# has (dpkg is essential, and even systems that drop documentation keep
+# copyright files) and which is written in that format itself. Without it the
+# file stays plain text, which is what Debian asked of every copyright file
+# before the format.
 block()
     set(ORVANTIS_COPYRIGHT_FORMAT "")
     set(dpkg_copyright /usr/share/doc/dpkg/copyright)
