@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . tools/ensure-packages.sh
 
-ensure_packages "${BUILD_PACKAGES[@]}" e2fsprogs desktop-file-utils appstream \
+ensure_packages "${BUILD_PACKAGES[@]}" e2fsprogs desktop-file-utils appstream man-db \
     bodr python3-periodictable
 configure_and_build
 QT_QPA_PLATFORM=offscreen ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure \

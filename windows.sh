@@ -3,11 +3,14 @@
 # Builds the program for 64-bit Windows on Debian, runs the whole test suite
 # under Wine (against Wine's registry), and packs a folder and a zip that run
 # on Windows by double-click, and an installer:
-#   build-windows/orvantis-table-windows/      orvantis-table.exe and its DLLs
+#   build-windows/orvantis-table-windows/      orvantis-table.exe and its DLLs,
+#                                              LICENSE and the DLLs' notices
 #   build-windows/orvantis-table-windows.zip
 #   build-windows/orvantis-table-windows.msi   a per-user install of that folder
-# The MSI is installed, started, upgraded and removed under Wine before the
-# script reports success.
+# Every program file and catalogue in the zip must have its notices
+# (resources/windows-notices.txt, tools/check-notices.sh). The MSI is
+# installed, started, upgraded and removed under Wine before the script
+# reports success.
 # Qt for Windows is cross-built once from Debian's own qtbase source, the
 # version of the host's Qt tools, and kept under the user's cache folder; it is
 # built again only when its recipe (cmake/qt6-windows-recipe.cmake, the
@@ -62,6 +65,9 @@ find_qt_cache() {
     QT_RECIPE_ID=$(qt_recipe | sha256sum | cut -c1-12)
     QT_PREFIX=$CACHE_ROOT/qt-${QT_SOURCE_VERSION//[^A-Za-z0-9.+-]/_}-mingw-$QT_RECIPE_ID
     QT_STAMP=$QT_PREFIX/orvantis-recipe.txt
+    # Qt's licence texts and Debian's copyright file from that source, which
+    # the package carries beside Qt's DLLs. They depend on the version only.
+    QT_NOTICES=$CACHE_ROOT/qt6-base-${QT_SOURCE_VERSION//[^A-Za-z0-9.+-]/_}-notices
 }
 
 if [ "${1:-}" = --qt-cached ]; then
@@ -107,6 +113,43 @@ fetch_qt_source() {
     (cd "$into" && apt-get "${options[@]}" source -qq "qt6-base=$QT_SOURCE_VERSION")
 }
 
+# The folder that apt-get source unpacked into $1.
+qt_source_folder() {
+    local source
+    source=$(find "$1" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
+    [ -n "$source" ] || die "apt-get source left no qt6-base folder in $1"
+    printf '%s\n' "$source"
+}
+
+# Keeps, from the qt6-base source in $1, its folder of the licence texts its
+# files name (LICENSES) and Debian's account of every file's copyright and
+# licence, the bundled libraries' included (debian/copyright).
+save_qt_notices() {
+    local source=$1
+    rm -rf "$QT_NOTICES" "$QT_NOTICES.partial"
+    mkdir -p "$QT_NOTICES.partial"
+    cp -r "$source/LICENSES" "$QT_NOTICES.partial/"
+    cp "$source/debian/copyright" "$QT_NOTICES.partial/copyright"
+    mv "$QT_NOTICES.partial" "$QT_NOTICES"
+    # Those of another version are of no further use.
+    find "$CACHE_ROOT" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*-notices' \
+        ! -path "$QT_NOTICES" -exec rm -rf {} +
+}
+
+# For a Qt cached before its notices were kept: the source once more.
+fetch_qt_notices() {
+    local work=$CACHE_ROOT/notices-work
+    rm -rf "$work"
+    mkdir -p "$work/source"
+    echo "Fetching Debian's qt6-base $QT_SOURCE_VERSION source for its licence texts"
+    logged "$work/fetch.log" fetch_qt_source "$work/source"
+    rm -rf "$CACHE_ROOT/apt"
+    local source
+    source=$(qt_source_folder "$work/source")
+    save_qt_notices "$source"
+    rm -rf "$work"
+}
+
 build_qt() {
     local work=$CACHE_ROOT/qt-work
     rm -rf "$work" "$QT_PREFIX"
@@ -115,8 +158,8 @@ build_qt() {
     logged "$work/fetch.log" fetch_qt_source "$work/source"
     rm -rf "$CACHE_ROOT/apt"
     local source
-    source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-    [ -n "$source" ] || die "apt-get source left no qt6-base folder in $work/source"
+    source=$(qt_source_folder "$work/source")
+    save_qt_notices "$source"
 
     echo "Cross-building Qt into $QT_PREFIX (log: $work/build.log); this takes a while"
     logged "$work/configure.log" cmake -S "$source" -B "$work/build" -G Ninja -C "$RECIPE" \
@@ -139,6 +182,7 @@ if [ -f "$QT_STAMP" ]; then
 else
     build_qt
 fi
+[ -f "$QT_NOTICES/copyright" ] || fetch_qt_notices
 
 # A private Wine prefix, so the tests' registry is not the user's ~/.wine.
 export WINEPREFIX=$BUILD_DIR/wineprefix
@@ -230,6 +274,131 @@ cp "$BUILD_DIR"/qtbase_*.qm "$DIST/"
 # Debug symbols are of no use to a user and make up most of the size.
 find "$DIST" \( -iname '*.exe' -o -iname '*.dll' \) -exec "$TRIPLE-strip" --strip-unneeded {} +
 
+# The notices of what the package ships besides the program's own code:
+# LICENSE, and in licenses/ a folder for each Debian package the other files
+# come from, with that package's copyright file, the licence texts it comes
+# with and SOURCE.txt, which says where the exact source is.
+# resources/windows-notices.txt says which notices cover which file, and
+# tools/check-notices.sh holds the zip to it.
+NOTICES_LIST=$SOURCE_DIR/resources/windows-notices.txt
+LICENSES=$DIST/licenses
+mkdir -p "$LICENSES"
+cp "$SOURCE_DIR/LICENSE" "$DIST/LICENSE"
+
+# debian_notices FILE...: the notices of files of the package taken from the
+# build machine's Debian packages (all from one), given by their paths there.
+debian_notices() {
+    local file owner package="" version source source_version built_using folder
+    for file in "$@"; do
+        owner=$(dpkg-query -S "$(realpath "$file")" | cut -d: -f1)
+        [ -z "$package" ] || [ "$owner" = "$package" ] || die "$file comes from $owner, not $package"
+        package=$owner
+    done
+    version=$(dpkg-query -W -f='${Version}' "$package")
+    source=$(dpkg-query -W -f='${source:Package}' "$package")
+    source_version=$(dpkg-query -W -f='${source:Version}' "$package")
+    built_using=$(dpkg-query -W -f='${Built-Using}' "$package")
+    folder=$LICENSES/$package
+    mkdir -p "$folder"
+    cp "/usr/share/doc/$package/copyright" "$folder/copyright"
+    {
+        echo "From Debian's package $package, version $version:"
+        for file in "$@"; do echo "    $(basename "$file")"; done
+        if printf '%s\n' "$@" | grep -qiE '[.](dll|exe)$'; then
+            echo "As Debian built them, but stripped of their symbols (strip --strip-unneeded)."
+        else
+            echo "As Debian built them."
+        fi
+        echo "copyright is that package's /usr/share/doc/$package/copyright."
+        echo
+        echo "Their source is Debian's source package $source, version $source_version."
+        if [ -n "$built_using" ]; then
+            echo "It was built with the source of $built_using,"
+            echo "as the package's Built-Using field says."
+        fi
+        echo "On a Debian system, apt-get source fetches it:"
+        echo "    apt-get source $source=$source_version"
+        # "gcc-12 (= 12.2.0-14+deb12u1), ..." as NAME=VERSION, a line each
+        if [ -n "$built_using" ]; then
+            sed -e 's/ (= /=/g' -e 's/)//g' -e 's/, */\n/g' <<<"$built_using" | sed 's/^/    apt-get source /'
+        fi
+    } >"$folder/SOURCE.txt"
+}
+
+# Qt, built here from Debian's source.
+mkdir -p "$LICENSES/qt6-base"
+cp -r "$QT_NOTICES/." "$LICENSES/qt6-base/"
+cp "$RECIPE" "$TOOLCHAIN" "$LICENSES/qt6-base/"
+cat >"$LICENSES/qt6-base/SOURCE.txt" <<EOF
+Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll, platforms/qwindows.dll,
+styles/qwindowsvistastyle.dll and the start-up code of orvantis-table.exe
+(Qt's entry point) were built for 64-bit Windows from Debian's source package
+qt6-base, version $QT_SOURCE_VERSION, as apt-get source unpacks it (with
+Debian's patches), with no change of ours. The compiler was MinGW-w64's, from
+Debian's package g++-mingw-w64-x86-64-posix, version
+$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix); the settings
+are qt6-windows-recipe.cmake and the toolchain file mingw-w64-x86_64.cmake,
+both here. The DLLs are stripped of their symbols (strip --strip-unneeded).
+
+Qt is used here under the GNU Lesser General Public License version 3,
+LICENSES/LGPL-3.0-only.txt, which adds its permissions to the GNU General
+Public License version 3, LICENSES/GPL-3.0-only.txt. You may replace these
+DLLs with your own build of Qt. LICENSES/ is the source's own folder of the
+licence texts its files name; copyright is the source's debian/copyright,
+Debian's account of the copyright and licence of every file of the source,
+the third-party libraries built into these DLLs (zlib, libpng, FreeType,
+HarfBuzz, PCRE2, double-conversion and others) among them.
+
+On a Debian system, apt-get source fetches the source:
+    apt-get source qt6-base=$QT_SOURCE_VERSION
+EOF
+
+# What Debian built: the MinGW-w64 runtime, and Qt's catalogues.
+debian_notices "$RUNTIME_DIR/libstdc++-6.dll" "$RUNTIME_DIR/libgcc_s_seh-1.dll"
+debian_notices "$PTHREAD_DIR/libwinpthread-1.dll"
+catalogue_dir=$(sed -n 's/^ORVANTIS_QT_CATALOGUE_DIR:[A-Z]*=//p' "$BUILD_DIR/CMakeCache.txt")
+[ -n "$catalogue_dir" ] || die "the build names no folder of Qt's catalogues"
+qm_sources=()
+for qm in "$DIST"/qtbase_*.qm; do qm_sources+=("$catalogue_dir/$(basename "$qm")"); done
+debian_notices "${qm_sources[@]}"
+
+# The licence texts that those copyright files point to in
+# /usr/share/common-licenses (GPL there is a link to GPL-3, and so on).
+mkdir -p "$LICENSES/common-licenses"
+common=()
+while read -r path; do
+    [ -f "$path" ] || die "a copyright file points to $path, which is not on this machine"
+    text=$(realpath "$path")
+    cp "$text" "$LICENSES/common-licenses/"
+    common+=("$text")
+done < <(grep -ho '/usr/share/common-licenses/[A-Za-z0-9.+-]*' "$LICENSES"/*/copyright | sed 's/\.*$//' | sort -u)
+common_package=$(dpkg-query -S "${common[0]}" | cut -d: -f1)
+{
+    echo "These licence texts come from Debian's package $common_package, version"
+    echo "$(dpkg-query -W -f='${Version}' "$common_package"), which keeps them in /usr/share/common-licenses;"
+    echo "the copyright files of the other folders point to them there. GPL and LGPL"
+    echo "there are links to the latest versions, GPL-3 and LGPL-3."
+} >"$LICENSES/common-licenses/SOURCE.txt"
+
+{
+    cat <<EOF
+Orvantis table of elements for Windows: what this folder holds, and under
+which terms.
+
+orvantis-table.exe is the program, under the MIT licence in LICENSE. The other
+files come from others and are passed on under their own licences. Each line
+below names a file of this folder (qtbase_*.qm: each of Qt's catalogues) and
+the notices that cover it. A folder of licenses/ holds what comes from the
+Debian package it is named after: that package's copyright file, the licence
+texts it comes with and SOURCE.txt, which says where the exact source is;
+licenses/common-licenses holds the licence texts those copyright files point
+to as /usr/share/common-licenses/... Everything built with MinGW-w64 carries
+start-up code of its runtime, hence licenses/mingw-w64-x86-64-dev.
+
+EOF
+    sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$NOTICES_LIST"
+} >"$LICENSES/README.txt"
+
 # Every DLL that the program and its plugins import is in the folder or is
 # part of Windows (Wine's system folder stands in for it).
 system32=$WINEPREFIX/drive_c/windows/system32
@@ -246,6 +415,7 @@ done < <(find "$DIST" \( -iname '*.exe' -o -iname '*.dll' \) -exec "$TRIPLE-objd
 [ "$missing" -eq 0 ] || die "the package would not start on Windows"
 
 (cd "$BUILD_DIR" && zip -qr "$(basename "$DIST").zip" "$(basename "$DIST")")
+"$SOURCE_DIR/tools/check-notices.sh" "$DIST.zip" "$NOTICES_LIST"
 echo "Windows package: $DIST/ and $DIST.zip ($(du -sh "$DIST.zip" | cut -f1))"
 
 step "MSI package"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the .deb with cpack, then installs it, starts the installed program
-# (offscreen, for a few seconds) and removes it again, checking each step.
+# Builds the .deb with cpack and checks it with lintian, as a packager would,
+# then installs it, starts the installed program (offscreen, for a few
+# seconds) and removes it again, checking each step.
 # Installs into the system: run it on a machine you may change (CI, a VM).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 export BUILD_DIR="${BUILD_DIR:-build-package}"
 export BUILD_TYPE=Release
 export CMAKE_EXTRA_ARGS="-DCMAKE_INSTALL_PREFIX=/usr -DORVANTIS_BUILD_TESTS=OFF -DORVANTIS_BUILD_BENCH=OFF"
-ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev file
+ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev file lintian man-db
 configure_and_build
 (cd "$BUILD_DIR" && cpack -G DEB)
 deb=$(ls -t "$BUILD_DIR"/orvantis-table_*.deb | head -n1)
@@ -23,6 +24,48 @@ for font in fonts-liberation2 fonts-dejavu-core; do
     case $depends in *"$font"*) ;; *) echo "error: the package does not depend on $font" >&2; exit 1 ;; esac
 done
 
+# Debian's package checker: no error and no warning (informational tags are
+# shown, but pass).
+echo "lintian $deb:"
+lintian --display-info --fail-on error,warning "$deb" ||
+    { echo "error: lintian finds errors or warnings in the package" >&2; exit 1; }
+echo "lintian: no error and no warning"
+
+# lintian reads the machine-readable form of a copyright file only in a
+# source package, so the package's copyright file goes into a throwaway one,
+# with the package's AppStream metainfo, whose licence it compares with it.
+dep5=$(mktemp -d)
+mkdir -p "$dep5/contents" "$dep5/orvantis-table/debian/source"
+dpkg-deb --extract "$deb" "$dep5/contents"
+cp "$dep5/contents/usr/share/doc/orvantis-table/copyright" "$dep5/orvantis-table/debian/copyright"
+cp "$dep5"/contents/usr/share/metainfo/*.xml "$dep5/orvantis-table/"
+gzip -dc "$dep5/contents/usr/share/doc/orvantis-table/changelog.gz" >"$dep5/orvantis-table/debian/changelog"
+echo "3.0 (native)" >"$dep5/orvantis-table/debian/source/format"
+cat >"$dep5/orvantis-table/debian/control" <<EOF
+Source: orvantis-table
+Maintainer: $(dpkg-deb --field "$deb" Maintainer)
+
+Package: orvantis-table
+Architecture: any
+Description: $(dpkg-deb --field "$deb" Description | head -n 1)
+EOF
+# Only lintian reads this package: dpkg-source's complaints about fields it
+# lacks (Standards-Version) matter only when it fails.
+if ! out=$(cd "$dep5" && dpkg-source --build orvantis-table 2>&1); then
+    echo "$out" >&2
+    rm -rf "$dep5"
+    echo "error: dpkg-source could not build the throwaway source package" >&2
+    exit 1
+fi
+echo "lintian's checks of the copyright file's machine-readable form:"
+status=0
+lintian --check-part debian/copyright/dep5 --display-info --pedantic \
+    --fail-on error,warning,info,pedantic "$dep5"/orvantis-table_*.dsc || status=$?
+rm -rf "$dep5"
+[ "$status" -eq 0 ] ||
+    { echo "error: the copyright file does not hold to Debian's machine-readable format" >&2; exit 1; }
+echo "lintian: nothing to report"
+
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 if dpkg-query -W orvantis-table >/dev/null 2>&1; then
@@ -32,9 +75,14 @@ fi
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./$deb"
 for f in /usr/bin/orvantis-table /usr/share/applications/com.velmora.OrvantisTable.desktop \
          /usr/share/metainfo/com.velmora.OrvantisTable.metainfo.xml \
-         /usr/share/icons/hicolor/256x256/apps/com.velmora.OrvantisTable.png; do
+         /usr/share/icons/hicolor/256x256/apps/com.velmora.OrvantisTable.png \
+         /usr/share/man/man1/orvantis-table.1.gz /usr/share/doc/orvantis-table/copyright \
+         /usr/share/doc/orvantis-table/changelog.gz; do
     [ -e "$f" ] || { echo "error: $f was not installed" >&2; exit 1; }
 done
+# man finds the page by the program's name.
+[ "$(man -w orvantis-table)" = /usr/share/man/man1/orvantis-table.1.gz ] ||
+    { echo "error: man does not find the page orvantis-table" >&2; exit 1; }
 
 # The program runs until its window is closed; still running after 3 s means it started.
 home=$(mktemp -d)

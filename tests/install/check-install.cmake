@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Installs the build into a fresh prefix and checks the tree a desktop expects,
-# then runs Debian's validators on the desktop entry and the metainfo.
+# then runs Debian's validators on the desktop entry and the metainfo, and man
+# on the manual page.
 # Arguments: -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;32;...
+#            -DPACKAGE=orvantis-table -DVERSION=1.0.0 -DLANGUAGES=de;fr;...
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -12,7 +14,10 @@ endif()
 set(expected
     bin/orvantis-table
     share/applications/${APP_ID}.desktop
-    share/metainfo/${APP_ID}.metainfo.xml)
+    share/metainfo/${APP_ID}.metainfo.xml
+    share/man/man1/${PACKAGE}.1.gz
+    share/doc/${PACKAGE}/copyright
+    share/doc/${PACKAGE}/changelog.gz)
 foreach(size IN LISTS ICON_SIZES)
     list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -41,4 +46,52 @@ execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${PREFIX}/share/met
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli validate: ${out}")
 endif()
-message(STATUS "installed tree and metadata are valid")
+# Compressed with -9n, as Debian wants: no file name or time in the header
+# (flags and time zero), maximum compression (extra flags 2).
+foreach(compressed IN ITEMS share/man/man1/${PACKAGE}.1.gz share/doc/${PACKAGE}/changelog.gz)
+    file(READ "${PREFIX}/${compressed}" header LIMIT 9 HEX)
+    if(NOT header MATCHES "^1f8b08000000000002$")
+        message(FATAL_ERROR "${compressed} is not compressed with gzip -9n (header ${header})")
+    endif()
+endforeach()
+
+# The manual page as lintian reads it: no warning from groff, and a NAME
+# section that gives the whatis entry. It names every language.
+find_program(MAN man REQUIRED)
+find_program(LEXGROG lexgrog REQUIRED)
+set(page "${PREFIX}/share/man/man1/${PACKAGE}.1.gz")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 MANWIDTH=80
+                        "${MAN}" --warnings -E UTF-8 -l -Tutf8 -Z "${page}"
+                RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE warnings)
+if(NOT result EQUAL 0 OR NOT warnings STREQUAL "")
+    message(FATAL_ERROR "man ${page}: ${result} ${warnings}")
+endif()
+execute_process(COMMAND "${LEXGROG}" "${page}" RESULT_VARIABLE result OUTPUT_VARIABLE whatis)
+if(NOT result EQUAL 0 OR NOT whatis MATCHES ": \"${PACKAGE} - [^\"]+\"\n$")
+    message(FATAL_ERROR "the manual page has no whatis entry: ${whatis}")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C.UTF-8 MANWIDTH=200 "${MAN}" -l "${page}"
+                OUTPUT_VARIABLE text RESULT_VARIABLE result)
+foreach(language IN ITEMS en LISTS LANGUAGES)
+    if(NOT text MATCHES "\\(${language}\\)")
+        message(FATAL_ERROR "the manual page does not name the language ${language}")
+    endif()
+endforeach()
+if(NOT text MATCHES "${PACKAGE} ${VERSION}")
+    message(FATAL_ERROR "the manual page does not give version ${VERSION}")
+endif()
+
+# The changelog's latest entry is this version; the copyright file names the
+# program's licence.
+find_program(GZIP gzip REQUIRED)
+execute_process(COMMAND "${GZIP}" -dc "${PREFIX}/share/doc/${PACKAGE}/changelog.gz"
+                OUTPUT_VARIABLE changelog RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT changelog MATCHES "^${PACKAGE} \\(${VERSION}\\) ")
+    message(FATAL_ERROR "the changelog does not begin with version ${VERSION}")
+endif()
+file(READ "${PREFIX}/share/doc/${PACKAGE}/copyright" copyright)
+if(NOT copyright MATCHES "\nFiles: \\*\nCopyright: [^\n]+\nLicense: Expat\n"
+   OR NOT copyright MATCHES "\nLicense: Expat\n Permission is hereby granted")
+    message(FATAL_ERROR "the copyright file does not put every file under the MIT (Expat) licence")
+endif()
+message(STATUS "installed tree, metadata and documents are valid")
