@@ -12,6 +12,13 @@ export BUILD_DIR="${BUILD_DIR:-build-package}"
 export BUILD_TYPE=Release
 export CMAKE_EXTRA_ARGS="-DCMAKE_INSTALL_PREFIX=/usr -DORVANTIS_BUILD_TESTS=OFF -DORVANTIS_BUILD_BENCH=OFF"
 ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev file lintian man-db
+# Built with the flags Debian builds its own packages with, hardening on (stack
+# protector, fortified functions, read-only relocations bound at start).
+# CMake takes them from the environment when it first configures a folder.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+export CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
+rm -f "$BUILD_DIR/CMakeCache.txt"
 configure_and_build
 (cd "$BUILD_DIR" && cpack -G DEB)
 deb=$(ls -t "$BUILD_DIR"/orvantis-table_*.deb | head -n1)
