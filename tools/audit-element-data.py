@@ -470,10 +470,18 @@ def report(table, refs, accepted, out=sys.stdout):
                   f"reference {reference}" + (f"; {reason}" if reason else ""), file=out)
             if not reason:
                 unexplained.append(key)
-    stale = sorted(set(accepted) - seen)
-    for z, field, stored in stale:
-        print(f"  STALE {z:3} {field} {stored!r}: accepted, but within tolerance "
-              f"or no longer in the table", file=out)
+    # An entry whose text the table no longer holds is dead and must go; one
+    # the references now find within tolerance (another release of them) is
+    # only mentioned.
+    stale = []
+    for key in sorted(set(accepted) - seen):
+        z, field, stored = key
+        if table[z][field].strip() != stored:
+            stale.append(key)
+            print(f"  STALE {z:3} {field} {stored!r}: accepted, but the table holds "
+                  f"{table[z][field].strip()!r}", file=out)
+        else:
+            print(f"note: {z} {field} {stored!r} is accepted but now within tolerance", file=out)
     for line in refs.disagreements:
         print(f"references disagree: {line}", file=out)
     by_field = {}
