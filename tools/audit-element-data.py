@@ -179,6 +179,8 @@ class References:
         return out
 
     def _activation(self, path):
+        if not os.path.exists(path):
+            raise MissingReference(f"{path} is missing (package python3-periodictable)")
         with open(path, encoding="latin-1") as f:
             for row in csv.reader(f, delimiter="\t"):
                 if len(row) > 9 and row[1].isdigit() and row[9] in SECONDS:
