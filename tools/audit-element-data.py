@@ -205,14 +205,14 @@ class References:
             symbol = self.symbol(z)
             for a, info in isotopes.items():
                 others = self.second.get(f"{symbol}-{a}", [])
+                if not others:
+                    continue
                 # The cited evaluation settles what the packages disagree on;
                 # activation.dat counts only where its own lines agree.
                 evaluated = [o for o in others if o[1] == "NUBASE2020"]
                 if evaluated:
                     others = evaluated
                 elif not all(within_factor(o[0], others[0][0], 1.01) for o in others):
-                    continue
-                if not others:
                     continue
                 seconds, source = others[0]
                 if info["seconds"] is None:
