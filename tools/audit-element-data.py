@@ -24,6 +24,7 @@ import math
 import os
 import re
 import sys
+import tempfile
 import unicodedata
 import xml.etree.ElementTree as ET
 
@@ -268,6 +269,7 @@ def within_factor(a, b, factor):
 
 
 def ascii_fold(text):
+    """Lower-case ASCII in which "Müller", "Mueller" and "Muller" all match."""
     text = text.replace("ü", "ue").replace("ö", "oe").replace("ä", "ae")
     text = unicodedata.normalize("NFKD", text).encode("ascii", "ignore").decode()
     return text.lower().replace("ue", "u").replace("oe", "o").replace("ae", "a")
@@ -531,7 +533,6 @@ def self_test(table, refs, bodr_dir):
             print(f"self-test: a planted {field} {text.strip()!r} in row {z} went unreported")
             failures += 1
 
-    import tempfile
     with tempfile.TemporaryDirectory() as scratch:
         faulty_bodr(bodr_dir, scratch)
         faulty = References(scratch)
