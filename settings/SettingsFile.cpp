@@ -158,6 +158,7 @@ public:
 
     bool replace()
     {
+        reachSettingsStep(TSettingsStep::CopyWritten);
         if (!renameOver(m_file.fileName(), m_target))
             return false;
         m_created = false; // it is the target now
@@ -179,7 +180,7 @@ private:
 };
 
 #ifndef Q_OS_WIN
-bool writeAllAt(int fd, const QByteArray &bytes)
+bool writeAllAt(int fd, const QByteArray &bytes, bool inPlace = false)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -190,6 +191,8 @@ bool writeAllAt(int fd, const QByteArray &bytes)
             return false;
         done += n;
     }
+    if (inPlace)
+        reachSettingsStep(TSettingsStep::WrittenInPlace);
     return ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fdatasync(fd) == 0;
 }
 
@@ -201,7 +204,7 @@ bool rewriteInPlace(const QByteArray &target, const QByteArray &bytes, const QBy
     if (fd < 0)
         return false;
     struct stat before {};
-    const bool written = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode) && writeAllAt(fd, bytes);
+    const bool written = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode) && writeAllAt(fd, bytes, true);
     if (written)
         makeNewerThan(fd, before);
     else
@@ -249,7 +252,24 @@ bool processIsRunning(qint64 pid)
 #endif
 }
 
+TSettingsStepHook &stepHook()
+{
+    static TSettingsStepHook hook;
+    return hook;
+}
+
 } // namespace
+
+void setSettingsStepHook(TSettingsStepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void reachSettingsStep(TSettingsStep step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
 
 QString saveCopyPattern()
 {
@@ -413,6 +433,7 @@ bool TSettingsLock::acquire()
             continue;
         if (deadline.hasExpired())
             return false;
+        reachSettingsStep(TSettingsStep::LockBusy);
         QThread::msleep(static_cast<unsigned long>(LockPoll.count()));
     }
 }

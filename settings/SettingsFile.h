@@ -11,6 +11,23 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
+
+// The moments of a read or a save at which another process could change
+// what stands on disk. A test sets a hook to act there, as such a process
+// would, at exactly that moment; the program sets none.
+enum class TSettingsStep {
+    Checked,        // a read has taken the file's bytes and checked them
+    Locked,         // a save holds the lock
+    CopyWritten,    // a save's copy is written, before it takes the file's place
+    WrittenInPlace, // a hard-linked file has its new bytes
+    LockBusy,       // another holds the lock, and the save waits
+};
+using TSettingsStepHook = std::function<void(TSettingsStep)>;
+// Replaces the hook; an empty one (the default) does nothing.
+void setSettingsStepHook(TSettingsStepHook hook);
+// Runs the hook for step, if there is one.
+void reachSettingsStep(TSettingsStep step);
 
 struct TSettingsFileRead
 {

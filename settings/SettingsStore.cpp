@@ -225,6 +225,7 @@ void TSettingsStore::open()
     const TSettingsFileRead file = readSettingsFile(m_path);
     m_unreadable = file.state == TSettingsFileRead::TState::Unreadable
         || (file.state == TSettingsFileRead::TState::Read && !iniTextIsSafe(file.bytes));
+    reachSettingsStep(TSettingsStep::Checked);
     if (file.state == TSettingsFileRead::TState::Read && !m_unreadable) {
         m_settings = new QSettings(m_path, QSettings::IniFormat);
         // Qt parses a section only when a key is looked up, and looks in the
@@ -334,6 +335,7 @@ void TSettingsStore::replaceFile(const QString &section,
     TSettingsLock lock(m_path);
     if (!lock.acquire())
         failToSet(firstName);
+    reachSettingsStep(TSettingsStep::Locked);
 
     // Through a symbolic link to the file it leads to; a link leading nowhere
     // or round in a loop is left as it is.
