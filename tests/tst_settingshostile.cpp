@@ -225,23 +225,37 @@ TPropertyOrder reversedOrder()
     return order;
 }
 
-// The seventeen values as a save of catalogueOrder() with kind writes them.
-QByteArray seventeenLines(int kind, const TPropertyOrder &order)
+// The seventeen values as a save with kind and order writes them.
+QByteArray seventeenLines(int kind, const TPropertyOrder &order, const QByteArray &eol = "\n")
 {
-    QByteArray lines = "Dialog=" + QByteArray::number(kind) + '\n';
+    QByteArray lines = "Dialog=" + QByteArray::number(kind) + eol;
     for (int k = 1; k <= PropertyCount; ++k)
-        lines += "Prop" + QByteArray::number(k) + '=' + QByteArray::number(order[std::size_t(k - 1)]) + '\n';
+        lines += "Prop" + QByteArray::number(k) + '=' + QByteArray::number(order[std::size_t(k - 1)]) + eol;
     return lines;
 }
 
 // A settings file of exactly size bytes that already holds what a save of
 // the simplified kind and the catalogue order writes, so that the save
-// keeps its size.
+// keeps its size. Its lines end in CR LF, which a save keeps everywhere.
 QByteArray ofSize(qsizetype size)
 {
-    QByteArray file = "[ElementInfo]\n" + seventeenLines(SimplifiedDialogKind, catalogueOrder()) + "[Other]\nFill=";
-    file += QByteArray(size - file.size() - 1, 'x') + '\n';
+    const QByteArray eol = "\r\n";
+    QByteArray file = "[ElementInfo]" + eol + seventeenLines(SimplifiedDialogKind, catalogueOrder(), eol)
+        + "[Other]" + eol + "Fill=";
+    file += QByteArray(size - file.size() - eol.size(), 'x') + eol;
     return file;
+}
+
+// The message of a save, or nothing when it worked.
+QString saveError(int kind, const TPropertyOrder &order)
+{
+    try {
+        TSettingsStore store;
+        saveOptions(store, kind, order);
+    } catch (const ESettingsError &e) {
+        return e.message();
+    }
+    return {};
 }
 
 // Sets the hook for one test and takes it away again however the test ends.
@@ -473,21 +487,14 @@ void TestSettingsHostile::theLargestFileReadsAndSaves()
         TSettingsStore store;
         QVERIFY(!store.fileIsUnreadable());
         QCOMPARE(readDisplayDialogKind(store), SimplifiedDialogKind);
-        saveOptions(store, SimplifiedDialogKind, catalogueOrder());
     }
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
     QCOMPARE(readFile(m_settings->filePath()), largest);
 
     // A save that would make it one byte larger fails and changes nothing.
     TPropertyOrder longer = catalogueOrder();
     longer[0] = 16;
-    QString error;
-    try {
-        TSettingsStore store;
-        saveOptions(store, SimplifiedDialogKind, longer);
-    } catch (const ESettingsError &e) {
-        error = e.message();
-    }
-    QCOMPARE(error, SaveFailed);
+    QCOMPARE(saveError(SimplifiedDialogKind, longer), SaveFailed);
     QCOMPARE(readFile(m_settings->filePath()), largest);
 }
 
@@ -749,7 +756,10 @@ void TestSettingsHostile::saveThroughSymbolicLink()
     {
         TSettingsStore store;
         QCOMPARE(readDisplayDialogKind(store), NormalDialogKind);
-        saveOptions(store, SimplifiedDialogKind, reversedOrder());
+    }
+    QCOMPARE(saveError(SimplifiedDialogKind, reversedOrder()), QString());
+    {
+        TSettingsStore store;
         QCOMPARE(readDisplayDialogKind(store), SimplifiedDialogKind);
     }
     // Every link is still the link, the file at the end holds the save.
@@ -892,13 +902,7 @@ void TestSettingsHostile::folderSwappedDuringSave()
             || ::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(folder).constData()) != 0)
             qFatal("cannot swap the folder");
     });
-    QString error;
-    try {
-        TSettingsStore store;
-        saveOptions(store, SimplifiedDialogKind, catalogueOrder());
-    } catch (const ESettingsError &e) {
-        error = e.message();
-    }
+    const QString error = saveError(SimplifiedDialogKind, catalogueOrder());
     QVERIFY(swapped);
     QCOMPARE(error, SaveFailed);
     // Nothing written in the other folder, nothing left in the user's own.
@@ -1195,14 +1199,7 @@ void TestSettingsHostile::lockOfAnotherHostIsWaitedFor()
         if (++waits == 1)
             ageFile(lock, std::chrono::hours(1));
     });
-    QString error;
-    try {
-        TSettingsStore store;
-        saveOptions(store, SimplifiedDialogKind, catalogueOrder());
-    } catch (const ESettingsError &e) {
-        error = e.message();
-    }
-    QCOMPARE(error, QString());
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
     QVERIFY2(waits >= 1, "the lock was broken without waiting for it");
     QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
     QVERIFY(!QFileInfo::exists(lock));
