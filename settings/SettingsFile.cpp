@@ -14,7 +14,9 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -265,8 +267,16 @@ bool lockPathIsUsable(const QString &path)
 bool processIsRunning(qint64 pid)
 {
 #ifdef Q_OS_WIN
-    Q_UNUSED(pid);
-    return true; // QLockFile itself looks after ended holders here
+    // QLockFile alone would wait out its stale time for an ended holder.
+    if (pid <= 0 || pid > qint64(std::numeric_limits<DWORD>::max()))
+        return false;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // there, but not ours to look at
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
 #else
     if (pid <= 0 || pid != qint64(pid_t(pid)))
         return false;
@@ -328,10 +338,17 @@ TSettingsFileRead readSettingsFile(const QString &path)
         return {errno == ENOENT ? TState::Missing : TState::Unreadable, {}};
     TSettingsFileRead result{TState::Unreadable, {}};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MaxSettingsFileSize) {
-        QByteArray bytes(MaxSettingsFileSize + 1, Qt::Uninitialized);
+        // Room for the file as it stands and one byte more, to see it grow;
+        // more only while it does, up to one byte past the limit.
+        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
         qsizetype got = 0;
         bool failed = false;
-        while (got < bytes.size()) {
+        for (;;) {
+            if (got == bytes.size()) {
+                if (bytes.size() > MaxSettingsFileSize)
+                    break;
+                bytes.resize(std::min(2 * bytes.size(), MaxSettingsFileSize + 1));
+            }
             const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;

@@ -1038,13 +1038,14 @@ void TestSettingsHostile::aSavesOwnCopyIsCleanedUp()
     // behind by a crash and old, it goes.
     m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
     const QString folder = QFileInfo(m_settings->filePath()).absolutePath();
+    const QString fileName = QFileInfo(m_settings->filePath()).fileName();
     QString copyName;
     {
         const THookGuard hook([&](TSettingsStep step) {
             if (step != TSettingsStep::CopyWritten)
                 return;
             for (const QString &entry : entriesOf(folder)) {
-                if (entry.startsWith(QStringLiteral("OrvantisTable.conf") + saveCopyPattern()))
+                if (entry.startsWith(fileName + saveCopyPattern()))
                     copyName = entry;
             }
         });
@@ -1059,7 +1060,7 @@ void TestSettingsHostile::aSavesOwnCopyIsCleanedUp()
         TSettingsStore store;
         saveOptions(store, NormalDialogKind, catalogueOrder());
     }
-    QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("OrvantisTable.conf")});
+    QCOMPARE(entriesOf(folder), QStringList{fileName});
 }
 
 void TestSettingsHostile::brokenLock_data()
