@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <limits>
 
@@ -506,7 +507,7 @@ TCheckedCopy::TCheckedCopy(const QByteArray &bytes)
 {
     // Every copy a time of its own, whole seconds apart, counted from the
     // start of the epoch: Qt compares times to the millisecond.
-    static qint64 copies = 0;
+    static std::atomic<qint64> copies{0};
     const qint64 stamp = ++copies;
 #ifdef Q_OS_LINUX
     m_fd = ::memfd_create("orvantis-settings", MFD_CLOEXEC | MFD_ALLOW_SEALING);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 //
-// The settings file on disk: read without blocking and without reading
-// without end, and replaced in one step through a single copy beside it that
-// no other process can hold. Only regular files are read or written: a FIFO,
-// a device or a folder at the path is never opened.
+// The settings file on disk: read once, without blocking and without reading
+// without end, handed to Qt as the bytes read, and replaced in one step
+// through a single copy beside it that no other process can hold, inside a
+// folder opened once. Only regular files are read or written: a FIFO, a
+// device or a folder at the path is never opened.
 #pragma once
 
 #include <QByteArray>

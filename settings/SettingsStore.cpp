@@ -270,7 +270,7 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
         }
     }
 #endif
-    // No file, or none Qt can read safely.
+    // No file, or none that could be read.
     if (!m_settings || !m_settings->contains(key))
         return def;
     const QVariant stored = m_settings->value(key);
