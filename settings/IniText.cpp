@@ -115,6 +115,12 @@ void forEachLine(QByteArrayView body, Visit &&visit)
         visit(line, body.sliced(line.start, line.end - line.start));
 }
 
+// The white space QByteArrayView::trimmed() takes away, whatever the locale.
+bool isTrimmedSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 QByteArrayView withoutByteOrderMark(QByteArrayView text)
 {
     return text.startsWith("\xef\xbb\xbf") ? text.sliced(3) : text;
@@ -711,18 +717,21 @@ QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
         }
         if (line.equals < 0)
             return;
-        qsizetype keyStart = line.start;
-        if (first && !mark.isEmpty()
-            && std::all_of(body.begin(), body.begin() + line.start, [](char c) { return c == ' ' || c == '\t'; })) {
-            keyStart = 0;
-            if (!bytes.first(line.equals - line.start).trimmed().isEmpty())
-                markedBlanks = line.start;
-        }
-        QByteArrayView name = body.sliced(keyStart, line.equals - keyStart);
-        while (!name.isEmpty() && (name.back() == ' ' || name.back() == '\t'))
-            name.chop(1);
-        if (keyStart == line.start)
+        // Qt trims a key of white space, but the first one's begins at the
+        // mark, which is none: white space after the mark stays in it.
+        const bool afterMark = first && !mark.isEmpty()
+            && std::all_of(body.begin(), body.begin() + line.start, [](char c) { return c == ' ' || c == '\t'; });
+        QByteArrayView name = afterMark ? body.first(line.equals) : bytes.first(line.equals - line.start);
+        if (afterMark) {
+            while (!name.isEmpty() && isTrimmedSpace(name.back()))
+                name.chop(1);
+            while (markedBlanks < name.size() && isTrimmedSpace(name[markedBlanks]))
+                ++markedBlanks;
+            if (markedBlanks == name.size())
+                markedBlanks = 0;
+        } else {
             name = name.trimmed();
+        }
         const QString key = prefix + unescapedName(name);
         if (std::none_of(keys.cbegin(), keys.cend(),
                          [&](const QString &ours) { return sameKey(key, ours, keyCase); }))
@@ -751,7 +760,7 @@ QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
         // Those blanks no longer follow the mark: written as escapes, they
         // still belong to the key.
         for (qsizetype k = 0; k < markedBlanks; ++k)
-            result += body[k] == '\t' ? QByteArrayView("%09") : QByteArrayView("%20");
+            result += '%' + QByteArray::number(uchar(body[k]), 16).rightJustified(2, '0').toUpper();
         from = markedBlanks;
     }
     const auto copyUpTo = [&](qsizetype to) {

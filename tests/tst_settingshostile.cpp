@@ -574,6 +574,8 @@ void TestSettingsHostile::saveEditsTheTextOnly_data()
     QTest::newRow("a byte-order mark, blanks, a key like ours")
         << QByteArray("\xef\xbb\xbf \tElementInfo/Dialog=2\nBar=2\n")
         << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%20%09ElementInfo/Dialog=2\nBar=2\n";
+    QTest::newRow("a byte-order mark, a vertical tab, a key")
+        << QByteArray("\xef\xbb\xbf\v\tFoo=1\n \vBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%0B%09Foo=1\n \vBar=2\n";
     QTest::newRow("a byte-order mark, a key of ours")
         << QByteArray("\xef\xbb\xbf" "ElementInfo/Dialog=2\nBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\nBar=2\n";
     QTest::newRow("a byte-order mark, blanks, our header")
