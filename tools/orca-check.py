@@ -192,12 +192,18 @@ def check(speech):
     speech.expect("back on the chart", "26 Fe IRON")
 
     keys("alt+o", "a")
-    speech.expect("the number search", "Atomic number", "1")
+    speech.expect("the number search reads the name whole", "Element's name", "HYDROGEN")
+    keys("Tab", "Tab")
+    speech.expect("Tab reaches the number", "Atomic number", "1")
     keys("Up")
     speech.expect("Up steps to 2", "2")
-    keys("Tab")
-    speech.expect("the name field is read whole", "HELIUM")
-    keys("Tab", "Tab", "Tab", "Return")  # Cancel
+    keys("shift+Tab")
+    speech.expect("the symbol follows the number", "He")
+    keys("shift+Tab")
+    speech.expect("the name follows the number, whole", "HELIUM")
+    keys("Tab", "Tab", "Tab", "Tab")
+    speech.expect("Tab reaches Cancel", "Cancel push button")
+    keys("Return")
     speech.expect("back on the chart", "26 Fe IRON")
 
     keys("alt+o", "n", "type:iron", "Tab", "shift+Tab")
