@@ -21,7 +21,7 @@ constexpr int PeriodHeight = 40;
 constexpr int GroupWidth = 32;
 constexpr int FirstGroupLeft = 16;
 
-QString tr(const char *text)
+QString translated(const char *text)
 {
     return QCoreApplication::translate("ChartCells", text);
 }
@@ -43,16 +43,16 @@ QString cellDescription(int atomicNumber)
         return {};
     QString kind;
     switch (elementClass(atomicNumber)) {
-    case TElementClass::Metal: kind = tr("metal"); break;
-    case TElementClass::NonMetal: kind = tr("non-metal"); break;
-    case TElementClass::SemiMetal: kind = tr("semi-metal"); break;
+    case TElementClass::Metal: kind = translated(QT_TRANSLATE_NOOP("ChartCells", "metal")); break;
+    case TElementClass::NonMetal: kind = translated(QT_TRANSLATE_NOOP("ChartCells", "non-metal")); break;
+    case TElementClass::SemiMetal: kind = translated(QT_TRANSLATE_NOOP("ChartCells", "semi-metal")); break;
     }
     // Placed from the cell's box, as the picture places it.
     if (box.top() == LanthanideRowTop)
-        return tr("%1, period %2, lanthanides").arg(kind).arg(6);
+        return translated(QT_TRANSLATE_NOOP("ChartCells", "%1, period %2, lanthanides")).arg(kind).arg(6);
     if (box.top() == ActinideRowTop)
-        return tr("%1, period %2, actinides").arg(kind).arg(7);
+        return translated(QT_TRANSLATE_NOOP("ChartCells", "%1, period %2, actinides")).arg(kind).arg(7);
     const int period = box.top() / PeriodHeight + 1;
     const int group = (box.left() - FirstGroupLeft) / GroupWidth + 1;
-    return tr("%1, period %2, group %3").arg(kind).arg(period).arg(group);
+    return translated(QT_TRANSLATE_NOOP("ChartCells", "%1, period %2, group %3")).arg(kind).arg(period).arg(group);
 }

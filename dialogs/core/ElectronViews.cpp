@@ -126,15 +126,15 @@ QString translated(const char *text)
 QString orbitalBoxDescription(const QString &box)
 {
     switch (arrowsIn(box)) {
-    case 0: return translated("empty");
-    case 1: return translated("1 electron");
-    default: return translated("2 electrons, paired");
+    case 0: return translated(QT_TRANSLATE_NOOP("ElectronViews", "empty"));
+    case 1: return translated(QT_TRANSLATE_NOOP("ElectronViews", "1 electron"));
+    default: return translated(QT_TRANSLATE_NOOP("ElectronViews", "2 electrons, paired"));
     }
 }
 
 QString orbitalDiagramSummary(const TValenceView &view)
 {
-    const QString part = translated("%1: %2 of %3");
+    const QString part = translated(QT_TRANSLATE_NOOP("ElectronViews", "%1: %2 of %3"));
     QString summary = part.arg(view.sLabel).arg(arrowsIn(view.boxes[0])).arg(2);
     if (!view.singleBox) {
         int p = 0;
