@@ -124,6 +124,37 @@ def wait_for_window(name):
     raise AssertionError(f"no window named {name!r} appeared")
 
 
+# A speech server whose one voice says nothing, to ALSA's null device: no
+# sound card is needed, and Orca talks to it as to any other.
+SPEECHD_CONF = """AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+"""
+SILENT_CONF = """GenericExecuteSynth "true"
+AddVoice "en" "MALE1" "default"
+"""
+
+
+def start_speech_dispatcher():
+    conf = os.path.join(WORK, "speechd-conf")
+    os.makedirs(os.path.join(conf, "modules"))
+    os.makedirs(os.path.join(WORK, "speechd-log"))
+    with open(os.path.join(conf, "speechd.conf"), "w") as out:
+        out.write(SPEECHD_CONF)
+    with open(os.path.join(conf, "modules", "silent.conf"), "w") as out:
+        out.write(SILENT_CONF)
+    server = start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", conf,
+                    "--log-dir", os.path.join(WORK, "speechd-log")], "speechd.log")
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    deadline = time.monotonic() + STEP_SECONDS
+    while not os.path.exists(socket) and server.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if not os.path.exists(socket):
+        # What Orca would say is in its log all the same.
+        print("note: speech-dispatcher did not start; see speechd.log")
+
+
 def check(speech):
     speech.expect("the chart at start", "Element chart", "List with 112 items", "Arrow keys")
 
@@ -223,6 +254,7 @@ def main():
     env = dict(os.environ)
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
     start(["openbox", "--sm-disable"], "openbox.log")
+    start_speech_dispatcher()
     time.sleep(1)
     wrapper = os.path.join(WORK, "orca-lined.py")
     with open(wrapper, "w") as out:

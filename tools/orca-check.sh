@@ -24,7 +24,7 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     echo "SKIP: Orca's Python modules (pyatspi) are missing"
     exit 77
 fi
-ensure_packages xvfb xauth xdotool openbox dbus at-spi2-core speech-dispatcher
+ensure_packages xvfb xdotool openbox dbus at-spi2-core speech-dispatcher
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/orca-check.XXXXXX")
 cleanup() {
