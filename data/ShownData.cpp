@@ -196,8 +196,8 @@ QString shownPropertyText(int property, const QString &stored)
     QString shown;
     switch (property) {
     case Property::Name:
-        shown = translated("ElementNames", text);
-        break;
+        // Stored names carry no blanks, nor do the shown ones.
+        return translated("ElementNames", stored);
     case Property::Mass:
     case Property::Electronegativity:
     case Property::Density:

@@ -17,9 +17,10 @@
 // language writes it ("EISEN" for 26 in German); the stored name in English.
 [[nodiscard]] QString shownElementName(int atomicNumber);
 
-// The stored text of property k as shown: padded with blanks to the stored
-// text's length where it comes out shorter, so a field looks as it always
-// did. Texts the catalogue has no word for are shown as stored.
+// The stored text of property k as shown: a padded field's text padded with
+// blanks to the stored length where it comes out shorter, so the field looks
+// as it always did; names stay unpadded. Texts the catalogue has no word
+// for are shown as stored.
 [[nodiscard]] QString shownPropertyText(int property, const QString &stored);
 
 // All sixteen, entry k - 1 for property k.
