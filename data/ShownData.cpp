@@ -9,46 +9,65 @@
 namespace {
 // The stored names, for the catalogue: each language writes its own (IUPAC's
 // forms: Natrium, Kalium, Wolfram; sodium, potassium, tungstène; sodio,
-// potasio, wolframio). The test of this unit holds the list to the table.
+// potasio, wolframio). Only lupdate reads the list; the suite of this unit
+// requires a translation of every stored name in every catalogue.
 [[maybe_unused]] constexpr const char *NameSources[ElementCount] = {
-    QT_TRANSLATE_NOOP("ElementNames", "HYDROGEN"), QT_TRANSLATE_NOOP("ElementNames", "HELIUM"), QT_TRANSLATE_NOOP("ElementNames", "LITHIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "BERYLLIUM"), QT_TRANSLATE_NOOP("ElementNames", "BORON"), QT_TRANSLATE_NOOP("ElementNames", "CARBON"),
-    QT_TRANSLATE_NOOP("ElementNames", "NITROGEN"), QT_TRANSLATE_NOOP("ElementNames", "OXYGEN"), QT_TRANSLATE_NOOP("ElementNames", "FLUORINE"),
-    QT_TRANSLATE_NOOP("ElementNames", "NEON"), QT_TRANSLATE_NOOP("ElementNames", "SODIUM"), QT_TRANSLATE_NOOP("ElementNames", "MAGNESIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "ALUMINUM"), QT_TRANSLATE_NOOP("ElementNames", "SILICON"), QT_TRANSLATE_NOOP("ElementNames", "PHOSPHORUS"),
-    QT_TRANSLATE_NOOP("ElementNames", "SULFUR"), QT_TRANSLATE_NOOP("ElementNames", "CHLORINE"), QT_TRANSLATE_NOOP("ElementNames", "ARGON"),
-    QT_TRANSLATE_NOOP("ElementNames", "POTASSIUM"), QT_TRANSLATE_NOOP("ElementNames", "CALCIUM"), QT_TRANSLATE_NOOP("ElementNames", "SKANDIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "TITANIUM"), QT_TRANSLATE_NOOP("ElementNames", "VANADIUM"), QT_TRANSLATE_NOOP("ElementNames", "CHROMIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "MANGANESE"), QT_TRANSLATE_NOOP("ElementNames", "IRON"), QT_TRANSLATE_NOOP("ElementNames", "COBALT"),
-    QT_TRANSLATE_NOOP("ElementNames", "NICKEL"), QT_TRANSLATE_NOOP("ElementNames", "COPPER"), QT_TRANSLATE_NOOP("ElementNames", "ZINC"),
-    QT_TRANSLATE_NOOP("ElementNames", "GALLIUM"), QT_TRANSLATE_NOOP("ElementNames", "GERMANIUM"), QT_TRANSLATE_NOOP("ElementNames", "ARSENIC"),
-    QT_TRANSLATE_NOOP("ElementNames", "SELENIUM"), QT_TRANSLATE_NOOP("ElementNames", "BROMINE"), QT_TRANSLATE_NOOP("ElementNames", "KRYPTON"),
-    QT_TRANSLATE_NOOP("ElementNames", "RUBIDIUM"), QT_TRANSLATE_NOOP("ElementNames", "STRONTIUM"), QT_TRANSLATE_NOOP("ElementNames", "YTTRIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "ZIRCONIUM"), QT_TRANSLATE_NOOP("ElementNames", "NIOBIUM"), QT_TRANSLATE_NOOP("ElementNames", "MOLYBDENUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "TECHNETIUM"), QT_TRANSLATE_NOOP("ElementNames", "RUTHENIUM"), QT_TRANSLATE_NOOP("ElementNames", "RHODIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "PALLADIUM"), QT_TRANSLATE_NOOP("ElementNames", "SILVER"), QT_TRANSLATE_NOOP("ElementNames", "CADMIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "INDIUM"), QT_TRANSLATE_NOOP("ElementNames", "TIN"), QT_TRANSLATE_NOOP("ElementNames", "ANTIMONY"),
-    QT_TRANSLATE_NOOP("ElementNames", "TELLURIUM"), QT_TRANSLATE_NOOP("ElementNames", "IODINE"), QT_TRANSLATE_NOOP("ElementNames", "XENON"),
-    QT_TRANSLATE_NOOP("ElementNames", "CESIUM"), QT_TRANSLATE_NOOP("ElementNames", "BARIUM"), QT_TRANSLATE_NOOP("ElementNames", "LANTHANUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "CERIUM"), QT_TRANSLATE_NOOP("ElementNames", "PRASEODYMIUM"), QT_TRANSLATE_NOOP("ElementNames", "NEODYMIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "PROMETHIUM"), QT_TRANSLATE_NOOP("ElementNames", "SAMARIUM"), QT_TRANSLATE_NOOP("ElementNames", "EUROPIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "GADOLINIUM"), QT_TRANSLATE_NOOP("ElementNames", "TERBIUM"), QT_TRANSLATE_NOOP("ElementNames", "DYSPROSIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "HOLMIUM"), QT_TRANSLATE_NOOP("ElementNames", "ERBIUM"), QT_TRANSLATE_NOOP("ElementNames", "THULIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "YTTERBIUM"), QT_TRANSLATE_NOOP("ElementNames", "LUTETIUM"), QT_TRANSLATE_NOOP("ElementNames", "HAFNIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "TANTALUM"), QT_TRANSLATE_NOOP("ElementNames", "TUNGSTEN"), QT_TRANSLATE_NOOP("ElementNames", "RHENIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "OSMIUM"), QT_TRANSLATE_NOOP("ElementNames", "IRIDIUM"), QT_TRANSLATE_NOOP("ElementNames", "PLATINUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "GOLD"), QT_TRANSLATE_NOOP("ElementNames", "MERCURY"), QT_TRANSLATE_NOOP("ElementNames", "THALLIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "LEAD"), QT_TRANSLATE_NOOP("ElementNames", "BISMUTH"), QT_TRANSLATE_NOOP("ElementNames", "POLONIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "ASTATINE"), QT_TRANSLATE_NOOP("ElementNames", "RADON"), QT_TRANSLATE_NOOP("ElementNames", "FRANCIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "RADIUM"), QT_TRANSLATE_NOOP("ElementNames", "ACTINIUM"), QT_TRANSLATE_NOOP("ElementNames", "THORIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "PROTACTINIUM"), QT_TRANSLATE_NOOP("ElementNames", "URANIUM"), QT_TRANSLATE_NOOP("ElementNames", "NEPTUNIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "PLUTONIUM"), QT_TRANSLATE_NOOP("ElementNames", "AMERICIUM"), QT_TRANSLATE_NOOP("ElementNames", "CURIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "BERKELLUM"), QT_TRANSLATE_NOOP("ElementNames", "CALIFORNIUM"), QT_TRANSLATE_NOOP("ElementNames", "EINSTEINIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "FERMIUM"), QT_TRANSLATE_NOOP("ElementNames", "MENDELEVIUM"), QT_TRANSLATE_NOOP("ElementNames", "NOBELLUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "LAWRENCIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILQUADIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILPENTIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "UNNILHEXIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILSEPTIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILOCTIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "UNNILENNIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNUNNILIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNUNUNIUM"),
-    QT_TRANSLATE_NOOP("ElementNames", "UNUNBIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "HYDROGEN"), QT_TRANSLATE_NOOP("ElementNames", "HELIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "LITHIUM"), QT_TRANSLATE_NOOP("ElementNames", "BERYLLIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "BORON"), QT_TRANSLATE_NOOP("ElementNames", "CARBON"),
+    QT_TRANSLATE_NOOP("ElementNames", "NITROGEN"), QT_TRANSLATE_NOOP("ElementNames", "OXYGEN"),
+    QT_TRANSLATE_NOOP("ElementNames", "FLUORINE"), QT_TRANSLATE_NOOP("ElementNames", "NEON"),
+    QT_TRANSLATE_NOOP("ElementNames", "SODIUM"), QT_TRANSLATE_NOOP("ElementNames", "MAGNESIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "ALUMINUM"), QT_TRANSLATE_NOOP("ElementNames", "SILICON"),
+    QT_TRANSLATE_NOOP("ElementNames", "PHOSPHORUS"), QT_TRANSLATE_NOOP("ElementNames", "SULFUR"),
+    QT_TRANSLATE_NOOP("ElementNames", "CHLORINE"), QT_TRANSLATE_NOOP("ElementNames", "ARGON"),
+    QT_TRANSLATE_NOOP("ElementNames", "POTASSIUM"), QT_TRANSLATE_NOOP("ElementNames", "CALCIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "SKANDIUM"), QT_TRANSLATE_NOOP("ElementNames", "TITANIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "VANADIUM"), QT_TRANSLATE_NOOP("ElementNames", "CHROMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "MANGANESE"), QT_TRANSLATE_NOOP("ElementNames", "IRON"),
+    QT_TRANSLATE_NOOP("ElementNames", "COBALT"), QT_TRANSLATE_NOOP("ElementNames", "NICKEL"),
+    QT_TRANSLATE_NOOP("ElementNames", "COPPER"), QT_TRANSLATE_NOOP("ElementNames", "ZINC"),
+    QT_TRANSLATE_NOOP("ElementNames", "GALLIUM"), QT_TRANSLATE_NOOP("ElementNames", "GERMANIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "ARSENIC"), QT_TRANSLATE_NOOP("ElementNames", "SELENIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "BROMINE"), QT_TRANSLATE_NOOP("ElementNames", "KRYPTON"),
+    QT_TRANSLATE_NOOP("ElementNames", "RUBIDIUM"), QT_TRANSLATE_NOOP("ElementNames", "STRONTIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "YTTRIUM"), QT_TRANSLATE_NOOP("ElementNames", "ZIRCONIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "NIOBIUM"), QT_TRANSLATE_NOOP("ElementNames", "MOLYBDENUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "TECHNETIUM"), QT_TRANSLATE_NOOP("ElementNames", "RUTHENIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "RHODIUM"), QT_TRANSLATE_NOOP("ElementNames", "PALLADIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "SILVER"), QT_TRANSLATE_NOOP("ElementNames", "CADMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "INDIUM"), QT_TRANSLATE_NOOP("ElementNames", "TIN"),
+    QT_TRANSLATE_NOOP("ElementNames", "ANTIMONY"), QT_TRANSLATE_NOOP("ElementNames", "TELLURIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "IODINE"), QT_TRANSLATE_NOOP("ElementNames", "XENON"),
+    QT_TRANSLATE_NOOP("ElementNames", "CESIUM"), QT_TRANSLATE_NOOP("ElementNames", "BARIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "LANTHANUM"), QT_TRANSLATE_NOOP("ElementNames", "CERIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "PRASEODYMIUM"), QT_TRANSLATE_NOOP("ElementNames", "NEODYMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "PROMETHIUM"), QT_TRANSLATE_NOOP("ElementNames", "SAMARIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "EUROPIUM"), QT_TRANSLATE_NOOP("ElementNames", "GADOLINIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "TERBIUM"), QT_TRANSLATE_NOOP("ElementNames", "DYSPROSIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "HOLMIUM"), QT_TRANSLATE_NOOP("ElementNames", "ERBIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "THULIUM"), QT_TRANSLATE_NOOP("ElementNames", "YTTERBIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "LUTETIUM"), QT_TRANSLATE_NOOP("ElementNames", "HAFNIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "TANTALUM"), QT_TRANSLATE_NOOP("ElementNames", "TUNGSTEN"),
+    QT_TRANSLATE_NOOP("ElementNames", "RHENIUM"), QT_TRANSLATE_NOOP("ElementNames", "OSMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "IRIDIUM"), QT_TRANSLATE_NOOP("ElementNames", "PLATINUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "GOLD"), QT_TRANSLATE_NOOP("ElementNames", "MERCURY"),
+    QT_TRANSLATE_NOOP("ElementNames", "THALLIUM"), QT_TRANSLATE_NOOP("ElementNames", "LEAD"),
+    QT_TRANSLATE_NOOP("ElementNames", "BISMUTH"), QT_TRANSLATE_NOOP("ElementNames", "POLONIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "ASTATINE"), QT_TRANSLATE_NOOP("ElementNames", "RADON"),
+    QT_TRANSLATE_NOOP("ElementNames", "FRANCIUM"), QT_TRANSLATE_NOOP("ElementNames", "RADIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "ACTINIUM"), QT_TRANSLATE_NOOP("ElementNames", "THORIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "PROTACTINIUM"), QT_TRANSLATE_NOOP("ElementNames", "URANIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "NEPTUNIUM"), QT_TRANSLATE_NOOP("ElementNames", "PLUTONIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "AMERICIUM"), QT_TRANSLATE_NOOP("ElementNames", "CURIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "BERKELLUM"), QT_TRANSLATE_NOOP("ElementNames", "CALIFORNIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "EINSTEINIUM"), QT_TRANSLATE_NOOP("ElementNames", "FERMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "MENDELEVIUM"), QT_TRANSLATE_NOOP("ElementNames", "NOBELLUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "LAWRENCIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILQUADIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "UNNILPENTIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILHEXIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "UNNILSEPTIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILOCTIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "UNNILENNIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNUNNILIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "UNUNUNIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNUNBIUM"),
 };
 
 struct TTodaysName
@@ -88,10 +107,10 @@ const TTodaysName *todays(int atomicNumber)
     return nullptr;
 }
 
-QString translated(const char *context, const QString &source, const char *comment = nullptr)
+QString translated(const char *context, const QString &source)
 {
     const QByteArray text = source.toUtf8();
-    return QCoreApplication::translate(context, text.constData(), comment);
+    return QCoreApplication::translate(context, text.constData());
 }
 
 // The catalogue's word for a stored phrase among phrases, or the text itself.
