@@ -100,6 +100,8 @@ void TestShownData::shownTexts_data()
     row("en", "year phrase", 6, Property::Year, QStringLiteral("ancient times"));
     row("en", "half-life", 1, Property::HalfLife, QStringLiteral("12.32 years              "));
     row("en", "mass", 26, Property::Mass, QStringLiteral("55.847"));
+    row("en", "teams", 104, Property::Discoverer,
+        QStringLiteral("Teams from Berkeley and Dubna                     "));
     row("en", "connector", 96, Property::Discoverer,
         QStringLiteral("G.T. Seaborg, R.A. James, A. Ghiorso and others   "));
 
@@ -121,6 +123,8 @@ void TestShownData::shownTexts_data()
     row("de", "missing value", 2, Property::Electronegativity, QStringLiteral("-  "));
     row("de", "and others", 100, Property::Discoverer,
         QStringLiteral("A. Ghiorso und andere                             "));
+    row("de", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3 Tage                "));
+    row("de", "half-life's unknown word stays", 101, Property::HalfLife, QStringLiteral("51,5 d                   "));
     row("de", "teams", 104, Property::Discoverer,
         QStringLiteral("Teams aus Berkeley und Dubna                      "));
     row("de", "initials keep their points", 1, Property::Discoverer,
@@ -150,6 +154,9 @@ void TestShownData::shownTexts_data()
     row("es", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32 años               "));
     row("es", "decimal comma", 34, Property::BoilingPoint, QStringLiteral("684,9   "));
     row("es", "crust content", 1, Property::CrustContent, QStringLiteral("0,9                       "));
+    row("es", "and others", 96, Property::Discoverer,
+        QStringLiteral("G.T. Seaborg, R.A. James, A. Ghiorso y otros      "));
+    row("es", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3 días                "));
     row("es", "teams", 108, Property::Discoverer,
         QStringLiteral("Equipos de Darmstadt                              "));
 }
