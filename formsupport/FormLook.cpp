@@ -22,6 +22,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // QDialog rejects on Escape by itself; these dialogs have no button for it.
@@ -320,6 +321,25 @@ void condenseToFit(QLabel *label)
     }
     label->resize(label->sizeHint());
 }
+
+// A label's height is its font's line; an accent on a capital (French "É")
+// may ink above it in some fonts (Arial at 11 pixels). Such a label grows
+// by as much above and below, so its centred text stays where it was and
+// every other label keeps its place.
+void makeRoomForAccents(QLabel *label)
+{
+    if (label->wordWrap() || (label->alignment() & Qt::AlignVertical_Mask) != Qt::AlignVCenter)
+        return;
+    const QFontMetricsF metrics(label->font());
+    const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+    const qreal baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+    const qreal inkTop = baseline + metrics.tightBoundingRect(text).top();
+    // Half a pixel rounds away when drawn.
+    if (inkTop >= -0.5)
+        return;
+    const int more = int(std::ceil(-inkTop - 0.5));
+    label->setGeometry(label->geometry().adjusted(0, -more, 0, more));
+}
 } // namespace
 
 void fitLabelsToText(QWidget *root, const QLabel *keep)
@@ -331,7 +351,9 @@ void fitLabelsToText(QWidget *root, const QLabel *keep)
     }
     // Once every label has its size, as their neighbours see them.
     for (QLabel *label : labels) {
-        if (label != keep && !label->text().isEmpty())
+        if (label != keep && !label->text().isEmpty()) {
             condenseToFit(label);
+            makeRoomForAccents(label);
+        }
     }
 }
