@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -68,6 +70,33 @@ constexpr int FormPixelSize = 11;
 constexpr qreal FrameGap = 2;
 } // namespace
 
+namespace {
+#ifndef Q_OS_WIN
+// The layouts' own font where it is installed, else the first of its stand-ins
+// that is, looked up once. Asked for by a name that is not installed, Qt has
+// fontconfig sort every font as a fallback before it takes the substitution,
+// which cost start-up a tenth of its time; a name that is there matches at once.
+QString formFamily()
+{
+    const QString classic = QStringLiteral("MS Sans Serif");
+    static QString family;
+    if (family.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        family = classic; // none installed: Qt's own choice, as before
+        // The list of installed families rather than hasFamily(), which has
+        // fontconfig resolve the name as an alias first.
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate : QStringList{classic} + QFont::substitutes(classic)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
+                family = candidate;
+                break;
+            }
+        }
+    }
+    return family.isEmpty() ? classic : family;
+}
+#endif
+} // namespace
+
 QFont formFont()
 {
     preferCloseRelatives();
@@ -76,8 +105,8 @@ QFont formFont()
     // Tahoma for a Wine without the Liberation fonts.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma")});
 #else
-    // The layouts' own font by name; its stand-in comes from the substitutions.
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    // The layouts' own font by name, or its stand-in (see preferCloseRelatives).
+    font.setFamilies({formFamily()});
 #endif
     font.setPixelSize(FormPixelSize);
     return font;

@@ -157,7 +157,11 @@ private slots:
 
 void TestTranslatedWindows::languagesAreCompiledIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr"}));
+    // Every language of the build's list, and no other (as the catalogues are
+    // listed: by name).
+    QStringList expected = QStringLiteral(ORVANTIS_LANGUAGES).split(QLatin1Char(';'));
+    expected.sort();
+    QCOMPARE(translatedLanguages(), expected);
     const auto english = qScopeGuard([] { useLanguage(QStringLiteral("en")); });
     for (const QString &language : translatedLanguages())
         QVERIFY2(useLanguage(language), qPrintable(QStringLiteral("no Qt catalogue for ") + language));
