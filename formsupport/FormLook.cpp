@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -22,6 +24,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // QDialog rejects on Escape by itself; these dialogs have no button for it.
@@ -67,6 +70,33 @@ constexpr int FormPixelSize = 11;
 constexpr qreal FrameGap = 2;
 } // namespace
 
+namespace {
+#ifndef Q_OS_WIN
+// The layouts' own font where it is installed, else the first of its stand-ins
+// that is, looked up once. Asked for by a name that is not installed, Qt has
+// fontconfig sort every font as a fallback before it takes the substitution,
+// which cost start-up a tenth of its time; a name that is there matches at once.
+QString formFamily()
+{
+    const QString classic = QStringLiteral("MS Sans Serif");
+    static QString family;
+    if (family.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        family = classic; // none installed: Qt's own choice, as before
+        // The list of installed families rather than hasFamily(), which has
+        // fontconfig resolve the name as an alias first.
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate : QStringList{classic} + QFont::substitutes(classic)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
+                family = candidate;
+                break;
+            }
+        }
+    }
+    return family.isEmpty() ? classic : family;
+}
+#endif
+} // namespace
+
 QFont formFont()
 {
     preferCloseRelatives();
@@ -75,8 +105,8 @@ QFont formFont()
     // Tahoma for a Wine without the Liberation fonts.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma")});
 #else
-    // The layouts' own font by name; its stand-in comes from the substitutions.
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    // The layouts' own font by name, or its stand-in (see preferCloseRelatives).
+    font.setFamilies({formFamily()});
 #endif
     font.setPixelSize(FormPixelSize);
     return font;
@@ -320,6 +350,25 @@ void condenseToFit(QLabel *label)
     }
     label->resize(label->sizeHint());
 }
+
+// A label's height is its font's line; an accent on a capital (French "É")
+// may ink above it in some fonts (Arial at 11 pixels). Such a label grows
+// by as much above and below, so its centred text stays where it was and
+// every other label keeps its place.
+void makeRoomForAccents(QLabel *label)
+{
+    if (label->wordWrap() || (label->alignment() & Qt::AlignVertical_Mask) != Qt::AlignVCenter)
+        return;
+    const QFontMetricsF metrics(label->font());
+    const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+    const qreal baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+    const qreal inkTop = baseline + metrics.tightBoundingRect(text).top();
+    // Half a pixel rounds away when drawn.
+    if (inkTop >= -0.5)
+        return;
+    const int more = int(std::ceil(-inkTop - 0.5));
+    label->setGeometry(label->geometry().adjusted(0, -more, 0, more));
+}
 } // namespace
 
 void fitLabelsToText(QWidget *root, const QLabel *keep)
@@ -331,7 +380,9 @@ void fitLabelsToText(QWidget *root, const QLabel *keep)
     }
     // Once every label has its size, as their neighbours see them.
     for (QLabel *label : labels) {
-        if (label != keep && !label->text().isEmpty())
+        if (label != keep && !label->text().isEmpty()) {
             condenseToFit(label);
+            makeRoomForAccents(label);
+        }
     }
 }

@@ -272,14 +272,14 @@ void TMain::SearchbyAtomicNumber1Click()
 
 namespace {
 template <typename Dialog>
-void searchByText(TMain *main, Dialog *&global, int property)
+void searchByText(TMain *main, Dialog *&global, int (*find)(const QString &))
 {
     auto dialog = std::make_unique<Dialog>();
     if (runModal(global, dialog) != QDialog::Accepted)
         return;
     const QString text = dialog->text();
     dialog.reset();
-    if (const int n = findElement(text, property))
+    if (const int n = find(text))
         main->DisplayElement(n);
     else
         showErrorMessage(TMain::tr("The element could not be found!"));
@@ -288,12 +288,12 @@ void searchByText(TMain *main, Dialog *&global, int property)
 
 void TMain::Searchby1Click()
 {
-    runHandler([this] { searchByText(this, SrchName, Property::Name); });
+    runHandler([this] { searchByText(this, SrchName, findElementByName); });
 }
 
 void TMain::SearchbySymbol1Click()
 {
-    runHandler([this] { searchByText(this, SrchSymbol, Property::Symbol); });
+    runHandler([this] { searchByText(this, SrchSymbol, findElementBySymbol); });
 }
 
 void TMain::About1Click()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/UInfo.h"
 
+#include "data/ShownData.h"
 #include "dialogs/core/ClipboardTexts.h"
 #include "formsupport/CopyCommands.h"
 #include "formsupport/FormLook.h"
@@ -117,9 +118,14 @@ void TEInfo::showProperties(const TByProperty<QString> &texts)
         {Property::BoilingPoint, ui.BoilingEdit},
         {Property::CrustContent, ui.CrustEdit},
     };
+    const TByProperty<QString> shown = shownPropertyTexts(texts);
     for (const auto &[property, field] : fields) {
-        field->setText(texts[propertyIndex(property)]);
+        field->setText(shown[propertyIndex(property)]);
         field->setCursorPosition(0); // show the start, not the trailing blanks
+        // The labels carry no unit; the value's tooltip and description do.
+        const QString withUnit = valueWithUnit(property, field->text());
+        field->setToolTip(withUnit);
+        field->setAccessibleDescription(withUnit);
     }
-    ui.DiscovererMemo->setPlainText(texts[propertyIndex(Property::Discoverer)]);
+    ui.DiscovererMemo->setPlainText(shown[propertyIndex(Property::Discoverer)]);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/UInfo2.h"
 
+#include "data/ShownData.h"
 #include "dialogs/core/ClipboardTexts.h"
 #include "dialogs/core/ElectronViews.h"
 #include "formsupport/CopyCommands.h"
@@ -369,7 +370,12 @@ void TEInfo2::FormActivate()
         // elsewhere shows as the default would, by the same rule.
         const int property = propertyForRow(Order[propertyIndex(i)], i);
         ui.StringGrid1->item(i - 1, 0)->setText(propertyCaption(property));
-        ui.StringGrid1->item(i - 1, 1)->setText(Props[propertyIndex(property)]);
+        QTableWidgetItem *value = ui.StringGrid1->item(i - 1, 1);
+        value->setText(shownPropertyText(property, Props[propertyIndex(property)]));
+        // The captions carry no unit; the value's tooltip and description do.
+        const QString withUnit = valueWithUnit(property, value->text());
+        value->setToolTip(withUnit);
+        value->setData(Qt::AccessibleDescriptionRole, withUnit);
     }
 
     const TConfigurationLine line = configurationLine(Occupancy);
