@@ -376,6 +376,7 @@ void TestAccessibility::normalDialogViewsSayWhatTheyShow()
     QCOMPARE(accessibleDescription(ui.Edit1), QStringLiteral("2 electrons, paired"));
     QCOMPARE(accessibleDescription(ui.Edit2), QStringLiteral("empty"));
     QCOMPARE(accessibleDescription(ui.GroupBox4), QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
+    QCOMPARE(accessibleName(ui.GroupBox4), QStringLiteral("Orbital box diagram: 4s: 2 of 2; 4p: 0 of 6"));
     QCOMPARE(accessibleName(ui.LSymbol), QStringLiteral("Fe with 2 dots"));
 
     // A current row from the start, unselected, which the grid's focus reaches.

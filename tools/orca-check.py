@@ -179,7 +179,8 @@ def check(speech):
     keys("Tab")
     speech.expect("Tab: the valence level with its caption", "Valence energy level: 4")
     keys("Tab", "Tab", "Tab")
-    speech.expect("Tab: the s box's filling", "4s box", "2 electrons, paired")
+    speech.expect("Tab: the diagram's summary and the s box's filling", "4s: 2 of 2; 4p: 0 of 6", "4s box",
+                  "2 electrons, paired")
     keys("Tab")
     speech.expect("Tab: an empty p box", "4p box 1", "empty")
     keys("Tab", "Tab", "Tab")

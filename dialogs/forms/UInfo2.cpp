@@ -212,7 +212,11 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
         boxes[i]->setAccessibleName(TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setAccessibleDescription(orbitalBoxDescription(view.boxes[i]));
-    ui.GroupBox4->setAccessibleDescription(orbitalDiagramSummary(view));
+    // The summary goes into the box's name as well: a screen reader speaks the
+    // name of the group the focus enters, not its description.
+    const QString summary = orbitalDiagramSummary(view);
+    ui.GroupBox4->setAccessibleName(ui.GroupBox4->title() + QLatin1Char(' ') + summary);
+    ui.GroupBox4->setAccessibleDescription(summary);
 
     ui.LSymbol->setText(symbol);
     // Centred in its layout width however long the symbol is.
