@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChartCells</name>
+    <message>
+        <source>metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>Nichtmetall</translation>
+    </message>
+    <message>
+        <source>semi-metal</source>
+        <translation>Halbmetall</translation>
+    </message>
+    <message>
+        <source>%1, period %2, lanthanides</source>
+        <translation>%1, Periode %2, Lanthanoide</translation>
+    </message>
+    <message>
+        <source>%1, period %2, actinides</source>
+        <translation>%1, Periode %2, Actinoide</translation>
+    </message>
+    <message>
+        <source>%1, period %2, group %3</source>
+        <translation>%1, Periode %2, Gruppe %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartNavigation</name>
     <message>
         <source>%1, today %2 (%3)</source>
         <translation>%1, heute %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ElectronViews</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <translation>1 Elektron</translation>
+    </message>
+    <message>
+        <source>2 electrons, paired</source>
+        <translation>2 Elektronen, gepaart</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
     </message>
 </context>
 <context>
@@ -895,10 +941,6 @@
         <translation>%1-Kästchen %2</translation>
     </message>
     <message>
-        <source>Electron dot diagram</source>
-        <translation>Lewis-Schreibweise</translation>
-    </message>
-    <message>
         <source>%1 with %2 dot</source>
         <translation>%1 mit %2 Punkt</translation>
     </message>
@@ -1063,6 +1105,10 @@
     <message>
         <source>Nothing has been selected to move!</source>
         <translation>Es ist nichts zum Verschieben ausgewählt!</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 von %3</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChartCells</name>
+    <message>
+        <source>metal</source>
+        <translation>metal</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>no metal</translation>
+    </message>
+    <message>
+        <source>semi-metal</source>
+        <translation>semimetal</translation>
+    </message>
+    <message>
+        <source>%1, period %2, lanthanides</source>
+        <translation>%1, periodo %2, lantánidos</translation>
+    </message>
+    <message>
+        <source>%1, period %2, actinides</source>
+        <translation>%1, periodo %2, actínidos</translation>
+    </message>
+    <message>
+        <source>%1, period %2, group %3</source>
+        <translation>%1, periodo %2, grupo %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartNavigation</name>
     <message>
         <source>%1, today %2 (%3)</source>
         <translation>%1, hoy %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ElectronViews</name>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <translation>1 electrón</translation>
+    </message>
+    <message>
+        <source>2 electrons, paired</source>
+        <translation>2 electrones, apareados</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
     </message>
 </context>
 <context>
@@ -895,10 +941,6 @@
         <translation>Casilla %1 n.º %2</translation>
     </message>
     <message>
-        <source>Electron dot diagram</source>
-        <translation>Estructura de Lewis</translation>
-    </message>
-    <message>
         <source>%1 with %2 dot</source>
         <translation>%1 con %2 punto</translation>
     </message>
@@ -1063,6 +1105,10 @@
     <message>
         <source>Nothing has been selected to move!</source>
         <translation>¡No se ha seleccionado nada para mover!</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 de %3</translation>
     </message>
 </context>
 <context>

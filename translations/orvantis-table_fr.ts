@@ -2,10 +2,56 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChartCells</name>
+    <message>
+        <source>metal</source>
+        <translation>métal</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>non-métal</translation>
+    </message>
+    <message>
+        <source>semi-metal</source>
+        <translation>métalloïde</translation>
+    </message>
+    <message>
+        <source>%1, period %2, lanthanides</source>
+        <translation>%1, période %2, lanthanides</translation>
+    </message>
+    <message>
+        <source>%1, period %2, actinides</source>
+        <translation>%1, période %2, actinides</translation>
+    </message>
+    <message>
+        <source>%1, period %2, group %3</source>
+        <translation>%1, période %2, groupe %3</translation>
+    </message>
+</context>
+<context>
     <name>ChartNavigation</name>
     <message>
         <source>%1, today %2 (%3)</source>
         <translation>%1, aujourd’hui %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ElectronViews</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <translation>1 électron</translation>
+    </message>
+    <message>
+        <source>2 electrons, paired</source>
+        <translation>2 électrons, appariés</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1 : %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -895,10 +941,6 @@
         <translation>Case %1 n°&#xa0;%2</translation>
     </message>
     <message>
-        <source>Electron dot diagram</source>
-        <translation>Représentation de Lewis</translation>
-    </message>
-    <message>
         <source>%1 with %2 dot</source>
         <translation>%1 avec %2 point</translation>
     </message>
@@ -1063,6 +1105,10 @@
     <message>
         <source>Nothing has been selected to move!</source>
         <translation>Aucune propriété à déplacer n’est sélectionnée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 sur %3</translation>
     </message>
 </context>
 <context>

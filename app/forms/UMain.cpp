@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/forms/UMain.h"
 
+#include "app/core/ChartNavigation.h"
 #include "app/core/ElementSearch.h"
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
@@ -236,6 +237,8 @@ void TMain::DisplayElement(int atomicNumber)
     if (readDisplayDialogKind(*store) == SimplifiedDialogKind) {
         auto dialog = std::make_unique<TEInfo>();
         dialog->showProperties(propertyTexts(atomicNumber));
+        // Heard as the dialog opens, as the chart names the element.
+        dialog->setAccessibleDescription(elementLabel(atomicNumber));
         store.reset();
         runModal(EInfo, dialog);
         return;
@@ -245,6 +248,8 @@ void TMain::DisplayElement(int atomicNumber)
     dialog->Props = propertyTexts(atomicNumber);
     dialog->Order = readPropertyOrder(*store);
     dialog->Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
+    dialog->setAccessibleDescription(elementLabel(atomicNumber));
+    dialog->ui.StringGrid1->setAccessibleDescription(elementLabel(atomicNumber));
     store.reset();
     runModal(EInfo2, dialog);
 }

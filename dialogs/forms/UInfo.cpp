@@ -94,6 +94,8 @@ TEInfo::TEInfo(QWidget *parent)
     fitLabelsToText(this);
     setFixedSize(566, 405);
     prepareCopy(this);
+    // The memo stays editable; Tab and Shift+Tab move on, as in every other field.
+    ui.DiscovererMemo->setTabChangesFocus(true);
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 

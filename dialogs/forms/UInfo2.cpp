@@ -9,6 +9,7 @@
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QImage>
@@ -16,6 +17,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 TEInfo2 *EInfo2 = nullptr;
 
@@ -43,6 +46,8 @@ void prepareGrid(QTableWidget *grid)
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the next view; the arrow keys move within it.
+    grid->setTabKeyNavigation(false);
     grid->setWordWrap(false);
     // Stored texts carry trailing blanks; eliding would count them as text.
     grid->setTextElideMode(Qt::ElideNone);
@@ -50,6 +55,9 @@ void prepareGrid(QTableWidget *grid)
         for (int column = 0; column < 2; ++column)
             grid->setItem(row, column, new QTableWidgetItem);
     }
+    // A current row from the start, unselected, so the focus arriving at the
+    // grid lands on a row a screen reader reads.
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 QFont pixelFont(const QString &family, int pixelSize, QFont::StyleHint hint = QFont::AnyStyle)
@@ -72,6 +80,26 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
     // The memo is two rows high; the default margin would push the lower row
     // out of sight.
     ui.Memo1->document()->setDocumentMargin(1);
+    // Read-only, with a caret the arrow keys move, so its two rows can be
+    // read character by character.
+    ui.Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    // The valence figures and the dot diagram are labels; they take the focus
+    // by Tab like the other views, each figure named by its caption.
+    const std::pair<QLabel *, QLabel *> figures[] = {
+        {ui.Label1, ui.VELev}, {ui.Label2, ui.VOrb}, {ui.Label3, ui.VENo}};
+    for (const auto &[caption, figure] : figures)
+        caption->setBuddy(figure);
+    for (QLabel *label : {ui.VELev, ui.VOrb, ui.VENo, ui.LSymbol}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::StrongFocus);
+    }
+    // Views in the order they are read: the list, the configuration, the
+    // valence figures, the boxes, the dot diagram; then OK.
+    QWidget *const order[] = {ui.StringGrid1, ui.Memo1, ui.VELev, ui.VOrb, ui.VENo, ui.Edit1,
+                              ui.Edit2, ui.Edit3, ui.Edit4, ui.LSymbol, ui.OKButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     // The arrows are Unicode characters, in a font that draws them as high
     // as the dialog's capitals.
@@ -177,10 +205,18 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     const std::array<QLineEdit *, OrbitalBoxCount> boxes = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(view.boxes[i]);
-    // The boxes have no label of their own to be named by.
+    // The boxes have no label of their own to be named by; each says what it
+    // holds, and the diagram sums them up.
     ui.Edit1->setAccessibleName(TEInfo2::tr("%1 box").arg(view.sLabel));
     for (std::size_t i = 1; i < boxes.size(); ++i)
         boxes[i]->setAccessibleName(TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setAccessibleDescription(orbitalBoxDescription(view.boxes[i]));
+    // The summary goes into the box's name as well: a screen reader speaks the
+    // name of the group the focus enters, not its description.
+    const QString summary = orbitalDiagramSummary(view);
+    ui.GroupBox4->setAccessibleName(ui.GroupBox4->title() + QLatin1Char(' ') + summary);
+    ui.GroupBox4->setAccessibleDescription(summary);
 
     ui.LSymbol->setText(symbol);
     // Centred in its layout width however long the symbol is.
@@ -195,11 +231,47 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     for (int i = 0; i < view.dots && i < int(dots.size()); ++i)
         dots[std::size_t(i)]->show();
     // The dots are pictures; a screen reader hears what they show.
-    ui.LSymbol->setAccessibleName(TEInfo2::tr("Electron dot diagram"));
-    ui.LSymbol->setAccessibleDescription(
-        (view.dots == 1 ? TEInfo2::tr("%1 with %2 dot") : TEInfo2::tr("%1 with %2 dots"))
-            .arg(symbol, QString::number(view.dots)));
+    // Its group box already says it is the electron dot diagram.
+    const QString dotted = (view.dots == 1 ? TEInfo2::tr("%1 with %2 dot") : TEInfo2::tr("%1 with %2 dots"))
+                               .arg(symbol, QString::number(view.dots));
+    ui.LSymbol->setAccessibleName(dotted);
+    ui.LSymbol->setAccessibleDescription(dotted);
 }
+
+// Qt reports the grid itself as focused after its current cell; the cell's
+// report has to come last to be the one a screen reader speaks.
+class TCurrentCellFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *grid = static_cast<QTableWidget *>(watched);
+            QMetaObject::invokeMethod(grid, [grid] { runHandler([grid] { announceCurrentCell(grid); }); },
+                                      Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void announceCurrentCell(QTableWidget *grid)
+    {
+        const QModelIndex current = grid->currentIndex();
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        if (!grid->hasFocus() || !current.isValid() || !table || !table->tableInterface())
+            return;
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
+        const int index = cell ? table->indexOfChild(cell) : -1;
+        if (index < 0)
+            return;
+        QAccessibleEvent focus(grid, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
+};
 
 // The rows as the grid shows them, captions and texts.
 QList<TCaptionedText> shownRows(const QTableWidget *grid)
@@ -287,6 +359,7 @@ TEInfo2::TEInfo2(QWidget *parent)
     ui.StringGrid1->setItemDelegate(new TFittedTextDelegate(ui.StringGrid1));
     prepareElectronViews(ui);
     prepareRowCopy(ui.StringGrid1);
+    ui.StringGrid1->installEventFilter(new TCurrentCellFocus(ui.StringGrid1));
     prepareConfigurationCopy(this, ui.Memo1);
     // Named for assistive technology after their group boxes.
     ui.StringGrid1->setAccessibleName(tr("List of properties"));
@@ -311,6 +384,8 @@ void TEInfo2::FormActivate()
 
     const TConfigurationLine line = configurationLine(Occupancy);
     showConfiguration(ui, line);
+    // The two rows read as one line, each count beside its subshell.
+    ui.Memo1->setAccessibleDescription(configurationText(Occupancy));
     // A row with no electron in the written subshells has no valence shell;
     // the built-in table has none.
     if (line.valenceSubshell >= 1)
