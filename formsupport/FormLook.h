@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
-#include <Qt>
 
 class QDialog;
 class QLabel;
@@ -38,10 +36,3 @@ void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 // would run into the control to its right (closer than a blank to another
 // text, or two pixels to a frame) gets its font condensed until it fits.
 void fitLabelsToText(QWidget *root, const QLabel *keep = nullptr);
-
-// The flags a dialog's native window needs on this platform. X11 window
-// managers tie a close box to the close function, which Qt withholds from a
-// title bar without buttons; a manager that draws a close box anyway could
-// then not close the window. There the native window allows closing while the
-// dialog still asks for no buttons.
-[[nodiscard]] Qt::WindowFlags nativeDialogFlags(Qt::WindowFlags flags, const QString &platform);
