@@ -15,12 +15,14 @@
 #include "FormTestSupport.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -48,6 +50,12 @@ private:
 };
 
 namespace {
+// Whether a letter of text reaches below the line, towards the lower dots.
+bool hasDescender(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return QStringLiteral("gjpqy").contains(c); });
+}
+
 // A normal dialog for element a, shown and filled.
 std::unique_ptr<TEInfo2> shownNormalDialog(int atomicNumber)
 {
@@ -197,15 +205,20 @@ void TestReadability::cellsTooWideOfferTheirWholeText()
 void TestReadability::symbolWholeBetweenTheDots_data()
 {
     QTest::addColumn<int>("atomicNumber");
-    for (int a : {1, 12, 26, 46, 103})
-        QTest::addRow("%s", qPrintable(propertyText(a, Property::Symbol))) << a;
-    for (int a = 104; a <= ElementCount; ++a)
-        QTest::addRow("%s", qPrintable(propertyText(a, Property::Symbol))) << a;
+    // The layout's 27 pixels, which every symbol of one or two letters keeps
+    // unless a letter would touch a dot: a fault that drew them all smaller
+    // would still leave them clear of the dots.
+    QTest::addColumn<bool>("fullSize");
+    for (int a = 1; a <= ElementCount; ++a) {
+        const QString symbol = propertyText(a, Property::Symbol);
+        QTest::addRow("%d %s", a, qPrintable(symbol)) << a << (symbol.size() < 3 && !hasDescender(symbol));
+    }
 }
 
 void TestReadability::symbolWholeBetweenTheDots()
 {
     QFETCH(int, atomicNumber);
+    QFETCH(bool, fullSize);
     auto dialog = shownNormalDialog(atomicNumber);
     QVERIFY(dialog);
     auto &ui = dialog->ui;
@@ -214,6 +227,12 @@ void TestReadability::symbolWholeBetweenTheDots()
     // The label keeps its place, so its centre stays where the dots expect it.
     QCOMPARE(ui.LSymbol->geometry(), QRect(72, 32, 33, 31));
     QVERIFY(QFontMetricsF(ui.LSymbol->font()).horizontalAdvance(symbol) <= ui.LSymbol->width());
+    // Shrunk only as far as it must be, and never to a size too small to read.
+    const int size = QFontInfo(ui.LSymbol->font()).pixelSize();
+    qInfo("%s at %d px", qPrintable(symbol), size);
+    if (fullSize)
+        QCOMPARE(size, 27);
+    QVERIFY2(size >= 16, qPrintable(QStringLiteral("%1 at %2 px").arg(symbol).arg(size)));
 
     // Every dot place at once, so no element's count can hide a collision:
     // the box with the letters alone, with the dots alone and with neither.
@@ -224,13 +243,17 @@ void TestReadability::symbolWholeBetweenTheDots()
             dot->setVisible(marks);
         return grabInk(ui.GroupBox5);
     };
+    // The letters from a label grown on every side about the same centre, so
+    // that whatever would leave the label shows.
+    ui.LSymbol->setGeometry(ui.LSymbol->geometry().adjusted(-10, -10, 10, 10));
     const TInk letters = grabWith(true, false);
+    ui.LSymbol->setGeometry(72, 32, 33, 31);
     const TInk marks = grabWith(false, true);
     const TInk ground = grabWith(false, false);
     auto letterAt = [&](int x, int y) { return letters.at(x, y) && !ground.at(x, y); };
     auto dotAt = [&](int x, int y) { return marks.at(x, y) && !ground.at(x, y); };
 
-    // The letters lie whole inside the label: no ink on its edge columns.
+    // The letters lie whole inside the label, which would cut off the rest.
     const qreal ratio = letters.ratio;
     const QRect label(QPoint(int(std::ceil(72 * ratio)), int(std::ceil(32 * ratio))),
                       QPoint(int(105 * ratio) - 1, int(63 * ratio) - 1));
@@ -243,7 +266,7 @@ void TestReadability::symbolWholeBetweenTheDots()
         }
     }
     QVERIFY(!letterBox.isNull());
-    QVERIFY2(label.adjusted(1, 0, -1, 0).contains(letterBox),
+    QVERIFY2(label.contains(letterBox),
              qPrintable(QStringLiteral("letters at %1..%2, label %3..%4").arg(letterBox.left())
                             .arg(letterBox.right()).arg(label.left()).arg(label.right())));
 

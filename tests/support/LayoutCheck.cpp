@@ -36,6 +36,8 @@ namespace {
 // Clear pixels a text's ink keeps from a framed control: touching would read
 // as running into it.
 constexpr qreal FrameGap = 2;
+// Clear pixels between a dot of the electron dot diagram and its symbol.
+constexpr qreal DotGap = 1;
 // Rounding slack for sizes computed in fractions of a pixel.
 constexpr qreal Slack = 0.01;
 // Where device pixels round logical ones, by up to half a pixel.
@@ -603,6 +605,18 @@ private:
         }
     }
 
+    // The electron dot diagram draws its dots close about the symbol, as
+    // one picture: there a dot must only keep clear of the letters
+    // (tst_readability checks that by pixels).
+    static bool dotAndItsSymbol(const TPainted &a, const TPainted &b)
+    {
+        const auto isSymbol = [](const TPainted &p) { return p.widget->objectName() == QLatin1String("LSymbol"); };
+        const auto isDot = [](const TPainted &p) {
+            return p.mark && p.widget->objectName().startsWith(QLatin1String("Dot"));
+        };
+        return (isSymbol(a) && isDot(b)) || (isSymbol(b) && isDot(a));
+    }
+
     void checkOverlaps()
     {
         for (qsizetype i = 0; i < m_painted.size(); ++i) {
@@ -613,7 +627,8 @@ private:
                     continue;
                 const bool aText = a.textGap > 0;
                 const bool bText = b.textGap > 0;
-                const qreal gap = aText && bText                         ? std::min(a.textGap, b.textGap)
+                const qreal gap = dotAndItsSymbol(a, b)                 ? DotGap
+                                : aText && bText                         ? std::min(a.textGap, b.textGap)
                                 : aText || bText || a.mark || b.mark ? FrameGap
                                                                      : 0;
                 const qreal vertical = gap > 0 ? 1 : 0;
