@@ -19,6 +19,8 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTableWidget>
+#include <QStyleOptionViewItem>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
@@ -37,6 +39,7 @@ private slots:
     void fittedText();
     void cellsTooWideOfferTheirWholeText_data();
     void cellsTooWideOfferTheirWholeText();
+    void captionsAreNotSqueezedPastNinetyPercent();
     void symbolWholeBetweenTheDots_data();
     void symbolWholeBetweenTheDots();
     void arrowsAsHighAsCapitals_data();
@@ -50,6 +53,22 @@ private:
 };
 
 namespace {
+// How wide text is in the form font condensed to stretch per cent.
+qreal widthAtStretch(const QString &text, int stretch, QFont font = formFont())
+{
+    font.setStretch(stretch);
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// The narrowest stretch, in per cent, at which text fits room in font.
+int neededStretch(const QString &text, const QFont &font, qreal room)
+{
+    int stretch = 100;
+    while (stretch > 50 && widthAtStretch(text, stretch, font) > room)
+        --stretch;
+    return stretch;
+}
+
 // Whether a letter of text reaches below the line, towards the lower dots.
 bool hasDescender(const QString &text)
 {
@@ -134,6 +153,10 @@ void TestReadability::fittedText_data()
     QTest::newRow("trailing blanks do not count") << caption + QStringLiteral("      ") << width + 1 << true << false;
     QTest::newRow("a few pixels over: condensed") << caption << width - 4 << true << true;
     QTest::newRow("far too wide: cut short") << caption << width / 2 << false << false;
+    // Condensing stops at 90 %: what fits at 91 % is condensed, what needs
+    // 86 % is cut short rather than squeezed further.
+    QTest::newRow("fits at 91 %: condensed") << caption << widthAtStretch(caption, 91) << true << true;
+    QTest::newRow("needs 86 %: cut short") << caption << widthAtStretch(caption, 86) << false << false;
 }
 
 void TestReadability::fittedText()
@@ -155,6 +178,8 @@ void TestReadability::fittedText()
     }
     const qreal drawn = QFontMetricsF(fitted.font).horizontalAdvance(fitted.shown.trimmed());
     QVERIFY2(drawn <= room, qPrintable(QStringLiteral("%1 in %2").arg(drawn).arg(room)));
+    if (condensed)
+        QVERIFY2(fitted.font.stretch() >= 90, qPrintable(QString::number(fitted.font.stretch())));
 }
 
 void TestReadability::cellsTooWideOfferTheirWholeText_data()
@@ -200,6 +225,62 @@ void TestReadability::cellsTooWideOfferTheirWholeText()
     QAccessibleInterface *reader = table->tableInterface()->cellAt(row, column);
     QVERIFY(reader);
     QCOMPARE(reader->text(QAccessible::Name), stored);
+}
+
+void TestReadability::captionsAreNotSqueezedPastNinetyPercent()
+{
+    auto dialog = shownNormalDialog(1);
+    QVERIFY(dialog);
+    QTableWidget *grid = dialog->ui.StringGrid1;
+    auto *delegate = qobject_cast<TFittedTextDelegate *>(grid->itemDelegate());
+    QVERIFY(delegate);
+    QTableWidgetItem *item = grid->item(0, 0);
+
+    // The room the style leaves for the caption column's text, with the
+    // options a view gives its items.
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.widget = grid;
+    option.font = grid->font();
+    option.rect = grid->visualItemRect(item);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    const int icon = grid->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid);
+    option.decorationSize = QSize(icon, icon);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // The style sizes the text's place to the text, up to the cell: a text
+    // longer than any gives the whole room.
+    option.text = QString(200, QLatin1Char('x'));
+    const QRect place = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
+    const qreal room = place.width() - 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+
+    // A caption that would fit only at 86 %: the longest caption, lengthened
+    // letter by letter until it needs that.
+    QString caption = propertyCaption(Property::HalfLife);
+    const QString more = QStringLiteral(" of the element in years iiiiiiiiiiiiiiii");
+    for (qsizetype i = 0; i < more.size() && neededStretch(caption, grid->font(), room) > 86; ++i)
+        caption += more[i];
+    QCOMPARE(neededStretch(caption, grid->font(), room), 86);
+
+    item->setText(caption);
+    const QModelIndex index = grid->model()->index(0, 0);
+    const TFittedText fitted = delegate->cellText(option, index);
+    QVERIFY2(!fitted.whole, qPrintable(QStringLiteral("drawn whole at %1 %").arg(fitted.font.stretch())));
+    QVERIFY(fitted.shown.endsWith(QChar(0x2026)));
+
+    // Its whole text as tooltip, and to a screen reader.
+    const QRect cell = grid->visualItemRect(item);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(grid->viewport(), &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    QCOMPARE(tip, caption);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface *reader = table->tableInterface()->cellAt(0, 0);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), caption);
 }
 
 void TestReadability::symbolWholeBetweenTheDots_data()
