@@ -5,6 +5,7 @@
 #include "formsupport/CopyCommands.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 
 #include <QMenu>
 
@@ -92,6 +93,7 @@ TEInfo::TEInfo(QWidget *parent)
     prepareDialog(this);
     fitLabelsToText(this);
     setFixedSize(566, 405);
+    centreOnScreenWhenShown(this);
     prepareCopy(this);
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

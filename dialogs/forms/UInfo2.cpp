@@ -7,6 +7,7 @@
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -316,6 +317,7 @@ TEInfo2::TEInfo2(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     fitLabelsToText(ui.GroupBox3);
     setFixedSize(565, 371);
+    centreOnScreenWhenShown(this);
     prepareGrid(ui.StringGrid1);
     // A caption or text too wide for its column is fitted to it and offers
     // its whole text as tooltip.
