@@ -36,10 +36,12 @@ namespace {
 // Clear pixels a text's ink keeps from a framed control: touching would read
 // as running into it.
 constexpr qreal FrameGap = 2;
-// Clear pixels between a dot of the electron dot diagram and its symbol.
-constexpr qreal DotGap = 1;
 // Rounding slack for sizes computed in fractions of a pixel.
 constexpr qreal Slack = 0.01;
+// A dot of the electron dot diagram and its symbol only must not meet: the
+// boxes of their ink keep apart by any clear pixel (tst_readability checks
+// the device pixels themselves).
+constexpr qreal DotGap = Slack;
 // Where device pixels round logical ones, by up to half a pixel.
 constexpr qreal PixelRounding = 0.5;
 
@@ -631,7 +633,7 @@ private:
                                 : aText && bText                         ? std::min(a.textGap, b.textGap)
                                 : aText || bText || a.mark || b.mark ? FrameGap
                                                                      : 0;
-                const qreal vertical = gap > 0 ? 1 : 0;
+                const qreal vertical = dotAndItsSymbol(a, b) ? DotGap : gap > 0 ? 1 : 0;
                 if (!a.area.adjusted(-gap, -vertical, gap, vertical).intersects(b.area))
                     continue;
                 const qreal dx = std::max(b.area.left() - a.area.right(), a.area.left() - b.area.right());
