@@ -23,6 +23,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANTIS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANTIS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ORVANTIS_ADDRESS_SANITIZER
+#define ORVANTIS_ADDRESS_SANITIZER 0
+#endif
+
 using Command = std::function<void(TMain &)>;
 Q_DECLARE_METATYPE(Command)
 
@@ -235,6 +246,13 @@ void stopXvfb()
 
 int main(int argc, char **argv)
 {
+#if ORVANTIS_ADDRESS_SANITIZER
+    // The hints are the same in every build; under the address sanitizer
+    // the X11 libraries report faults of their own (libxkbcommon-x11 reads an
+    // atom name past its end as it starts).
+    std::printf("SKIP: the X11 libraries are not clean under the address sanitizer\n");
+    return 77;
+#endif
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     xpropProgram = QStandardPaths::findExecutable(QStringLiteral("xprop"));
     if (xvfb.isEmpty() || xpropProgram.isEmpty()) {
