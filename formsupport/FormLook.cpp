@@ -20,7 +20,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QWindow>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -274,36 +273,7 @@ QStyle *classicGroupBoxStyle()
     }
     return style;
 }
-
-// Lets the native window of a dialog without a close box be closed all the
-// same, just before it is shown.
-class TCloseRequestAllowance : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *dialog = static_cast<QWidget *>(watched);
-            if (QWindow *window = dialog->windowHandle()) {
-                const Qt::WindowFlags wanted = nativeDialogFlags(dialog->windowFlags(), QGuiApplication::platformName());
-                if (window->flags() != wanted)
-                    window->setFlags(wanted);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 } // namespace
-
-Qt::WindowFlags nativeDialogFlags(Qt::WindowFlags flags, const QString &platform)
-{
-    if (platform == QLatin1String("xcb") && (flags & Qt::CustomizeWindowHint))
-        flags |= Qt::WindowCloseButtonHint;
-    return flags;
-}
 
 void prepareDialog(QDialog *dialog, bool escapeCloses)
 {
@@ -311,8 +281,9 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
     keepOnScreenWhenShown(dialog);
     for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
         box->setStyle(classicGroupBoxStyle());
-    // QDialog answers a close request with reject(), its Cancel.
-    dialog->installEventFilter(new TCloseRequestAllowance(dialog));
+    // A close request that arrives all the same (Alt+F4, a task bar's menu)
+    // reaches QDialog, which answers it with reject(), its Cancel; the title
+    // bar offers no more than the dialog asks for.
     if (!escapeCloses)
         dialog->installEventFilter(new TEscapeSwallower(dialog));
 }

@@ -1125,6 +1125,10 @@
 <context>
     <name>TSettingsStore</name>
     <message>
+        <source>Failed to create key %1</source>
+        <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Daten für „%1“ konnten nicht gespeichert werden</translation>
     </message>

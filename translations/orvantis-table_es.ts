@@ -1125,6 +1125,10 @@
 <context>
     <name>TSettingsStore</name>
     <message>
+        <source>Failed to create key %1</source>
+        <translation>No se pudo crear la clave %1</translation>
+    </message>
+    <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>No se pudieron guardar los datos de «%1»</translation>
     </message>

@@ -1125,6 +1125,10 @@
 <context>
     <name>TSettingsStore</name>
     <message>
+        <source>Failed to create key %1</source>
+        <translation>Impossible de créer la clé %1</translation>
+    </message>
+    <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossible d’enregistrer les données de «&#xa0;%1&#xa0;»</translation>
     </message>

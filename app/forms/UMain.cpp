@@ -19,6 +19,7 @@
 #include "formsupport/FormLook.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 #include "settings/DisplaySettings.h"
 #include "settings/SettingsStore.h"
 
@@ -206,6 +207,7 @@ void TMain::Exit1Click()
         question.setObjectName(QStringLiteral("ExitQuestion"));
         question.setDefaultButton(QMessageBox::Yes);
         question.setEscapeButton(QMessageBox::No);
+        centreOnScreenWhenShown(&question);
         if (question.exec() == QMessageBox::Yes)
             close();
     });

@@ -6,6 +6,7 @@
 #include "formsupport/CopyCommands.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 
 #include <QMenu>
 
@@ -93,6 +94,7 @@ TEInfo::TEInfo(QWidget *parent)
     prepareDialog(this);
     fitLabelsToText(this);
     setFixedSize(566, 405);
+    centreOnScreenWhenShown(this);
     prepareCopy(this);
     // The memo stays editable; Tab and Shift+Tab move on, as in every other field.
     ui.DiscovererMemo->setTabChangesFocus(true);

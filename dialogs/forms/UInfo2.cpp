@@ -8,15 +8,18 @@
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 
 #include <QAccessible>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <utility>
 
@@ -26,10 +29,6 @@ namespace {
 constexpr int GridRows = 16;
 constexpr int GridRowHeight = 14;
 constexpr int SymbolPixelSize = 27;
-// Clear pixels between the symbol's letters and a dot beside them (two) or
-// above or below them (one), each with one more for rounding at other scales.
-constexpr qreal DotClearanceAcross = 3;
-constexpr qreal DotClearanceDown = 2;
 
 void prepareGrid(QTableWidget *grid)
 {
@@ -111,70 +110,108 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
     ui.LSymbol->setFont(symbol);
 }
 
-// Where text in font inks when centred in a label's place, in the label's
-// parent's coordinates; with inside, empty when it reaches the label's edge,
-// where the label would cut it. Found by drawing it at the screen's pixel
-// ratio: font metrics round a glyph as small as the bullet out to whole
-// pixels on every side.
-QRectF centredInk(const QLabel *label, const QFont &font, const QString &text, bool inside = false)
+// The device pixels where the labels ink, drawn by themselves as the window
+// draws them on its ground, on one sheet covering area (in their parent's
+// coordinates) at ratio: 255 where a pixel shows dark, 0 elsewhere.
+QImage inkSheet(const QRect &area, qreal ratio, const QList<QLabel *> &labels)
 {
-    const qreal ratio = label->devicePixelRatioF();
-    QImage image(label->size() * ratio, QImage::Format_Alpha8);
-    image.setDevicePixelRatio(ratio);
-    image.fill(0);
+    QImage sheet((area.size() * ratio).grownBy({0, 0, 1, 1}), QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
+    sheet.fill(labels.front()->parentWidget()->palette().color(QPalette::Window));
     {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.drawText(QRectF(QPointF(0, 0), QSizeF(label->size())), Qt::AlignCenter, text);
+        QPainter painter(&sheet);
+        for (QLabel *label : labels) {
+            painter.save();
+            painter.translate(label->pos() - area.topLeft());
+            label->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+            painter.restore();
+        }
     }
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] >= 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+    QImage ink(sheet.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+        uchar *to = ink.scanLine(y);
+        for (int x = 0; x < sheet.width(); ++x)
+            to[x] = qGray(from[x]) < 128 ? 255 : 0;
+    }
+    return ink;
+}
+
+// Whether a pixel inked in one sheet is, or touches, one inked in the other.
+bool inksTouch(const QImage &one, const QImage &other)
+{
+    for (int y = 0; y < one.height(); ++y) {
+        const uchar *line = one.constScanLine(y);
+        for (int x = 0; x < one.width(); ++x) {
+            if (line[x] < 128)
+                continue;
+            for (int dy = std::max(0, y - 1); dy <= std::min(other.height() - 1, y + 1); ++dy) {
+                const uchar *near = other.constScanLine(dy);
+                for (int dx = std::max(0, x - 1); dx <= std::min(other.width() - 1, x + 1); ++dx) {
+                    if (near[dx] >= 128)
+                        return true;
+                }
             }
         }
     }
-    const bool atEdge = left == 0 || top == 0 || right == image.width() - 1 || bottom == image.height() - 1;
-    if (right < 0 || (inside && atEdge))
-        return {};
-    return QRectF(QPointF(left, top) / ratio, QPointF(right + 1, bottom + 1) / ratio).translated(label->pos());
+    return false;
 }
 
-bool keepsClear(const QRectF &a, const QRectF &b)
+// Whether any pixel inked in sheet lies outside place (device pixels).
+bool inkOutside(const QImage &sheet, const QRect &place)
 {
-    const qreal across = std::max(b.left() - a.right(), a.left() - b.right());
-    const qreal down = std::max(b.top() - a.bottom(), a.top() - b.bottom());
-    return across >= DotClearanceAcross || down >= DotClearanceDown;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const uchar *line = sheet.constScanLine(y);
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (line[x] >= 128 && !place.contains(x, y))
+                return true;
+        }
+    }
+    return false;
 }
 
-// The symbol at the layout's size when its letters stay inside the label and
-// clear of every dot place, else at the largest size that does: a
-// three-letter symbol would run past the label's 33 pixels and under the
-// side dots. The label keeps its place and centre.
+// The symbol at the layout's size, unless its letters would then leave the
+// label or touch a dot place: a three-letter symbol runs past the label's 33
+// pixels and under the side dots. Then the largest size that keeps them
+// clear. The label keeps its place and centre.
 void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
 {
-    const QString symbol = ui.LSymbol->text();
+    QLabel *label = ui.LSymbol;
+    const QString symbol = label->text();
     // The dialog shows one element: later activations find it fitted.
-    if (ui.LSymbol->property("fittedSymbol").toString() == symbol)
+    if (label->property("fittedSymbol").toString() == symbol)
         return;
-    QList<QRectF> dots;
-    for (const QLabel *dot : {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8})
-        dots << centredInk(dot, dot->font(), dot->text());
-    QFont font = ui.LSymbol->font();
+    // The letters are drawn as the label draws them, but on the label grown
+    // about its centre, so that whatever it would cut off shows; the dots as
+    // they stand. At the screen's pixel ratio: font metrics round a glyph as
+    // small as the bullet out to whole pixels on every side.
+    const QRect place = label->geometry();
+    const QRect grown = place.adjusted(-SymbolPixelSize, -SymbolPixelSize, SymbolPixelSize, SymbolPixelSize);
+    const QList<QLabel *> dotLabels = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+    // In the parent's coordinates, where the window places every label.
+    QRect area = grown | QRect(QPoint(0, 0), label->parentWidget()->size());
+    for (const QLabel *dot : dotLabels)
+        area |= dot->geometry();
+    const qreal ratio = label->devicePixelRatioF();
+    const QImage dots = inkSheet(area, ratio, dotLabels);
+    const QPointF from = QPointF(place.topLeft() - area.topLeft()) * ratio;
+    const QPointF to = QPointF(place.topLeft() + QPoint(place.width(), place.height()) - area.topLeft()) * ratio;
+    const QRect inside(QPoint(int(std::ceil(from.x())), int(std::ceil(from.y()))),
+                       QPoint(int(std::floor(to.x())) - 1, int(std::floor(to.y())) - 1));
+
+    QFont font = label->font();
+    label->setGeometry(grown);
     for (int size = SymbolPixelSize; size > 8; --size) {
         font.setPixelSize(size);
-        const QRectF ink = centredInk(ui.LSymbol, font, symbol, true);
-        if (!ink.isEmpty()
-            && std::all_of(dots.cbegin(), dots.cend(), [&](const QRectF &dot) { return keepsClear(ink, dot); }))
+        label->setFont(font);
+        if (QFontMetricsF(font).horizontalAdvance(symbol) > place.width())
+            continue;
+        const QImage letters = inkSheet(area, ratio, {label});
+        if (!inkOutside(letters, inside) && !inksTouch(letters, dots))
             break;
     }
-    ui.LSymbol->setFont(font);
-    ui.LSymbol->setProperty("fittedSymbol", symbol);
+    label->setGeometry(place);
+    label->setProperty("fittedSymbol", symbol);
 }
 
 void showLabel(QLabel *label, const QString &text)
@@ -353,6 +390,7 @@ TEInfo2::TEInfo2(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     fitLabelsToText(ui.GroupBox3);
     setFixedSize(565, 371);
+    centreOnScreenWhenShown(this);
     prepareGrid(ui.StringGrid1);
     // A caption or text too wide for its column is fitted to it and offers
     // its whole text as tooltip.
