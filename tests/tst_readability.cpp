@@ -9,6 +9,7 @@
 #include "app/forms/UMain.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UInfo2.h"
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
@@ -218,7 +219,11 @@ void TestReadability::cellsTooWideOfferTheirWholeText()
     QCoreApplication::sendEvent(grid->viewport(), &help);
     const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
-    QCOMPARE(tip, tooWide ? stored : QString());
+    // A value's tooltip adds its unit after the whole text.
+    const QString unit = column == 1 ? valueWithUnit(row + 1, stored) : QString();
+    QCOMPARE(tip, tooWide ? (unit.isEmpty() ? stored : unit) : QString());
+    if (tooWide && !unit.isEmpty())
+        QVERIFY(tip.startsWith(stored.trimmed()));
 
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
     QVERIFY(table && table->tableInterface());

@@ -475,15 +475,17 @@ private:
         return place.width() - 2 * margin;
     }
 
-    // A cell not drawn whole must offer its whole text as tooltip and to
-    // assistive technology.
+    // A cell not drawn whole must offer its whole text as tooltip (a value
+    // followed by its unit counts) and to assistive technology.
     void checkWholeTextReachable(QTableWidget *grid, const QTableWidgetItem *item, const QRect &cell)
     {
         QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
         QCoreApplication::sendEvent(grid->viewport(), &help);
         const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
-        if (tip != item->text()) {
+        const QString own = item->toolTip();
+        const bool withUnit = !item->text().trimmed().isEmpty() && own.startsWith(item->text().trimmed());
+        if (tip != (withUnit ? own : item->text())) {
             add(grid, QStringLiteral("cell %1,%2 \"%3\" is not drawn whole, and its tooltip is \"%4\"")
                           .arg(item->row()).arg(item->column()).arg(item->text(), tip));
         }
