@@ -13,5 +13,6 @@ fi
 
 # The xcb platform plugin's runtime libraries come with qt6-qpa-plugins.
 ensure_packages "${BUILD_PACKAGES[@]}" qt6-qpa-plugins
-configure_and_build
+# The program alone: the tests and benchmarks are test.sh's to build.
+configure_and_build --target orvantis-table
 exec "${BUILD_DIR:-build}/orvantis-table"

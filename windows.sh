@@ -393,11 +393,30 @@ Debian package it is named after: that package's copyright file, the licence
 texts it comes with and SOURCE.txt, which says where the exact source is;
 licenses/common-licenses holds the licence texts those copyright files point
 to as /usr/share/common-licenses/... Everything built with MinGW-w64 carries
-start-up code of its runtime, hence licenses/mingw-w64-x86-64-dev.
+start-up code of its runtime, hence licenses/mingw-w64-x86-64-dev. Each
+file named here without .txt is there as the same name with .txt too
+(LICENSE.txt, copyright.txt, GPL-3.txt), which Notepad opens.
 
 EOF
     sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$NOTICES_LIST"
 } >"$LICENSES/README.txt"
+
+# Windows opens a .txt file in Notepad, but asks which program to use for a
+# name without a known extension (LICENSE, copyright, GPL-3). Every notice is
+# there as .txt too, beside the original, and every .txt has Windows line ends.
+with_crlf() { sed 's/\r*$/\r/' "$1" >"$2"; }
+while IFS= read -r -d '' text; do
+    case ${text,,} in
+        *.txt) with_crlf "$text" "$text.crlf" && mv "$text.crlf" "$text" ;;
+        *) with_crlf "$text" "$text.txt" ;;
+    esac
+done < <(find "$DIST/LICENSE" "$LICENSES" -type f -print0)
+while IFS= read -r -d '' text; do
+    case ${text,,} in
+        *.txt) ! grep -q $'[^\r]$\|^$' "$text" || die "${text#"$DIST"/} has lines without Windows line ends" ;;
+        *) [ -f "$text.txt" ] || die "${text#"$DIST"/} has no .txt beside it" ;;
+    esac
+done < <(find "$DIST/LICENSE" "$DIST/LICENSE.txt" "$LICENSES" -type f -print0)
 
 # Every DLL that the program and its plugins import is in the folder or is
 # part of Windows (Wine's system folder stands in for it).
@@ -554,6 +573,18 @@ uninstall_entries() {
                 END { for (k in ours) print k "\t" version[k] "\t" publisher[k] }'
     done
 }
+# The InstallLocation of those entries, one a line.
+install_locations() {
+    local root
+    for root in HKCU HKLM; do
+        reg_list "$root\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall" |
+            awk -F'    ' -v name="$PRODUCT_NAME" '
+                /^HKEY_/ { key = $0; next }
+                $2 == "DisplayName" && $4 == name { ours[key] = 1 }
+                $2 == "InstallLocation" { location[key] = $4 }
+                END { for (k in ours) print location[k] }'
+    done
+}
 # The products of our name that Windows Installer has registered for the
 # user, each as the copy of its ARPPRODUCTICON that Installed apps shows.
 product_icons() {
@@ -571,7 +602,7 @@ prefix_files() {
 }
 
 check_installed() {
-    local version=$1 entries icon
+    local version=$1 entries icon location
     entries=$(uninstall_entries)
     [ "$(grep -c . <<<"$entries")" -eq 1 ] || die "expected one entry under installed programs, found: ${entries:-none}"
     [ "$(cut -f2,3 <<<"$entries")" = "$version	Velmora" ] ||
@@ -588,7 +619,10 @@ check_installed() {
         die "the shortcut does not start the installed program"
     "$TRIPLE-strings" -a -el "$SHORTCUT" | grep -qiF "$icon" || die "the shortcut does not show the program's icon"
     reg_exists "$PACKAGE_KEY" || die "no $PACKAGE_KEY"
-    echo "  installed $version: the package folder's $(find "$DIST" -type f | wc -l) files, the shortcut, one entry by Velmora, the icon"
+    location=$(install_locations)
+    [ "$(realpath -m "$(wine_quiet winepath -u "${location%\\}")")" = "$INSTALL_DIR" ] ||
+        die "the installed programs entry gives InstallLocation \"$location\", not the install folder"
+    echo "  installed $version: the package folder's $(find "$DIST" -type f | wc -l) files, the shortcut, one entry by Velmora with its InstallLocation, the icon"
 }
 check_removed() {
     local entries

@@ -12,6 +12,13 @@
 #include <cstring>
 #include <ctime>
 
+std::int64_t processCpuNs()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return std::int64_t(used.tv_sec) * 1'000'000'000 + used.tv_nsec;
+}
+
 std::int64_t monotonicNs()
 {
     timespec now{};
@@ -125,7 +132,8 @@ protected:
         QMetaObject::invokeMethod(
             watched,
             [] {
-                std::printf("painted %lld\n", static_cast<long long>(monotonicNs()));
+                std::printf("painted %lld\ncpu %lld\n", static_cast<long long>(monotonicNs()),
+                            static_cast<long long>(processCpuNs()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             },

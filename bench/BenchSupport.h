@@ -16,6 +16,9 @@ class QWidget;
 // CLOCK_MONOTONIC in nanoseconds: one clock for the whole machine, so a child's
 // reading and its parent's can be subtracted.
 [[nodiscard]] std::int64_t monotonicNs();
+// The processor time this process has used so far, all threads, from exec on:
+// what start-up costs, whatever else the machine is busy with.
+[[nodiscard]] std::int64_t processCpuNs();
 
 // A "Vm...:" figure of /proc/self/status in kB (VmHWM, VmRSS), or -1.
 [[nodiscard]] long procStatusKb(const char *field);
@@ -50,7 +53,8 @@ private:
 void waitForFirstPaint(QWidget *widget);
 
 // Start-up runs: once the frame holding the widget's first paint is finished,
-// prints "painted <monotonicNs>" on standard output and quits the event loop.
+// prints "painted <monotonicNs>" and "cpu <processCpuNs>" on standard output
+// and quits the event loop.
 void reportFirstPaint(QWidget *widget);
 
 // Diagnostics: the time each watched widget spends in its own paint events

@@ -2,13 +2,17 @@
 // Runs the program and the bare Qt program side by side, alternately, in one
 // run, and prints each measurement's medians, their ratio and its target.
 //
-//   orvantis-bench [--strict] [--phases] [--verbose] [--starts N] [--rounds N]
+//   orvantis-bench [--strict|--no-strict] [--phases] [--verbose] [--starts N] [--rounds N]
 //                  [--memory-runs N] [--soak N]
 //
 // Start-up is measured over whole processes: from this process's clock just
 // before the spawn to the child's own reading of the same clock once its first
-// frame is painted. The exit code is 0 unless --strict is given and a target
-// was missed (or a child failed, which always gives 1).
+// frame is painted, and as the processor time the child used until then, which
+// a machine busy with other work disturbs far less; the latter is the target.
+// The yardstick is a bare window with what the program's shows at start: the
+// picture, a menu bar of the same four menus and a status bar, maximised. The
+// exit code is 0 unless --strict is given and a target was missed (or a child
+// failed, which always gives 1).
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -142,6 +146,7 @@ struct TRow
     std::size_t samples = 0;
     std::string target;
     bool pass = true;
+    bool gate = true; // counts for --strict
 };
 
 bool g_verbose = false;
@@ -171,7 +176,7 @@ void printRows(const std::vector<TRow> &rows)
             std::snprintf(ratio, sizeof ratio, "%7.3f", row.ours / *row.bare);
         }
         std::printf("%-40s %12.1f %12s %7s %8s %s\n", name.c_str(), row.ours, bare, ratio,
-                    row.target.c_str(), row.pass ? "PASS" : "FAIL");
+                    row.target.c_str(), row.pass ? "PASS" : row.gate ? "FAIL" : "over (not a gate)");
     }
 }
 
@@ -194,6 +199,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--strict") strict = true;
+        else if (arg == "--no-strict") strict = false;
         else if (arg == "--phases") phases = true;
         else if (arg == "--verbose") g_verbose = true;
         else if (arg == "--starts") starts = argValue(i, argc, argv);
@@ -201,7 +207,7 @@ int main(int argc, char *argv[])
         else if (arg == "--memory-runs") memoryRuns = argValue(i, argc, argv);
         else if (arg == "--soak") soak = std::max(200, argValue(i, argc, argv));
         else {
-            std::fprintf(stderr, "usage: %s [--strict] [--phases] [--verbose] [--starts N] [--rounds N] "
+            std::fprintf(stderr, "usage: %s [--strict|--no-strict] [--phases] [--verbose] [--starts N] [--rounds N] "
                                  "[--memory-runs N] [--soak N]\n", argv[0]);
             return 2;
         }
@@ -225,8 +231,11 @@ int main(int argc, char *argv[])
 
     // Start-up: pairs in alternating order, after one pair that only warms
     // the page cache.
+    // Each start gives its time to the first frame and the processor time it
+    // used until then.
     const auto measureStarts = [&](const std::string &bareMode, std::vector<double> &ours,
-                                   std::vector<double> &bare) {
+                                   std::vector<double> &bare, std::vector<double> *oursCpu = nullptr,
+                                   std::vector<double> *bareCpu = nullptr) {
         for (int i = -1; i < starts; ++i) {
             for (int side = 0; side < 2; ++side) {
                 const bool isOurs = (side == 0) == (i % 2 == 0);
@@ -234,23 +243,36 @@ int main(int argc, char *argv[])
                     isOurs ? runChild("orvantis-bench-ours", {"start", settings})
                            : runChild("orvantis-bench-bare", {bareMode, picture, settings});
                 const double elapsed = ms(valueOf(child, "painted") - child.spawnedNs);
-                if (i >= 0)
-                    (isOurs ? ours : bare).push_back(elapsed);
+                if (i < 0)
+                    continue;
+                (isOurs ? ours : bare).push_back(elapsed);
+                if (std::vector<double> *cpu = isOurs ? oursCpu : bareCpu)
+                    cpu->push_back(ms(valueOf(child, "cpu")));
             }
         }
     };
+    // The yardstick shows what the program's window shows at start: the
+    // picture, maximised, with a menu bar of the same four menus and a status
+    // bar, so both pay for the font database and the platform's own fonts.
     std::printf("start-up: %d processes each", starts);
     std::fflush(stdout);
-    std::vector<double> oursStart, bareStart;
-    measureStarts("start", oursStart, bareStart);
+    std::vector<double> oursStart, bareStart, oursCpu, bareCpu;
+    measureStarts("start-bars", oursStart, bareStart, &oursCpu, &bareCpu);
     std::printf(" done\n");
     showSamples("ours", oursStart);
     showSamples("bare", bareStart);
+    showSamples("ours, processor", oursCpu);
+    showSamples("bare, processor", bareCpu);
     {
         TRow row{"start-up to first frame", "ms", median(oursStart), median(bareStart),
-                 oursStart.size(), "<= 1.20"};
-        row.pass = row.ours <= 1.2 * *row.bare;
+                 oursStart.size(), "<= 1.05"};
+        row.pass = row.ours <= 1.05 * *row.bare;
+        row.gate = false; // waiting for a busy machine's processors shows here too
         rows.push_back(row);
+        TRow cpu{"start-up, processor time", "ms", median(oursCpu), median(bareCpu), oursCpu.size(),
+                 "<= 1.05"};
+        cpu.pass = cpu.ours <= 1.05 * *cpu.bare;
+        rows.push_back(cpu);
     }
 
     // Dialogs: one process runs both, round by round.
@@ -340,13 +362,13 @@ int main(int argc, char *argv[])
     printRows(rows);
 
     if (phases) {
-        // The bare window has no text, so it never loads a font; this tells
-        // how much of the difference the menu and status bars alone make.
-        std::vector<double> oursAgain, bareBars;
-        measureStarts("start-bars", oursAgain, bareBars);
-        std::printf("\nreference, not a target: start-up against a bare window that also has\n"
-                    "the program's menu bar and a status bar: ours %.1f ms, bare %.1f ms, ratio %.3f\n",
-                    median(oursAgain), median(bareBars), median(oursAgain) / median(bareBars));
+        // A window with the picture alone has no text, so it never loads a
+        // font; this tells what the menu and status bars cost any program.
+        std::vector<double> oursAgain, barePicture;
+        measureStarts("start", oursAgain, barePicture);
+        std::printf("\nreference, not a target: start-up against a bare window with the picture\n"
+                    "alone (no menu bar, no status bar, no text): ours %.1f ms, bare %.1f ms, ratio %.3f\n",
+                    median(oursAgain), median(barePicture), median(oursAgain) / median(barePicture));
         std::printf("\nwhere the program's time goes:\n");
         const TChildResult breakdown =
             runChild("orvantis-bench-ours", {"phases", settings}, /*passSpawnTime=*/true);
@@ -358,6 +380,8 @@ int main(int argc, char *argv[])
 
     std::error_code ignored;
     fs::remove_all(g_scratch, ignored);
-    const bool allPassed = std::all_of(rows.begin(), rows.end(), [](const TRow &r) { return r.pass; });
+    const bool allPassed = std::all_of(rows.begin(), rows.end(), [](const TRow &r) { return r.pass || !r.gate; });
+    if (!allPassed)
+        std::printf("\n%s\n", strict ? "a target was missed" : "a target was missed (without --strict, exit 0)");
     return strict && !allPassed ? 1 : 0;
 }

@@ -64,6 +64,31 @@ block(PROPAGATE ORVANTIS_RELEASE_DATE)
     orvantis_write_if_changed(${PROJECT_BINARY_DIR}/doc/changelog "${changelog}")
 endblock()
 
+# The AppStream metainfo in English, its release dated as the changelog's
+# latest entry. Addresses only where the configuration names them.
+block()
+    set(homepage "${ORVANTIS_HOMEPAGE}")
+    string(REGEX REPLACE "/+$" "" homepage "${homepage}")
+    set(screenshots "${ORVANTIS_SCREENSHOT_BASE_URL}")
+    if(screenshots STREQUAL "" AND NOT homepage STREQUAL "")
+        set(screenshots "${homepage}/docs")
+    endif()
+    string(REGEX REPLACE "/+$" "" screenshots "${screenshots}")
+    file(READ ${PROJECT_SOURCE_DIR}/resources/${ORVANTIS_APP_ID}.metainfo.xml.in metainfo)
+    set(ORVANTIS_HOMEPAGE "${homepage}")
+    set(ORVANTIS_SCREENSHOT_BASE_URL "${screenshots}")
+    string(CONFIGURE "${metainfo}" metainfo @ONLY)
+    if(homepage STREQUAL "")
+        string(REGEX REPLACE "\n *<url type=\"homepage\">[^\n]*" "" metainfo "${metainfo}")
+    endif()
+    if(screenshots STREQUAL "")
+        string(REGEX REPLACE "\n *<screenshots>.*</screenshots>" "" metainfo "${metainfo}")
+    endif()
+    orvantis_write_if_changed(${ORVANTIS_METAINFO_ENGLISH} "${metainfo}")
+endblock()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/resources/${ORVANTIS_APP_ID}.metainfo.xml.in)
+
 # The Format field of a machine-readable copyright file is the address of the
 # page where Debian publishes the format. This tree names no web address, so
 # the value comes from the copyright file of dpkg, which every Debian system
@@ -104,24 +129,29 @@ block()
     orvantis_write_if_changed(${PROJECT_BINARY_DIR}/doc/copyright "${copyright}")
 endblock()
 
-set(ORVANTIS_INSTALLED_COPYRIGHT ${CMAKE_INSTALL_FULL_DATADIR}/doc/${CPACK_PACKAGE_NAME}/copyright)
+# The manual page names the installed copyright file, so its path is the one
+# the installation has: written when installing, after the prefix is known
+# (cpack installs under /usr whatever the build was configured with). The rest
+# of the page is filled in here.
+set(ORVANTIS_INSTALLED_COPYRIGHT "@ORVANTIS_INSTALLED_COPYRIGHT@")
 configure_file(${PROJECT_SOURCE_DIR}/resources/orvantis-table.1.in
-               ${PROJECT_BINARY_DIR}/doc/orvantis-table.1 @ONLY)
+               ${PROJECT_BINARY_DIR}/doc/orvantis-table.1.in @ONLY)
 
 # Compressed as Debian wants them, with no name or time stamp in the header, so
 # the same sources give the same bytes.
-set(compressed)
-foreach(document IN ITEMS orvantis-table.1 changelog)
-    set(source ${PROJECT_BINARY_DIR}/doc/${document})
-    add_custom_command(OUTPUT ${source}.gz
-        COMMAND ${ORVANTIS_GZIP} -9n --force --keep ${source}
-        DEPENDS ${source}
-        COMMENT "Compressing ${document}"
-        VERBATIM)
-    list(APPEND compressed ${source}.gz)
-endforeach()
-add_custom_target(orvantis-documents ALL DEPENDS ${compressed})
+set(changelog ${PROJECT_BINARY_DIR}/doc/changelog)
+add_custom_command(OUTPUT ${changelog}.gz
+    COMMAND ${ORVANTIS_GZIP} -9n --force --keep ${changelog}
+    DEPENDS ${changelog}
+    COMMENT "Compressing the changelog"
+    VERBATIM)
+add_custom_target(orvantis-documents ALL DEPENDS ${changelog}.gz)
 
-install(FILES ${PROJECT_BINARY_DIR}/doc/orvantis-table.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(CODE "set(ORVANTIS_PAGE_TEMPLATE [[${PROJECT_BINARY_DIR}/doc/orvantis-table.1.in]])
+set(ORVANTIS_PAGE [[${PROJECT_BINARY_DIR}/doc/installed/orvantis-table.1]])
+set(ORVANTIS_DOC_DIR [[${ORVANTIS_DOC_DIR}]])
+set(ORVANTIS_GZIP [[${ORVANTIS_GZIP}]])")
+install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/install-manual-page.cmake)
+install(FILES ${PROJECT_BINARY_DIR}/doc/installed/orvantis-table.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/doc/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz
         DESTINATION ${ORVANTIS_DOC_DIR})

@@ -67,7 +67,12 @@ bool TFittedTextDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     if (event->type() == QEvent::ToolTip) {
         const TFittedText fitted = cellText(option, index);
         if (!fitted.whole || fitted.condensed) {
-            const QString text = index.data(Qt::DisplayRole).toString();
+            const QString whole = index.data(Qt::DisplayRole).toString();
+            // An item's own tooltip (a value with its unit) stands in where
+            // it holds the whole text; otherwise the whole text alone.
+            const QString own = index.data(Qt::ToolTipRole).toString();
+            const QString trimmed = whole.trimmed();
+            const QString text = !trimmed.isEmpty() && own.startsWith(trimmed) ? own : whole;
             // Shown as stored, never read as markup.
             const QString tip = Qt::mightBeRichText(text)
                 ? QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped())

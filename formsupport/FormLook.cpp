@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -18,10 +20,10 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <QWindow>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 // QDialog rejects on Escape by itself; these dialogs have no button for it.
@@ -67,6 +69,33 @@ constexpr int FormPixelSize = 11;
 constexpr qreal FrameGap = 2;
 } // namespace
 
+namespace {
+#ifndef Q_OS_WIN
+// The layouts' own font where it is installed, else the first of its stand-ins
+// that is, looked up once. Asked for by a name that is not installed, Qt has
+// fontconfig sort every font as a fallback before it takes the substitution,
+// which cost start-up a tenth of its time; a name that is there matches at once.
+QString formFamily()
+{
+    const QString classic = QStringLiteral("MS Sans Serif");
+    static QString family;
+    if (family.isEmpty() && qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        family = classic; // none installed: Qt's own choice, as before
+        // The list of installed families rather than hasFamily(), which has
+        // fontconfig resolve the name as an alias first.
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate : QStringList{classic} + QFont::substitutes(classic)) {
+            if (installed.contains(candidate, Qt::CaseInsensitive)) {
+                family = candidate;
+                break;
+            }
+        }
+    }
+    return family.isEmpty() ? classic : family;
+}
+#endif
+} // namespace
+
 QFont formFont()
 {
     preferCloseRelatives();
@@ -75,8 +104,8 @@ QFont formFont()
     // Tahoma for a Wine without the Liberation fonts.
     font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Tahoma")});
 #else
-    // The layouts' own font by name; its stand-in comes from the substitutions.
-    font.setFamilies({QStringLiteral("MS Sans Serif")});
+    // The layouts' own font by name, or its stand-in (see preferCloseRelatives).
+    font.setFamilies({formFamily()});
 #endif
     font.setPixelSize(FormPixelSize);
     return font;
@@ -244,36 +273,7 @@ QStyle *classicGroupBoxStyle()
     }
     return style;
 }
-
-// Lets the native window of a dialog without a close box be closed all the
-// same, just before it is shown.
-class TCloseRequestAllowance : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            auto *dialog = static_cast<QWidget *>(watched);
-            if (QWindow *window = dialog->windowHandle()) {
-                const Qt::WindowFlags wanted = nativeDialogFlags(dialog->windowFlags(), QGuiApplication::platformName());
-                if (window->flags() != wanted)
-                    window->setFlags(wanted);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
 } // namespace
-
-Qt::WindowFlags nativeDialogFlags(Qt::WindowFlags flags, const QString &platform)
-{
-    if (platform == QLatin1String("xcb") && (flags & Qt::CustomizeWindowHint))
-        flags |= Qt::WindowCloseButtonHint;
-    return flags;
-}
 
 void prepareDialog(QDialog *dialog, bool escapeCloses)
 {
@@ -281,8 +281,9 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
     keepOnScreenWhenShown(dialog);
     for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
         box->setStyle(classicGroupBoxStyle());
-    // QDialog answers a close request with reject(), its Cancel.
-    dialog->installEventFilter(new TCloseRequestAllowance(dialog));
+    // A close request that arrives all the same (Alt+F4, a task bar's menu)
+    // reaches QDialog, which answers it with reject(), its Cancel; the title
+    // bar offers no more than the dialog asks for.
     if (!escapeCloses)
         dialog->installEventFilter(new TEscapeSwallower(dialog));
 }
@@ -320,6 +321,25 @@ void condenseToFit(QLabel *label)
     }
     label->resize(label->sizeHint());
 }
+
+// A label's height is its font's line; an accent on a capital (French "É")
+// may ink above it in some fonts (Arial at 11 pixels). Such a label grows
+// by as much above and below, so its centred text stays where it was and
+// every other label keeps its place.
+void makeRoomForAccents(QLabel *label)
+{
+    if (label->wordWrap() || (label->alignment() & Qt::AlignVertical_Mask) != Qt::AlignVCenter)
+        return;
+    const QFontMetricsF metrics(label->font());
+    const QString text = label->buddy() ? QString(label->text()).remove(QLatin1Char('&')) : label->text();
+    const qreal baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+    const qreal inkTop = baseline + metrics.tightBoundingRect(text).top();
+    // Half a pixel rounds away when drawn.
+    if (inkTop >= -0.5)
+        return;
+    const int more = int(std::ceil(-inkTop - 0.5));
+    label->setGeometry(label->geometry().adjusted(0, -more, 0, more));
+}
 } // namespace
 
 void fitLabelsToText(QWidget *root, const QLabel *keep)
@@ -331,7 +351,9 @@ void fitLabelsToText(QWidget *root, const QLabel *keep)
     }
     // Once every label has its size, as their neighbours see them.
     for (QLabel *label : labels) {
-        if (label != keep && !label->text().isEmpty())
+        if (label != keep && !label->text().isEmpty()) {
             condenseToFit(label);
+            makeRoomForAccents(label);
+        }
     }
 }

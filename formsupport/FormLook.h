@@ -2,8 +2,6 @@
 #pragma once
 
 #include <QFont>
-#include <QString>
-#include <Qt>
 
 class QDialog;
 class QLabel;
@@ -36,12 +34,6 @@ void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 // Labels that size themselves to their text, as the layouts expect; a picture
 // label whose size is set by its picture is passed as keep. A label whose text
 // would run into the control to its right (closer than a blank to another
-// text, or two pixels to a frame) gets its font condensed until it fits.
+// text, or two pixels to a frame) gets its font condensed until it fits; one
+// whose accents would ink above it grows above and below, its text in place.
 void fitLabelsToText(QWidget *root, const QLabel *keep = nullptr);
-
-// The flags a dialog's native window needs on this platform. X11 window
-// managers tie a close box to the close function, which Qt withholds from a
-// title bar without buttons; a manager that draws a close box anyway could
-// then not close the window. There the native window allows closing while the
-// dialog still asks for no buttons.
-[[nodiscard]] Qt::WindowFlags nativeDialogFlags(Qt::WindowFlags flags, const QString &platform);

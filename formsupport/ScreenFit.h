@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -21,3 +23,14 @@ void keepOnScreen(QWidget *window);
 
 // Makes every show of window keep it on screen, after Qt has placed it.
 void keepOnScreenWhenShown(QWidget *window);
+
+// Where a frame of that size goes to stand centred on the available screen
+// area; one larger than the area is kept on it by framePositionOnScreen().
+[[nodiscard]] QPoint centredFramePosition(const QSize &frame, const QRect &okButton, const QRect &available);
+
+// Centres window on the available area of the screen it opens on, frame
+// included, every time it is shown. Where the window system frames it only
+// once it is shown (X11), the frame is taken to be that of the windows
+// already framed, and the window is centred once more should its own turn
+// out otherwise.
+void centreOnScreenWhenShown(QWidget *window);

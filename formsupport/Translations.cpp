@@ -47,11 +47,16 @@ QStringList qtCatalogueFolders()
 
 QStringList translatedLanguages()
 {
+    // Matched by hand: a name filter would compile a regular expression, which
+    // cost more of start-up than reading the catalogue itself.
+    const QString suffix = QStringLiteral(".qm");
     QStringList languages;
-    const QStringList files = QDir(CatalogueFolder).entryList({CataloguePrefix + QStringLiteral("*.qm")},
-                                                              QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages << file.mid(CataloguePrefix.size()).chopped(3);
+    const QStringList files = QDir(CatalogueFolder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.startsWith(CataloguePrefix) && file.endsWith(suffix)
+            && file.size() > CataloguePrefix.size() + suffix.size())
+            languages << file.mid(CataloguePrefix.size()).chopped(suffix.size());
+    }
     return languages;
 }
 

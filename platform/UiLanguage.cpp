@@ -47,8 +47,9 @@ bool isCMessagesLocale(const QString &lcAll, const QString &lcMessages, const QS
             break;
         }
     }
-    const QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
-    return name == QLatin1String("C") || name == QLatin1String("POSIX");
+    // Only these two names: "C.UTF-8" is a locale of its own, under which
+    // gettext programs take LANGUAGE as usual.
+    return locale == QLatin1String("C") || locale == QLatin1String("POSIX");
 }
 
 QStringList systemUiLanguages()

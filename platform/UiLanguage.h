@@ -13,10 +13,11 @@
 [[nodiscard]] QString interfaceLanguage(const QStringList &uiLanguages, const QStringList &translated);
 
 // Whether the POSIX messages locale, the first of LC_ALL, LC_MESSAGES and LANG
-// that is set, is the C (or POSIX) locale, with any codeset ("C.UTF-8"); none
-// set means C as well. Such a run stays untranslated whatever LANGUAGE says, as
-// GNU gettext has it: C is what scripts and test runs set for output that does
-// not depend on the user.
+// that is set, is "C" or "POSIX"; none set means C as well. Such a run stays
+// untranslated whatever LANGUAGE says, as GNU gettext has it: C is what scripts
+// and test runs set for output that does not depend on the user. "C.UTF-8"
+// (the default of containers and minimal installs) is not C: as for gettext,
+// LANGUAGE counts there.
 [[nodiscard]] bool isCMessagesLocale(const QString &lcAll, const QString &lcMessages, const QString &lang);
 
 // The user's interface languages as Qt reports them: LANGUAGE, LC_ALL,

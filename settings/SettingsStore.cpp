@@ -127,6 +127,41 @@ TRegistryValue registryValue(const QString &section, const QString &name)
     return value;
 }
 
+// Opens the section's key for its values, creating it where it is missing,
+// before any value is touched: a key that may not be written, or a program
+// key that may not have a subkey created under it, fails here by its name.
+// The program key is opened for creating only when the section is missing,
+// so a program key closed to new subkeys does not stop a section it holds.
+void createSectionKey(const QString &section)
+{
+    const auto fail = [&section] {
+        throw ESettingsError(QCoreApplication::translate("TSettingsStore", "Failed to create key %1").arg(section));
+    };
+    constexpr REGSAM valueAccess = KEY_QUERY_VALUE | KEY_SET_VALUE;
+    const QString path = sectionKeyPath(section);
+    HKEY key = nullptr;
+    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0,
+                                      valueAccess, &key);
+    if (opened == ERROR_SUCCESS) {
+        RegCloseKey(key);
+        return;
+    }
+    if (opened != ERROR_FILE_NOT_FOUND)
+        fail();
+    const QString programPath = path.left(path.lastIndexOf(QLatin1Char('\\')));
+    HKEY program = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(programPath.utf16()), 0, nullptr,
+                        REG_OPTION_NON_VOLATILE, KEY_CREATE_SUB_KEY, nullptr, &program, nullptr)
+        != ERROR_SUCCESS)
+        fail();
+    const LONG created = RegCreateKeyExW(program, reinterpret_cast<const wchar_t *>(section.utf16()), 0, nullptr,
+                                         REG_OPTION_NON_VOLATILE, valueAccess, nullptr, &key, nullptr);
+    RegCloseKey(program);
+    if (created != ERROR_SUCCESS)
+        fail();
+    RegCloseKey(key);
+}
+
 void restoreRegistryValue(const QString &section, const QString &name, const TRegistryValue &value)
 {
     const QString path = sectionKeyPath(section);
@@ -313,6 +348,7 @@ void TSettingsStore::writeInPlace(const QString &section,
                                   const std::vector<std::pair<QString, int>> &values)
 {
     Q_ASSERT(m_settings);
+    createSectionKey(section);
     std::vector<TRegistryValue> previous;
     previous.reserve(values.size());
     for (const auto &[name, value] : values) {

@@ -100,7 +100,10 @@ void TestChartNavigation::labels_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("iron") << 26 << QStringLiteral("26 Fe IRON");
     QTest::newRow("hydrogen") << 1 << QStringLiteral("1 H HYDROGEN");
-    QTest::newRow("ununbium") << 112 << QStringLiteral("112 Uub UNUNBIUM");
+    // The stored systematic name, and the name a reader knows today.
+    QTest::newRow("ununbium") << 112 << QStringLiteral("112 Uub UNUNBIUM, today copernicium (Cn)");
+    QTest::newRow("unnilquadium") << 104 << QStringLiteral("104 Unq UNNILQUADIUM, today rutherfordium (Rf)");
+    QTest::newRow("lawrencium has no other name") << 103 << QStringLiteral("103 Lr LAWRENCIUM");
     QTest::newRow("none") << 0 << QString();
     QTest::newRow("beyond") << 113 << QString();
 }

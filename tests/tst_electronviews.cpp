@@ -56,6 +56,8 @@ private slots:
     void valenceView_data();
     void valenceView();
     void valenceViewsAgreeWithOccupancyForEveryElement();
+    void boxesInWords_data();
+    void boxesInWords();
 };
 
 void TestElectronViews::configurationLine_data()
@@ -233,6 +235,38 @@ void TestElectronViews::valenceViewsAgreeWithOccupancyForEveryElement()
             QVERIFY2(boxes[box + 1] == expected, qPrintable(tag + QStringLiteral(" p box %1").arg(box + 1)));
         }
     }
+}
+
+// What a screen reader hears of the box diagram: each box, and the diagram as
+// a whole, counted from the arrows the boxes show.
+void TestElectronViews::boxesInWords_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("summary");
+    const QString paired = QStringLiteral("2 electrons, paired");
+    const QString one = QStringLiteral("1 electron");
+    const QString empty = QStringLiteral("empty");
+    QTest::newRow("H: one box, one electron") << 1 << QStringList{one, empty, empty, empty} << "1s: 1 of 2";
+    QTest::newRow("He: one box, paired") << 2 << QStringList{paired, empty, empty, empty} << "1s: 2 of 2";
+    QTest::newRow("N: half-filled p boxes") << 7 << QStringList{paired, one, one, one} << "2s: 2 of 2; 2p: 3 of 6";
+    QTest::newRow("Fe: p boxes empty") << 26 << QStringList{paired, empty, empty, empty}
+                                       << "4s: 2 of 2; 4p: 0 of 6";
+    QTest::newRow("Pd: the full shell 4") << 46 << QStringList{paired, paired, paired, paired}
+                                          << "4s: 2 of 2; 4p: 6 of 6";
+}
+
+void TestElectronViews::boxesInWords()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, summary);
+    const TValenceView view = ::valenceView(row(atomicNumber), ::configurationLine(row(atomicNumber)).valenceSubshell);
+    QStringList described;
+    for (const QString &box : view.boxes)
+        described << orbitalBoxDescription(box);
+    QCOMPARE(described, boxes);
+    QCOMPARE(orbitalDiagramSummary(view), summary);
 }
 
 QTEST_GUILESS_MAIN(TestElectronViews)

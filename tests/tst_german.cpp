@@ -45,8 +45,9 @@ QString buttonText(QWidget *box, QMessageBox::StandardButton which)
 
 // The program as a German user starts it: the language comes from the
 // environment this suite runs in (LANGUAGE=de, or LC_ALL=de_DE.UTF-8), through
-// the program's own application object, as at start-up. The element data stays
-// as stored; Qt's own buttons and edit menus speak German too.
+// the program's own application object, as at start-up. The element data is
+// shown in German words and with decimal commas, and found by its German
+// names; Qt's own buttons and edit menus speak German too.
 class TestGerman : public TMainWindowTestCase
 {
     Q_OBJECT
@@ -58,7 +59,7 @@ private slots:
     void exitQuestionWithQtsButtons_data();
     void exitQuestionWithQtsButtons();
     void errorMessages();
-    void searchComparesStoredNames();
+    void searchFindsGermanAndStoredNames();
     void optionsDialogStoresAsBefore();
     void aboutBox();
     void editFieldMenuIsQts();
@@ -98,17 +99,21 @@ void TestGerman::normalDialog()
         QCOMPARE(dialog->ui.GroupBox4->title(), QStringLiteral("Kästchenschreibweise:"));
         QCOMPARE(dialog->ui.GroupBox5->title(), QStringLiteral("Lewis-Schreibweise:"));
         QCOMPARE(dialog->ui.OKButton->text(), QStringLiteral("OK"));
-        // Captions in German, the element's texts exactly as stored.
+        // Captions and the element's texts in German, padded as stored.
         const QTableWidget *grid = dialog->ui.StringGrid1;
         const QList<std::pair<QString, QString>> rows = {
-            {"Ordnungszahl", "26"}, {"Symbol", "Fe"}, {"Name", "IRON"}, {"Mittlere Atommasse", "55.847"},
-            {"Elektronegativität", "1.9"}, {"Ionisierungsenergie", "761 "}};
+            {"Ordnungszahl", "26"}, {"Symbol", "Fe"}, {"Name", "EISEN"}, {"Mittlere Atommasse", "55,847"},
+            {"Elektronegativität", "1,9"}, {"Ionisierungsenergie", "761 "}};
         for (int row = 0; row < int(rows.size()); ++row) {
             QCOMPARE(grid->item(row, 0)->text(), rows[row].first);
             QCOMPARE(grid->item(row, 1)->text(), rows[row].second);
         }
         QCOMPARE(grid->item(12, 0)->text(), QStringLiteral("Entdeckungsjahr"));
-        QCOMPARE(grid->item(12, 1)->text(), QStringLiteral("ancient times"));
+        QCOMPARE(grid->item(12, 1)->text(), QStringLiteral("Altertum     "));
+        // The units a German reader looks for, in the values' tooltips and descriptions.
+        QCOMPARE(grid->item(3, 1)->toolTip(), QStringLiteral("55,847 u"));
+        QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("7,87 g/cm³"));
+        QCOMPARE(grid->item(15, 1)->toolTip(), QStringLiteral("6,14 Massen-% der Erdkruste"));
         QCOMPARE(dialog->ui.VOrb->text(), QStringLiteral("4s"));
         QCOMPARE(dialog->ui.StringGrid1->accessibleName(), QStringLiteral("Liste der Eigenschaften"));
         QCOMPARE(dialog->ui.Edit2->accessibleName(), QStringLiteral("4p-Kästchen 1"));
@@ -134,8 +139,9 @@ void TestGerman::simplifiedDialog()
         QCOMPARE(dialog->ui.Label8->text(), QStringLiteral("Elektronegativität:"));
         QCOMPARE(dialog->ui.GroupBox4->title(), QStringLiteral("Entdeckung:"));
         QCOMPARE(dialog->ui.Label16->text(), QStringLiteral("Entdecker:"));
-        QCOMPARE(dialog->ui.NameEdit->text(), QStringLiteral("CARBON"));
-        QCOMPARE(dialog->ui.YearEdit->text(), QStringLiteral("ancient times"));
+        QCOMPARE(dialog->ui.NameEdit->text(), QStringLiteral("KOHLENSTOFF"));
+        QCOMPARE(dialog->ui.YearEdit->text(), QStringLiteral("Altertum     "));
+        QCOMPARE(dialog->ui.MeltingEdit->accessibleDescription(), QStringLiteral("3652 °C"));
         // Named by its label for assistive technology, in German.
         QCOMPARE(dialog->ui.Label1->buddy(), dialog->ui.AnumEdit);
     });
@@ -167,7 +173,7 @@ void TestGerman::exitQuestionWithQtsButtons()
         pressMessageButton(box, answer);
     });
     m_main->Exit1Click();
-    QCOMPARE(title, QStringLiteral("Bestätigen"));
+    QCOMPARE(title, QStringLiteral("Bestätigung"));
     QCOMPARE(text, QStringLiteral("Möchten Sie das Programm wirklich beenden?"));
     // Qt's own catalogue names the buttons.
     QCOMPARE(yes, QStringLiteral("&Ja"));
@@ -197,34 +203,42 @@ void TestGerman::errorMessages()
                                 "Fehler | Ungültiger Datentyp für „Dialog“ | OK"}));
 }
 
-void TestGerman::searchComparesStoredNames()
+void TestGerman::searchFindsGermanAndStoredNames()
 {
-    // The names stay the stored English ones: EISEN finds nothing, IRON finds iron.
+    // The German name finds iron as the stored one does, a German name typed
+    // without its accent finds it too; a part of a name finds nothing.
     QStringList messages;
-    int shown = 0;
+    QList<int> shown;
     TModalScript script;
-    script.then("TSrchName", [](QWidget *dialog) {
+    const auto type = [](const QString &text) {
+        return [text](QWidget *dialog) {
+            QTest::keyClicks(qobject_cast<TSrchName *>(dialog)->ui.Edit1, text);
+            clickButton(dialog, "OKButton");
+        };
+    };
+    const auto record = [&](QWidget *dialog) {
+        shown << qobject_cast<TEInfo2 *>(dialog)->Props[0].toInt();
+        clickButton(dialog, "OKButton");
+    };
+    script.then("TSrchName", [&](QWidget *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Suche nach Namen"));
         QCOMPARE(qobject_cast<TSrchName *>(dialog)->ui.Label1->text(), QStringLiteral("Name des Elements:"));
-        QTest::keyClicks(qobject_cast<TSrchName *>(dialog)->ui.Edit1, QStringLiteral("eisen"));
-        clickButton(dialog, "OKButton");
+        type(QStringLiteral("eisen"))(dialog);
     });
+    script.then("TEInfo2", record);
+    script.then("TSrchName", type(QStringLiteral("iron")));
+    script.then("TEInfo2", record);
+    script.then("TSrchName", type(QStringLiteral("molybdan")));
+    script.then("TEInfo2", record);
+    script.then("TSrchName", type(QStringLiteral("eis")));
     script.then("QMessageBox", [&](QWidget *box) {
         messages << messageText(box);
         pressMessageButton(box, QMessageBox::Ok);
     });
-    script.then("TSrchName", [](QWidget *dialog) {
-        QTest::keyClicks(qobject_cast<TSrchName *>(dialog)->ui.Edit1, QStringLiteral("iron"));
-        clickButton(dialog, "OKButton");
-    });
-    script.then("TEInfo2", [&](QWidget *dialog) {
-        shown = qobject_cast<TEInfo2 *>(dialog)->Props[0].toInt();
-        clickButton(dialog, "OKButton");
-    });
-    m_main->Searchby1Click();
-    m_main->Searchby1Click();
+    for (int i = 0; i < 4; ++i)
+        m_main->Searchby1Click();
     QCOMPARE(messages, QStringList{"Das Element wurde nicht gefunden!"});
-    QCOMPARE(shown, 26);
+    QCOMPARE(shown, (QList<int>{26, 26, 42}));
     QVERIFY(script.finished());
 }
 

@@ -9,18 +9,23 @@
 #include "app/forms/UMain.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UInfo2.h"
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "FormTestSupport.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTableWidget>
+#include <QStyleOptionViewItem>
+#include <QStyle>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -35,6 +40,7 @@ private slots:
     void fittedText();
     void cellsTooWideOfferTheirWholeText_data();
     void cellsTooWideOfferTheirWholeText();
+    void captionsAreNotSqueezedPastNinetyPercent();
     void symbolWholeBetweenTheDots_data();
     void symbolWholeBetweenTheDots();
     void arrowsAsHighAsCapitals_data();
@@ -48,6 +54,28 @@ private:
 };
 
 namespace {
+// How wide text is in the form font condensed to stretch per cent.
+qreal widthAtStretch(const QString &text, int stretch, QFont font = formFont())
+{
+    font.setStretch(stretch);
+    return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+// The narrowest stretch, in per cent, at which text fits room in font.
+int neededStretch(const QString &text, const QFont &font, qreal room)
+{
+    int stretch = 100;
+    while (stretch > 50 && widthAtStretch(text, stretch, font) > room)
+        --stretch;
+    return stretch;
+}
+
+// Whether a letter of text reaches below the line, towards the lower dots.
+bool hasDescender(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return QStringLiteral("gjpqy").contains(c); });
+}
+
 // A normal dialog for element a, shown and filled.
 std::unique_ptr<TEInfo2> shownNormalDialog(int atomicNumber)
 {
@@ -126,6 +154,10 @@ void TestReadability::fittedText_data()
     QTest::newRow("trailing blanks do not count") << caption + QStringLiteral("      ") << width + 1 << true << false;
     QTest::newRow("a few pixels over: condensed") << caption << width - 4 << true << true;
     QTest::newRow("far too wide: cut short") << caption << width / 2 << false << false;
+    // Condensing stops at 90 %: what fits at 91 % is condensed, what needs
+    // 86 % is cut short rather than squeezed further.
+    QTest::newRow("fits at 91 %: condensed") << caption << widthAtStretch(caption, 91) << true << true;
+    QTest::newRow("needs 86 %: cut short") << caption << widthAtStretch(caption, 86) << false << false;
 }
 
 void TestReadability::fittedText()
@@ -147,6 +179,8 @@ void TestReadability::fittedText()
     }
     const qreal drawn = QFontMetricsF(fitted.font).horizontalAdvance(fitted.shown.trimmed());
     QVERIFY2(drawn <= room, qPrintable(QStringLiteral("%1 in %2").arg(drawn).arg(room)));
+    if (condensed)
+        QVERIFY2(fitted.font.stretch() >= 90, qPrintable(QString::number(fitted.font.stretch())));
 }
 
 void TestReadability::cellsTooWideOfferTheirWholeText_data()
@@ -185,7 +219,11 @@ void TestReadability::cellsTooWideOfferTheirWholeText()
     QCoreApplication::sendEvent(grid->viewport(), &help);
     const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
     QToolTip::hideText();
-    QCOMPARE(tip, tooWide ? stored : QString());
+    // A value's tooltip adds its unit after the whole text.
+    const QString unit = column == 1 ? valueWithUnit(row + 1, stored) : QString();
+    QCOMPARE(tip, tooWide ? (unit.isEmpty() ? stored : unit) : QString());
+    if (tooWide && !unit.isEmpty())
+        QVERIFY(tip.startsWith(stored.trimmed()));
 
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
     QVERIFY(table && table->tableInterface());
@@ -194,18 +232,79 @@ void TestReadability::cellsTooWideOfferTheirWholeText()
     QCOMPARE(reader->text(QAccessible::Name), stored);
 }
 
+void TestReadability::captionsAreNotSqueezedPastNinetyPercent()
+{
+    auto dialog = shownNormalDialog(1);
+    QVERIFY(dialog);
+    QTableWidget *grid = dialog->ui.StringGrid1;
+    auto *delegate = qobject_cast<TFittedTextDelegate *>(grid->itemDelegate());
+    QVERIFY(delegate);
+    QTableWidgetItem *item = grid->item(0, 0);
+
+    // The room the style leaves for the caption column's text, with the
+    // options a view gives its items.
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.widget = grid;
+    option.font = grid->font();
+    option.rect = grid->visualItemRect(item);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    const int icon = grid->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, grid);
+    option.decorationSize = QSize(icon, icon);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // The style sizes the text's place to the text, up to the cell: a text
+    // longer than any gives the whole room.
+    option.text = QString(200, QLatin1Char('x'));
+    const QRect place = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, grid);
+    const qreal room = place.width() - 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+
+    // A caption that would fit only at 86 %: the longest caption, lengthened
+    // letter by letter until it needs that.
+    QString caption = propertyCaption(Property::HalfLife);
+    const QString more = QStringLiteral(" of the element in years iiiiiiiiiiiiiiii");
+    for (qsizetype i = 0; i < more.size() && neededStretch(caption, grid->font(), room) > 86; ++i)
+        caption += more[i];
+    QCOMPARE(neededStretch(caption, grid->font(), room), 86);
+
+    item->setText(caption);
+    const QModelIndex index = grid->model()->index(0, 0);
+    const TFittedText fitted = delegate->cellText(option, index);
+    QVERIFY2(!fitted.whole, qPrintable(QStringLiteral("drawn whole at %1 %").arg(fitted.font.stretch())));
+    QVERIFY(fitted.shown.endsWith(QChar(0x2026)));
+
+    // Its whole text as tooltip, and to a screen reader.
+    const QRect cell = grid->visualItemRect(item);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(grid->viewport(), &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    QCOMPARE(tip, caption);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface *reader = table->tableInterface()->cellAt(0, 0);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), caption);
+}
+
 void TestReadability::symbolWholeBetweenTheDots_data()
 {
     QTest::addColumn<int>("atomicNumber");
-    for (int a : {1, 12, 26, 46, 103})
-        QTest::addRow("%s", qPrintable(propertyText(a, Property::Symbol))) << a;
-    for (int a = 104; a <= ElementCount; ++a)
-        QTest::addRow("%s", qPrintable(propertyText(a, Property::Symbol))) << a;
+    // The layout's 27 pixels, which every symbol of one or two letters keeps
+    // unless a letter would touch a dot: a fault that drew them all smaller
+    // would still leave them clear of the dots.
+    QTest::addColumn<bool>("fullSize");
+    for (int a = 1; a <= ElementCount; ++a) {
+        const QString symbol = propertyText(a, Property::Symbol);
+        QTest::addRow("%d %s", a, qPrintable(symbol)) << a << (symbol.size() < 3 && !hasDescender(symbol));
+    }
 }
 
 void TestReadability::symbolWholeBetweenTheDots()
 {
     QFETCH(int, atomicNumber);
+    QFETCH(bool, fullSize);
     auto dialog = shownNormalDialog(atomicNumber);
     QVERIFY(dialog);
     auto &ui = dialog->ui;
@@ -214,6 +313,12 @@ void TestReadability::symbolWholeBetweenTheDots()
     // The label keeps its place, so its centre stays where the dots expect it.
     QCOMPARE(ui.LSymbol->geometry(), QRect(72, 32, 33, 31));
     QVERIFY(QFontMetricsF(ui.LSymbol->font()).horizontalAdvance(symbol) <= ui.LSymbol->width());
+    // Shrunk only as far as it must be, and never to a size too small to read.
+    const int size = QFontInfo(ui.LSymbol->font()).pixelSize();
+    qInfo("%s at %d px", qPrintable(symbol), size);
+    if (fullSize)
+        QCOMPARE(size, 27);
+    QVERIFY2(size >= 16, qPrintable(QStringLiteral("%1 at %2 px").arg(symbol).arg(size)));
 
     // Every dot place at once, so no element's count can hide a collision:
     // the box with the letters alone, with the dots alone and with neither.
@@ -224,13 +329,17 @@ void TestReadability::symbolWholeBetweenTheDots()
             dot->setVisible(marks);
         return grabInk(ui.GroupBox5);
     };
+    // The letters from a label grown on every side about the same centre, so
+    // that whatever would leave the label shows.
+    ui.LSymbol->setGeometry(ui.LSymbol->geometry().adjusted(-10, -10, 10, 10));
     const TInk letters = grabWith(true, false);
+    ui.LSymbol->setGeometry(72, 32, 33, 31);
     const TInk marks = grabWith(false, true);
     const TInk ground = grabWith(false, false);
     auto letterAt = [&](int x, int y) { return letters.at(x, y) && !ground.at(x, y); };
     auto dotAt = [&](int x, int y) { return marks.at(x, y) && !ground.at(x, y); };
 
-    // The letters lie whole inside the label: no ink on its edge columns.
+    // The letters lie whole inside the label, which would cut off the rest.
     const qreal ratio = letters.ratio;
     const QRect label(QPoint(int(std::ceil(72 * ratio)), int(std::ceil(32 * ratio))),
                       QPoint(int(105 * ratio) - 1, int(63 * ratio) - 1));
@@ -243,7 +352,7 @@ void TestReadability::symbolWholeBetweenTheDots()
         }
     }
     QVERIFY(!letterBox.isNull());
-    QVERIFY2(label.adjusted(1, 0, -1, 0).contains(letterBox),
+    QVERIFY2(label.contains(letterBox),
              qPrintable(QStringLiteral("letters at %1..%2, label %3..%4").arg(letterBox.left())
                             .arg(letterBox.right()).arg(label.left()).arg(label.right())));
 

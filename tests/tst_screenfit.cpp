@@ -10,9 +10,11 @@
 #include "dialogs/forms/USrchName.h"
 #include "dialogs/forms/USrchNumber.h"
 #include "dialogs/forms/USrchSymbol.h"
+#include "app/forms/UMain.h"
 #include "formsupport/ScreenFit.h"
 #include "FormTestSupport.h"
 
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtMath>
 #include <QTest>
@@ -23,6 +25,8 @@
 
 using TMakeDialog = std::function<std::unique_ptr<QDialog>()>;
 Q_DECLARE_METATYPE(TMakeDialog)
+using TCommand = std::function<void(TMain &)>;
+Q_DECLARE_METATYPE(TCommand)
 
 class TestScreenFit : public QObject
 {
@@ -34,6 +38,10 @@ private slots:
     void framePosition();
     void dialogStaysOnScreen_data();
     void dialogStaysOnScreen();
+    void centredFramePosition_data();
+    void centredFramePosition();
+    void centredOnTheScreen_data();
+    void centredOnTheScreen();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -142,6 +150,84 @@ void TestScreenFit::dialogStaysOnScreen()
         QVERIFY2(okButton.left() >= area.left() && okButton.right() <= area.right() + slack,
                  qPrintable(QStringLiteral("OK button from %1 to %2").arg(okButton.left()).arg(okButton.right())));
     }
+}
+
+void TestScreenFit::centredFramePosition_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("position");
+
+    const QRect ok(246, 390, 75, 25);
+    QTest::newRow("centred, frame and all") << QSize(575, 404) << QRect(0, 0, 1366, 728) << QPoint(395, 162);
+    QTest::newRow("an area below a panel, beside a second screen")
+        << QSize(284, 160) << QRect(1920, 32, 1280, 992) << QPoint(2418, 448);
+    QTest::newRow("odd room: the half pixel left and up")
+        << QSize(100, 100) << QRect(0, 0, 201, 101) << QPoint(50, 0);
+    QTest::newRow("taller than the area: title bar at the top")
+        << QSize(575, 440) << QRect(0, 0, 683, 384) << QPoint(54, 0);
+}
+
+void TestScreenFit::centredFramePosition()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, position);
+    QCOMPARE(::centredFramePosition(frame, QRect(246, 390, 75, 25), available), position);
+}
+
+void TestScreenFit::centredOnTheScreen_data()
+{
+    QTest::addColumn<QString>("windowClass");
+    QTest::addColumn<TCommand>("command");
+    QTest::addColumn<QByteArray>("settings");
+
+    QTest::newRow("simplified dialog")
+        << "TEInfo" << TCommand([](TMain &m) { m.DisplayElement(26); }) << elementInfoFile({"Dialog=1"});
+    QTest::newRow("normal dialog") << "TEInfo2" << TCommand([](TMain &m) { m.DisplayElement(26); }) << QByteArray();
+    QTest::newRow("search by name") << "TSrchName" << TCommand([](TMain &m) { m.Searchby1Click(); }) << QByteArray();
+    QTest::newRow("exit question") << "QMessageBox" << TCommand([](TMain &m) { m.Exit1Click(); }) << QByteArray();
+}
+
+void TestScreenFit::centredOnTheScreen()
+{
+    QFETCH(QString, windowClass);
+    QFETCH(TCommand, command);
+    QFETCH(QByteArray, settings);
+    m_settings->writeRaw(settings);
+
+    // Opened from the maximised main window, as at start-up.
+    TMain main;
+    Main = &main;
+    const auto forget = qScopeGuard([] { Main = nullptr; });
+    main.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+    bool checked = false;
+    TModalScript script;
+    script.then(qPrintable(windowClass), [&](QWidget *window) {
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCoreApplication::processEvents();
+        const QRect area = window->screen()->availableGeometry();
+        const QRect frame = window->frameGeometry();
+        const QString where = QStringLiteral("frame %1,%2 %3 x %4 on %5 x %6")
+                                  .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+                                  .arg(area.width()).arg(area.height());
+        qInfo("%s", qPrintable(where));
+        if (frame.width() <= area.width() && frame.height() <= area.height()) {
+            // The frame's centre on the area's, to the pixel that halving rounds.
+            const QPoint off = (frame.topLeft() - area.topLeft()) * 2 - QPoint(area.width() - frame.width(), area.height() - frame.height());
+            QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1, qPrintable(where));
+        } else if (frame.height() > area.height()) {
+            // Kept on the area as dialogStaysOnScreen() checks, title bar first.
+            QCOMPARE(frame.top(), area.top());
+        }
+        checked = true;
+    });
+    command(main);
+    QVERIFY(script.finished());
+    QCOMPARE(script.unexpected(), 0);
+    QVERIFY(checked);
 }
 
 QTEST_MAIN(TestScreenFit)

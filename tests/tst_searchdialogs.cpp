@@ -210,10 +210,12 @@ void TestSearchDialogs::nameLayout()
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
-    // Centred on the screen.
+    // Centred on the screen once shown, frame included.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect screen = dialog.screen()->availableGeometry();
-    QVERIFY(qAbs(dialog.geometry().center().x() - screen.center().x()) <= 1);
-    QVERIFY(qAbs(dialog.geometry().center().y() - screen.center().y()) <= 1);
+    QVERIFY(qAbs(dialog.frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 1);
 
     QCOMPARE(dialog.ui.GroupBox1->geometry(), QRect(8, 8, 257, 65));
     QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Enter name:"));

@@ -2,6 +2,7 @@
 #include "app/forms/UMain.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UAbout.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
@@ -138,7 +139,8 @@ bool isData(const QString &text)
 
 // Every window in every language the program speaks: access keys unique in
 // each menu and window, no text of the program's own left in English, and the
-// element data shown exactly as stored whatever the language.
+// element data shown as stored in English and in the reader's words in a
+// translation.
 class TestTranslatedWindows : public TSettingsTestCase
 {
     Q_OBJECT
@@ -149,13 +151,17 @@ private slots:
     void accessKeysAreUnique();
     void noTextIsLeftInEnglish_data();
     void noTextIsLeftInEnglish();
-    void elementDataStaysAsStored_data();
-    void elementDataStaysAsStored();
+    void elementDataInTheReadersWords_data();
+    void elementDataInTheReadersWords();
 };
 
 void TestTranslatedWindows::languagesAreCompiledIn()
 {
-    QCOMPARE(translatedLanguages(), (QStringList{"de", "es", "fr"}));
+    // Every language of the build's list, and no other (as the catalogues are
+    // listed: by name).
+    QStringList expected = QStringLiteral(ORVANTIS_LANGUAGES).split(QLatin1Char(';'));
+    expected.sort();
+    QCOMPARE(translatedLanguages(), expected);
     const auto english = qScopeGuard([] { useLanguage(QStringLiteral("en")); });
     for (const QString &language : translatedLanguages())
         QVERIFY2(useLanguage(language), qPrintable(QStringLiteral("no Qt catalogue for ") + language));
@@ -242,36 +248,44 @@ void TestTranslatedWindows::noTextIsLeftInEnglish()
     }
 }
 
-void TestTranslatedWindows::elementDataStaysAsStored_data()
+void TestTranslatedWindows::elementDataInTheReadersWords_data()
 {
     accessKeysAreUnique_data();
 }
 
-void TestTranslatedWindows::elementDataStaysAsStored()
+void TestTranslatedWindows::elementDataInTheReadersWords()
 {
     QFETCH(QString, language);
     const auto english = qScopeGuard([] { useLanguage(QStringLiteral("en")); });
     useLanguage(language);
     for (const int atomicNumber : {1, 6, 26, 50, 112}) {
         const TByProperty<QString> stored = propertyTexts(atomicNumber);
+        // English shows every text as stored; a translation shows it in its
+        // words, while the dialog's own copy stays the stored one.
+        const TByProperty<QString> shown = shownPropertyTexts(stored);
+        if (language == QLatin1String("en"))
+            QCOMPARE(shown, stored);
+        else if (atomicNumber == 26)
+            QVERIFY(shown[propertyIndex(Property::Name)] != stored[propertyIndex(Property::Name)]);
         TEInfo2 normal;
         normal.Props = stored;
         normal.Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
         normal.FormActivate();
         for (int row = 0; row < PropertyCount; ++row) {
             QCOMPARE(normal.ui.StringGrid1->item(row, 0)->text(), propertyCaption(row + 1));
-            QCOMPARE(normal.ui.StringGrid1->item(row, 1)->text(), stored[std::size_t(row)]);
+            QCOMPARE(normal.ui.StringGrid1->item(row, 1)->text(), shown[std::size_t(row)]);
         }
+        QCOMPARE(normal.Props, stored);
         QCOMPARE(normal.ui.LSymbol->text(), stored[propertyIndex(Property::Symbol)]);
         TEInfo simplified;
         simplified.showProperties(stored);
-        QCOMPARE(simplified.ui.NameEdit->text(), stored[propertyIndex(Property::Name)]);
-        QCOMPARE(simplified.ui.YearEdit->text(), stored[propertyIndex(Property::Year)]);
-        QCOMPARE(simplified.ui.DiscovererMemo->toPlainText(), stored[propertyIndex(Property::Discoverer)]);
+        QCOMPARE(simplified.ui.NameEdit->text(), shown[propertyIndex(Property::Name)]);
+        QCOMPARE(simplified.ui.YearEdit->text(), shown[propertyIndex(Property::Year)]);
+        QCOMPARE(simplified.ui.DiscovererMemo->toPlainText(), shown[propertyIndex(Property::Discoverer)]);
     }
-    // The number search shows hydrogen's stored name and symbol before any step.
+    // The number search shows hydrogen's name and symbol before any step.
     TSrchNumber search;
-    QCOMPARE(search.ui.Edit2->text(), QStringLiteral("HYDROGEN"));
+    QCOMPARE(search.ui.Edit2->text(), shownElementName(1));
     QCOMPARE(search.ui.Edit3->text(), QStringLiteral("H"));
 }
 

@@ -63,7 +63,10 @@ void TestUiLanguage::isCMessagesLocale_data()
     QTest::addColumn<bool>("c");
 
     QTest::newRow("LC_ALL=C") << "C" << "" << "de_DE.UTF-8" << true;
-    QTest::newRow("LC_ALL=C.UTF-8") << "C.UTF-8" << "" << "" << true;
+    // As for gettext, only C and POSIX themselves: C.UTF-8 is a locale of its own.
+    QTest::newRow("LC_ALL=C.UTF-8") << "C.UTF-8" << "" << "" << false;
+    QTest::newRow("LANG=C.utf8") << "" << "" << "C.utf8" << false;
+    QTest::newRow("LC_MESSAGES=POSIX.UTF-8") << "" << "POSIX.UTF-8" << "" << false;
     QTest::newRow("LC_ALL=POSIX") << "POSIX" << "" << "" << true;
     QTest::newRow("LC_ALL wins over LC_MESSAGES") << "de_DE.UTF-8" << "C" << "" << false;
     QTest::newRow("LC_MESSAGES=C under a German LANG") << "" << "C" << "de_DE.UTF-8" << true;
@@ -72,7 +75,7 @@ void TestUiLanguage::isCMessagesLocale_data()
     QTest::newRow("a desktop's LANG") << "" << "" << "en_US.UTF-8" << false;
     QTest::newRow("nothing set is C") << "" << "" << "" << true;
     QTest::newRow("a locale that starts with C") << "ca_ES.UTF-8" << "" << "" << false;
-    QTest::newRow("C with a modifier") << "C@euro" << "" << "" << true;
+    QTest::newRow("C with a modifier") << "C@euro" << "" << "" << false;
 }
 
 void TestUiLanguage::isCMessagesLocale()

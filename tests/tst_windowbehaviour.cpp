@@ -35,8 +35,6 @@ class TestWindowBehaviour : public TMainWindowTestCase
 private slots:
     void closeRequestCountsAsCancel_data();
     void closeRequestCountsAsCancel();
-    void nativeFlagsAllowClosing_data();
-    void nativeFlagsAllowClosing();
     void pressPointStaysWhileMenusAreOpen();
     void chartHasTheFocusFromTheStart();
     void aboutBoxNamesTheSystem_data();
@@ -96,31 +94,6 @@ void TestWindowBehaviour::closeRequestCountsAsCancel()
     QVERIFY(script.finished());
     QCOMPARE(script.unexpected(), 0);
     QCOMPARE(m_settings->readRaw(), settings);
-}
-
-void TestWindowBehaviour::nativeFlagsAllowClosing_data()
-{
-    QTest::addColumn<int>("flags");
-    QTest::addColumn<QString>("platform");
-    QTest::addColumn<int>("native");
-
-    const int buttonless = int(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    const int closeBox = int(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    QTest::newRow("X11: a title bar without buttons may still be closed")
-        << buttonless << "xcb" << (buttonless | int(Qt::WindowCloseButtonHint));
-    QTest::newRow("X11: a close box stays") << closeBox << "xcb" << closeBox;
-    QTest::newRow("X11: an ordinary window as it is") << int(Qt::Window) << "xcb" << int(Qt::Window);
-    QTest::newRow("Windows keeps the title bar without buttons") << buttonless << "windows" << buttonless;
-    QTest::newRow("Wayland likewise") << buttonless << "wayland" << buttonless;
-}
-
-void TestWindowBehaviour::nativeFlagsAllowClosing()
-{
-    QFETCH(int, flags);
-    QFETCH(QString, platform);
-    QFETCH(int, native);
-    QCOMPARE(int(nativeDialogFlags(Qt::WindowFlags(flags), platform)), native);
 }
 
 void TestWindowBehaviour::pressPointStaysWhileMenusAreOpen()

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+#include <sddl.h>
 
 // The program on Windows: the settings in the current user's registry, read
 // and written with the types a user or another tool may leave there, and the
@@ -110,6 +112,24 @@ QMap<QString, QString> regQuery()
 }
 
 const QString Section = QStringLiteral("ElementInfo");
+
+// Gives the key the access rules of an SDDL text (its DACL), which its owner
+// may always change again.
+bool setKeySecurity(const wchar_t *path, const wchar_t *sddl)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, WRITE_DAC | READ_CONTROL, &key) != ERROR_SUCCESS)
+        return false;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    bool set = ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &descriptor, nullptr)
+        && RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor) == ERROR_SUCCESS;
+    LocalFree(descriptor);
+    RegCloseKey(key);
+    return set;
+}
+
+// Everything for everyone, so that the key can be removed after a test.
+constexpr const wchar_t *OpenToAll = L"D:P(A;;KA;;;WD)";
 } // namespace
 
 class TestWindowsRegistry : public QObject
@@ -133,6 +153,8 @@ private slots:
     void dialogKindFromTheRegistry();
     void firstDisplayLeavesAnEmptyKey();
     void refusedNumberCreatesNoKey();
+    void sectionThatCannotBeCreated_data();
+    void sectionThatCannotBeCreated();
     void fallbackKeysDoNotLeakIn_data();
     void fallbackKeysDoNotLeakIn();
     void memoryFiguresFromTheSystem();
@@ -365,6 +387,68 @@ void TestWindowsRegistry::refusedNumberCreatesNoKey()
     runHandler([] { Main->DisplayElement(113); });
     QCOMPARE(text, QStringLiteral("Such an element does not exist!"));
     QVERIFY(!keyExists(HKEY_CURRENT_USER, ProgramKey));
+}
+
+void TestWindowsRegistry::sectionThatCannotBeCreated_data()
+{
+    // Which key carries which rules; the section key holds Dialog=1 where it exists.
+    QTest::addColumn<bool>("sectionExists");
+    QTest::addColumn<QString>("programKeyRules");
+    QTest::addColumn<QString>("sectionKeyRules");
+    // KEY_ALL_ACCESS without KEY_CREATE_SUB_KEY, and KEY_READ.
+    QTest::newRow("the program key denies creating subkeys")
+        << false << QStringLiteral("D:P(A;;0xf003b;;;WD)") << QString();
+    QTest::newRow("the section key is read-only")
+        << true << QString() << QStringLiteral("D:P(A;;KR;;;WD)");
+}
+
+void TestWindowsRegistry::sectionThatCannotBeCreated()
+{
+    QFETCH(bool, sectionExists);
+    QFETCH(QString, programKeyRules);
+    QFETCH(QString, sectionKeyRules);
+    if (sectionExists)
+        QVERIFY(setRaw(HKEY_CURRENT_USER, SectionKey, QStringLiteral("Dialog"), REG_SZ, wide(QStringLiteral("1"))));
+    else
+        QVERIFY(setRaw(HKEY_CURRENT_USER, ProgramKey, QStringLiteral("Other"), REG_SZ, wide(QStringLiteral("kept"))));
+    const auto reopen = qScopeGuard([] {
+        setKeySecurity(SectionKey, OpenToAll);
+        setKeySecurity(ProgramKey, OpenToAll);
+    });
+    if (!programKeyRules.isEmpty())
+        QVERIFY(setKeySecurity(ProgramKey, reinterpret_cast<const wchar_t *>(programKeyRules.utf16())));
+    if (!sectionKeyRules.isEmpty())
+        QVERIFY(setKeySecurity(SectionKey, reinterpret_cast<const wchar_t *>(sectionKeyRules.utf16())));
+
+    // The store says which key it could not create, and stores nothing.
+    try {
+        TSettingsStore store;
+        store.writeIntegers(Section, {{QStringLiteral("Dialog"), 2}, {QStringLiteral("Prop1"), 16}});
+        QFAIL("the save was reported as done");
+    } catch (const ESettingsError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Failed to create key ElementInfo"));
+    }
+    QCOMPARE(keyExists(HKEY_CURRENT_USER, SectionKey), sectionExists);
+    if (sectionExists) {
+        QCOMPARE(rawValue(QStringLiteral("Dialog"))->data, wide(QStringLiteral("1")));
+        QVERIFY(!rawValue(QStringLiteral("Prop1")));
+    }
+
+    // OK in the options dialog shows it as the error box.
+    QString message;
+    TModalScript script;
+    // Clicked from the event loop: the error box it opens is the script's next step.
+    script.then("TOptions", [](QWidget *options) {
+            QTimer::singleShot(0, options, [options] { clickButton(options, "OKButton"); });
+        })
+        .then("QMessageBox", [&](QWidget *box) {
+            message = messageText(box);
+            pressMessageButton(box, QMessageBox::Ok);
+        });
+    runHandler([] { Main->Options2Click(); });
+    QVERIFY(script.finished());
+    QCOMPARE(message, QStringLiteral("Failed to create key ElementInfo"));
+    QCOMPARE(keyExists(HKEY_CURRENT_USER, SectionKey), sectionExists);
 }
 
 void TestWindowsRegistry::fallbackKeysDoNotLeakIn_data()

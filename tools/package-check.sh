@@ -10,15 +10,20 @@ cd "$(dirname "$0")/.."
 
 export BUILD_DIR="${BUILD_DIR:-build-package}"
 export BUILD_TYPE=Release
-export CMAKE_EXTRA_ARGS="-DCMAKE_INSTALL_PREFIX=/usr -DORVANTIS_BUILD_TESTS=OFF -DORVANTIS_BUILD_BENCH=OFF"
-ensure_packages "${BUILD_PACKAGES[@]}" dpkg-dev file lintian man-db
+# Configured as the README's Install section has it (cpack still installs
+# under /usr), and built with Make, as debhelper builds, so that generator
+# keeps working beside the scripts' Ninja.
+export BUILD_GENERATOR="Unix Makefiles"
+export CMAKE_EXTRA_ARGS="-DCMAKE_INSTALL_PREFIX=/usr/local -DORVANTIS_BUILD_TESTS=OFF -DORVANTIS_BUILD_BENCH=OFF"
+ensure_packages "${BUILD_PACKAGES[@]}" make dpkg-dev file lintian man-db
 # Built with the flags Debian builds its own packages with, hardening on (stack
 # protector, fortified functions, read-only relocations bound at start).
 # CMake takes them from the environment when it first configures a folder.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
-rm -f "$BUILD_DIR/CMakeCache.txt"
+# From a clean folder: new flags, and perhaps another generator than before.
+rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles"
 configure_and_build
 (cd "$BUILD_DIR" && cpack -G DEB)
 deb=$(ls -t "$BUILD_DIR"/orvantis-table_*.deb | head -n1)
@@ -30,6 +35,18 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for font in fonts-liberation2 fonts-dejavu-core; do
     case $depends in *"$font"*) ;; *) echo "error: the package does not depend on $font" >&2; exit 1 ;; esac
 done
+
+# Everything under /usr, and the manual page names the copyright file there.
+if dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./$' | grep -qv '^\./usr/'; then
+    echo "error: the package installs outside /usr" >&2
+    exit 1
+fi
+page=$(mktemp -d)
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$page" ./usr/share/man/man1/orvantis-table.1.gz
+named=$(gzip -dc "$page/usr/share/man/man1/orvantis-table.1.gz" | sed -n 's/^\.IR \(.*\/copyright\) \.$/\1/p')
+rm -rf "$page"
+[ "$named" = /usr/share/doc/orvantis-table/copyright ] ||
+    { echo "error: the manual page names the copyright file as '$named'" >&2; exit 1; }
 
 # Debian's package checker: no error and no warning (informational tags are
 # shown, but pass).

@@ -21,10 +21,18 @@
 namespace {
 constexpr const char *Context = "Metadata";
 
+// The screenshots' captions, which the metainfo has only when the build is
+// told where the screenshots are published.
+const char *const ScreenshotCaptions[] = {
+    QT_TRANSLATE_NOOP("Metadata", "The element chart"),
+    QT_TRANSLATE_NOOP("Metadata", "The normal dialog with the electron structure of iron"),
+    QT_TRANSLATE_NOOP("Metadata", "The simplified dialog"),
+};
+
 // Every translatable text of the two files, as lupdate reads them from here.
 // The files must hold exactly these (a paragraph's line breaks and indents
-// count as single blanks), or the build stops: a changed text would otherwise
-// lose its translations unnoticed.
+// count as single blanks; the captions only with the screenshots), or the
+// build stops: a changed text would otherwise lose its translations unnoticed.
 const char *const Texts[] = {
     QT_TRANSLATE_NOOP("Metadata", "Orvantis table of elements"),
     QT_TRANSLATE_NOOP("Metadata", "Periodic table of the elements"),
@@ -41,9 +49,9 @@ const char *const Texts[] = {
                       "element's electron configuration, its valence shell, an orbital box diagram and an "
                       "electron dot diagram. A simplified dialog shows the properties in fixed fields. "
                       "The chart can be used with the keyboard alone."),
-    QT_TRANSLATE_NOOP("Metadata", "The element chart"),
-    QT_TRANSLATE_NOOP("Metadata", "The normal dialog with the electron structure of iron"),
-    QT_TRANSLATE_NOOP("Metadata", "The simplified dialog"),
+    ScreenshotCaptions[0],
+    ScreenshotCaptions[1],
+    ScreenshotCaptions[2],
     QT_TRANSLATE_NOOP("Metadata", "periodic table"),
     QT_TRANSLATE_NOOP("Metadata", "chemistry"),
     QT_TRANSLATE_NOOP("Metadata", "element"),
@@ -81,6 +89,9 @@ public:
         }
         return result;
     }
+
+    // A text that the files need not hold.
+    void excuse(const QString &english) { m_used.insert(english); }
 
     void checkAllUsed() const
     {
@@ -202,6 +213,10 @@ QByteArray translatedMetainfo(const QByteArray &english, TMetadata &metadata)
     }
     if (reader.hasError())
         throw std::runtime_error("metainfo: " + reader.errorString().toStdString());
+    if (!english.contains("<screenshots>")) {
+        for (const char *caption : ScreenshotCaptions)
+            metadata.excuse(QString::fromUtf8(caption));
+    }
     writer.writeEndDocument();
     return out;
 }

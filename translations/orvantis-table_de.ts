@@ -2,6 +2,546 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChartCells</name>
+    <message>
+        <source>metal</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>Nichtmetall</translation>
+    </message>
+    <message>
+        <source>semi-metal</source>
+        <translation>Halbmetall</translation>
+    </message>
+    <message>
+        <source>%1, period %2, lanthanides</source>
+        <translation>%1, Periode %2, Lanthanoide</translation>
+    </message>
+    <message>
+        <source>%1, period %2, actinides</source>
+        <translation>%1, Periode %2, Actinoide</translation>
+    </message>
+    <message>
+        <source>%1, period %2, group %3</source>
+        <translation>%1, Periode %2, Gruppe %3</translation>
+    </message>
+</context>
+<context>
+    <name>ChartNavigation</name>
+    <message>
+        <source>%1, today %2 (%3)</source>
+        <translation>%1, heute %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ElectronViews</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <translation>1 Elektron</translation>
+    </message>
+    <message>
+        <source>2 electrons, paired</source>
+        <translation>2 Elektronen, gepaart</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>ElementNames</name>
+    <message>
+        <source>HYDROGEN</source>
+        <translation>WASSERSTOFF</translation>
+    </message>
+    <message>
+        <source>HELIUM</source>
+        <translation>HELIUM</translation>
+    </message>
+    <message>
+        <source>LITHIUM</source>
+        <translation>LITHIUM</translation>
+    </message>
+    <message>
+        <source>BERYLLIUM</source>
+        <translation>BERYLLIUM</translation>
+    </message>
+    <message>
+        <source>BORON</source>
+        <translation>BOR</translation>
+    </message>
+    <message>
+        <source>CARBON</source>
+        <translation>KOHLENSTOFF</translation>
+    </message>
+    <message>
+        <source>NITROGEN</source>
+        <translation>STICKSTOFF</translation>
+    </message>
+    <message>
+        <source>OXYGEN</source>
+        <translation>SAUERSTOFF</translation>
+    </message>
+    <message>
+        <source>FLUORINE</source>
+        <translation>FLUOR</translation>
+    </message>
+    <message>
+        <source>NEON</source>
+        <translation>NEON</translation>
+    </message>
+    <message>
+        <source>SODIUM</source>
+        <translation>NATRIUM</translation>
+    </message>
+    <message>
+        <source>MAGNESIUM</source>
+        <translation>MAGNESIUM</translation>
+    </message>
+    <message>
+        <source>ALUMINUM</source>
+        <translation>ALUMINIUM</translation>
+    </message>
+    <message>
+        <source>SILICON</source>
+        <translation>SILICIUM</translation>
+    </message>
+    <message>
+        <source>PHOSPHORUS</source>
+        <translation>PHOSPHOR</translation>
+    </message>
+    <message>
+        <source>SULFUR</source>
+        <translation>SCHWEFEL</translation>
+    </message>
+    <message>
+        <source>CHLORINE</source>
+        <translation>CHLOR</translation>
+    </message>
+    <message>
+        <source>ARGON</source>
+        <translation>ARGON</translation>
+    </message>
+    <message>
+        <source>POTASSIUM</source>
+        <translation>KALIUM</translation>
+    </message>
+    <message>
+        <source>CALCIUM</source>
+        <translation>CALCIUM</translation>
+    </message>
+    <message>
+        <source>SKANDIUM</source>
+        <translation>SCANDIUM</translation>
+    </message>
+    <message>
+        <source>TITANIUM</source>
+        <translation>TITAN</translation>
+    </message>
+    <message>
+        <source>VANADIUM</source>
+        <translation>VANADIUM</translation>
+    </message>
+    <message>
+        <source>CHROMIUM</source>
+        <translation>CHROM</translation>
+    </message>
+    <message>
+        <source>MANGANESE</source>
+        <translation>MANGAN</translation>
+    </message>
+    <message>
+        <source>IRON</source>
+        <translation>EISEN</translation>
+    </message>
+    <message>
+        <source>COBALT</source>
+        <translation>COBALT</translation>
+    </message>
+    <message>
+        <source>NICKEL</source>
+        <translation>NICKEL</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>KUPFER</translation>
+    </message>
+    <message>
+        <source>ZINC</source>
+        <translation>ZINK</translation>
+    </message>
+    <message>
+        <source>GALLIUM</source>
+        <translation>GALLIUM</translation>
+    </message>
+    <message>
+        <source>GERMANIUM</source>
+        <translation>GERMANIUM</translation>
+    </message>
+    <message>
+        <source>ARSENIC</source>
+        <translation>ARSEN</translation>
+    </message>
+    <message>
+        <source>SELENIUM</source>
+        <translation>SELEN</translation>
+    </message>
+    <message>
+        <source>BROMINE</source>
+        <translation>BROM</translation>
+    </message>
+    <message>
+        <source>KRYPTON</source>
+        <translation>KRYPTON</translation>
+    </message>
+    <message>
+        <source>RUBIDIUM</source>
+        <translation>RUBIDIUM</translation>
+    </message>
+    <message>
+        <source>STRONTIUM</source>
+        <translation>STRONTIUM</translation>
+    </message>
+    <message>
+        <source>YTTRIUM</source>
+        <translation>YTTRIUM</translation>
+    </message>
+    <message>
+        <source>ZIRCONIUM</source>
+        <translation>ZIRCONIUM</translation>
+    </message>
+    <message>
+        <source>NIOBIUM</source>
+        <translation>NIOB</translation>
+    </message>
+    <message>
+        <source>MOLYBDENUM</source>
+        <translation>MOLYBDÄN</translation>
+    </message>
+    <message>
+        <source>TECHNETIUM</source>
+        <translation>TECHNETIUM</translation>
+    </message>
+    <message>
+        <source>RUTHENIUM</source>
+        <translation>RUTHENIUM</translation>
+    </message>
+    <message>
+        <source>RHODIUM</source>
+        <translation>RHODIUM</translation>
+    </message>
+    <message>
+        <source>PALLADIUM</source>
+        <translation>PALLADIUM</translation>
+    </message>
+    <message>
+        <source>SILVER</source>
+        <translation>SILBER</translation>
+    </message>
+    <message>
+        <source>CADMIUM</source>
+        <translation>CADMIUM</translation>
+    </message>
+    <message>
+        <source>INDIUM</source>
+        <translation>INDIUM</translation>
+    </message>
+    <message>
+        <source>TIN</source>
+        <translation>ZINN</translation>
+    </message>
+    <message>
+        <source>ANTIMONY</source>
+        <translation>ANTIMON</translation>
+    </message>
+    <message>
+        <source>TELLURIUM</source>
+        <translation>TELLUR</translation>
+    </message>
+    <message>
+        <source>IODINE</source>
+        <translation>IOD</translation>
+    </message>
+    <message>
+        <source>XENON</source>
+        <translation>XENON</translation>
+    </message>
+    <message>
+        <source>CESIUM</source>
+        <translation>CAESIUM</translation>
+    </message>
+    <message>
+        <source>BARIUM</source>
+        <translation>BARIUM</translation>
+    </message>
+    <message>
+        <source>LANTHANUM</source>
+        <translation>LANTHAN</translation>
+    </message>
+    <message>
+        <source>CERIUM</source>
+        <translation>CER</translation>
+    </message>
+    <message>
+        <source>PRASEODYMIUM</source>
+        <translation>PRASEODYM</translation>
+    </message>
+    <message>
+        <source>NEODYMIUM</source>
+        <translation>NEODYM</translation>
+    </message>
+    <message>
+        <source>PROMETHIUM</source>
+        <translation>PROMETHIUM</translation>
+    </message>
+    <message>
+        <source>SAMARIUM</source>
+        <translation>SAMARIUM</translation>
+    </message>
+    <message>
+        <source>EUROPIUM</source>
+        <translation>EUROPIUM</translation>
+    </message>
+    <message>
+        <source>GADOLINIUM</source>
+        <translation>GADOLINIUM</translation>
+    </message>
+    <message>
+        <source>TERBIUM</source>
+        <translation>TERBIUM</translation>
+    </message>
+    <message>
+        <source>DYSPROSIUM</source>
+        <translation>DYSPROSIUM</translation>
+    </message>
+    <message>
+        <source>HOLMIUM</source>
+        <translation>HOLMIUM</translation>
+    </message>
+    <message>
+        <source>ERBIUM</source>
+        <translation>ERBIUM</translation>
+    </message>
+    <message>
+        <source>THULIUM</source>
+        <translation>THULIUM</translation>
+    </message>
+    <message>
+        <source>YTTERBIUM</source>
+        <translation>YTTERBIUM</translation>
+    </message>
+    <message>
+        <source>LUTETIUM</source>
+        <translation>LUTETIUM</translation>
+    </message>
+    <message>
+        <source>HAFNIUM</source>
+        <translation>HAFNIUM</translation>
+    </message>
+    <message>
+        <source>TANTALUM</source>
+        <translation>TANTAL</translation>
+    </message>
+    <message>
+        <source>TUNGSTEN</source>
+        <translation>WOLFRAM</translation>
+    </message>
+    <message>
+        <source>RHENIUM</source>
+        <translation>RHENIUM</translation>
+    </message>
+    <message>
+        <source>OSMIUM</source>
+        <translation>OSMIUM</translation>
+    </message>
+    <message>
+        <source>IRIDIUM</source>
+        <translation>IRIDIUM</translation>
+    </message>
+    <message>
+        <source>PLATINUM</source>
+        <translation>PLATIN</translation>
+    </message>
+    <message>
+        <source>GOLD</source>
+        <translation>GOLD</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>QUECKSILBER</translation>
+    </message>
+    <message>
+        <source>THALLIUM</source>
+        <translation>THALLIUM</translation>
+    </message>
+    <message>
+        <source>LEAD</source>
+        <translation>BLEI</translation>
+    </message>
+    <message>
+        <source>BISMUTH</source>
+        <translation>BISMUT</translation>
+    </message>
+    <message>
+        <source>POLONIUM</source>
+        <translation>POLONIUM</translation>
+    </message>
+    <message>
+        <source>ASTATINE</source>
+        <translation>ASTAT</translation>
+    </message>
+    <message>
+        <source>RADON</source>
+        <translation>RADON</translation>
+    </message>
+    <message>
+        <source>FRANCIUM</source>
+        <translation>FRANCIUM</translation>
+    </message>
+    <message>
+        <source>RADIUM</source>
+        <translation>RADIUM</translation>
+    </message>
+    <message>
+        <source>ACTINIUM</source>
+        <translation>ACTINIUM</translation>
+    </message>
+    <message>
+        <source>THORIUM</source>
+        <translation>THORIUM</translation>
+    </message>
+    <message>
+        <source>PROTACTINIUM</source>
+        <translation>PROTACTINIUM</translation>
+    </message>
+    <message>
+        <source>URANIUM</source>
+        <translation>URAN</translation>
+    </message>
+    <message>
+        <source>NEPTUNIUM</source>
+        <translation>NEPTUNIUM</translation>
+    </message>
+    <message>
+        <source>PLUTONIUM</source>
+        <translation>PLUTONIUM</translation>
+    </message>
+    <message>
+        <source>AMERICIUM</source>
+        <translation>AMERICIUM</translation>
+    </message>
+    <message>
+        <source>CURIUM</source>
+        <translation>CURIUM</translation>
+    </message>
+    <message>
+        <source>BERKELLUM</source>
+        <translation>BERKELIUM</translation>
+    </message>
+    <message>
+        <source>CALIFORNIUM</source>
+        <translation>CALIFORNIUM</translation>
+    </message>
+    <message>
+        <source>EINSTEINIUM</source>
+        <translation>EINSTEINIUM</translation>
+    </message>
+    <message>
+        <source>FERMIUM</source>
+        <translation>FERMIUM</translation>
+    </message>
+    <message>
+        <source>MENDELEVIUM</source>
+        <translation>MENDELEVIUM</translation>
+    </message>
+    <message>
+        <source>NOBELLUM</source>
+        <translation>NOBELIUM</translation>
+    </message>
+    <message>
+        <source>LAWRENCIUM</source>
+        <translation>LAWRENCIUM</translation>
+    </message>
+    <message>
+        <source>UNNILQUADIUM</source>
+        <translation>UNNILQUADIUM</translation>
+    </message>
+    <message>
+        <source>UNNILPENTIUM</source>
+        <translation>UNNILPENTIUM</translation>
+    </message>
+    <message>
+        <source>UNNILHEXIUM</source>
+        <translation>UNNILHEXIUM</translation>
+    </message>
+    <message>
+        <source>UNNILSEPTIUM</source>
+        <translation>UNNILSEPTIUM</translation>
+    </message>
+    <message>
+        <source>UNNILOCTIUM</source>
+        <translation>UNNILOCTIUM</translation>
+    </message>
+    <message>
+        <source>UNNILENNIUM</source>
+        <translation>UNNILENNIUM</translation>
+    </message>
+    <message>
+        <source>UNUNNILIUM</source>
+        <translation>UNUNNILIUM</translation>
+    </message>
+    <message>
+        <source>UNUNUNIUM</source>
+        <translation>UNUNUNIUM</translation>
+    </message>
+    <message>
+        <source>UNUNBIUM</source>
+        <translation>UNUNBIUM</translation>
+    </message>
+    <message>
+        <source>rutherfordium</source>
+        <translation>Rutherfordium</translation>
+    </message>
+    <message>
+        <source>dubnium</source>
+        <translation>Dubnium</translation>
+    </message>
+    <message>
+        <source>seaborgium</source>
+        <translation>Seaborgium</translation>
+    </message>
+    <message>
+        <source>bohrium</source>
+        <translation>Bohrium</translation>
+    </message>
+    <message>
+        <source>hassium</source>
+        <translation>Hassium</translation>
+    </message>
+    <message>
+        <source>meitnerium</source>
+        <translation>Meitnerium</translation>
+    </message>
+    <message>
+        <source>darmstadtium</source>
+        <translation>Darmstadtium</translation>
+    </message>
+    <message>
+        <source>roentgenium</source>
+        <translation>Roentgenium</translation>
+    </message>
+    <message>
+        <source>copernicium</source>
+        <translation>Copernicium</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Error</source>
@@ -119,7 +659,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Halbwertszeit des stabilsten Isotops</translation>
+        <translation>Halbwertszeit d. stabilst. Isotops</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -139,10 +679,85 @@
     </message>
 </context>
 <context>
+    <name>PropertyUnits</name>
+    <message>
+        <source>%1 u</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1 on Pauling&apos;s scale</source>
+        <translation>%1 auf der Pauling-Skala</translation>
+    </message>
+    <message>
+        <source>%1 kJ/mol</source>
+        <translation>%1 kJ/mol</translation>
+    </message>
+    <message>
+        <source>%1 g/cm³</source>
+        <translation>%1 g/cm³</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 % of the earth&apos;s crust by mass</source>
+        <translation>%1 Massen-% der Erdkruste</translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ShownData</name>
+    <message>
+        <source>.</source>
+        <comment>The decimal separator of the figures in the element data</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <translation>J.</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>ancient times</source>
+        <translation>Altertum</translation>
+    </message>
+    <message>
+        <source>13th century</source>
+        <translation>13. Jahrhundert</translation>
+    </message>
+    <message>
+        <source>15th century</source>
+        <translation>15. Jahrhundert</translation>
+    </message>
+    <message>
+        <source>18th cen. BC</source>
+        <translation>18. Jh. v. Chr.</translation>
+    </message>
+    <message>
+        <source>%1 and others</source>
+        <translation>%1 und andere</translation>
+    </message>
+    <message>
+        <source>Teams from %1</source>
+        <translation>Teams aus %1</translation>
+    </message>
+    <message>
+        <source>Teams from %1 and %2</source>
+        <translation>Teams aus %1 und %2</translation>
     </message>
 </context>
 <context>
@@ -228,7 +843,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Ionisierungsen.:</translation>
+        <translation>Ionis.-Energie:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -248,7 +863,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Halbwertszeit d. stabilsten Iso.:</translation>
+        <translation>Halbwertszeit d. stabilst. Isot.:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -324,10 +939,6 @@
     <message>
         <source>%1 box %2</source>
         <translation>%1-Kästchen %2</translation>
-    </message>
-    <message>
-        <source>Electron dot diagram</source>
-        <translation>Lewis-Schreibweise</translation>
     </message>
     <message>
         <source>%1 with %2 dot</source>
@@ -426,7 +1037,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Bestätigen</translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the program?</source>
@@ -495,6 +1106,10 @@
         <source>Nothing has been selected to move!</source>
         <translation>Es ist nichts zum Verschieben ausgewählt!</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 von %3</translation>
+    </message>
 </context>
 <context>
     <name>TPictureControl</name>
@@ -509,6 +1124,10 @@
 </context>
 <context>
     <name>TSettingsStore</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Schlüssel %1 konnte nicht angelegt werden</translation>
+    </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Daten für „%1“ konnten nicht gespeichert werden</translation>

@@ -2,6 +2,546 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChartCells</name>
+    <message>
+        <source>metal</source>
+        <translation>metal</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>no metal</translation>
+    </message>
+    <message>
+        <source>semi-metal</source>
+        <translation>semimetal</translation>
+    </message>
+    <message>
+        <source>%1, period %2, lanthanides</source>
+        <translation>%1, periodo %2, lantánidos</translation>
+    </message>
+    <message>
+        <source>%1, period %2, actinides</source>
+        <translation>%1, periodo %2, actínidos</translation>
+    </message>
+    <message>
+        <source>%1, period %2, group %3</source>
+        <translation>%1, periodo %2, grupo %3</translation>
+    </message>
+</context>
+<context>
+    <name>ChartNavigation</name>
+    <message>
+        <source>%1, today %2 (%3)</source>
+        <translation>%1, hoy %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ElectronViews</name>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <translation>1 electrón</translation>
+    </message>
+    <message>
+        <source>2 electrons, paired</source>
+        <translation>2 electrones, apareados</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1: %2 de %3</translation>
+    </message>
+</context>
+<context>
+    <name>ElementNames</name>
+    <message>
+        <source>HYDROGEN</source>
+        <translation>HIDRÓGENO</translation>
+    </message>
+    <message>
+        <source>HELIUM</source>
+        <translation>HELIO</translation>
+    </message>
+    <message>
+        <source>LITHIUM</source>
+        <translation>LITIO</translation>
+    </message>
+    <message>
+        <source>BERYLLIUM</source>
+        <translation>BERILIO</translation>
+    </message>
+    <message>
+        <source>BORON</source>
+        <translation>BORO</translation>
+    </message>
+    <message>
+        <source>CARBON</source>
+        <translation>CARBONO</translation>
+    </message>
+    <message>
+        <source>NITROGEN</source>
+        <translation>NITRÓGENO</translation>
+    </message>
+    <message>
+        <source>OXYGEN</source>
+        <translation>OXÍGENO</translation>
+    </message>
+    <message>
+        <source>FLUORINE</source>
+        <translation>FLÚOR</translation>
+    </message>
+    <message>
+        <source>NEON</source>
+        <translation>NEÓN</translation>
+    </message>
+    <message>
+        <source>SODIUM</source>
+        <translation>SODIO</translation>
+    </message>
+    <message>
+        <source>MAGNESIUM</source>
+        <translation>MAGNESIO</translation>
+    </message>
+    <message>
+        <source>ALUMINUM</source>
+        <translation>ALUMINIO</translation>
+    </message>
+    <message>
+        <source>SILICON</source>
+        <translation>SILICIO</translation>
+    </message>
+    <message>
+        <source>PHOSPHORUS</source>
+        <translation>FÓSFORO</translation>
+    </message>
+    <message>
+        <source>SULFUR</source>
+        <translation>AZUFRE</translation>
+    </message>
+    <message>
+        <source>CHLORINE</source>
+        <translation>CLORO</translation>
+    </message>
+    <message>
+        <source>ARGON</source>
+        <translation>ARGÓN</translation>
+    </message>
+    <message>
+        <source>POTASSIUM</source>
+        <translation>POTASIO</translation>
+    </message>
+    <message>
+        <source>CALCIUM</source>
+        <translation>CALCIO</translation>
+    </message>
+    <message>
+        <source>SKANDIUM</source>
+        <translation>ESCANDIO</translation>
+    </message>
+    <message>
+        <source>TITANIUM</source>
+        <translation>TITANIO</translation>
+    </message>
+    <message>
+        <source>VANADIUM</source>
+        <translation>VANADIO</translation>
+    </message>
+    <message>
+        <source>CHROMIUM</source>
+        <translation>CROMO</translation>
+    </message>
+    <message>
+        <source>MANGANESE</source>
+        <translation>MANGANESO</translation>
+    </message>
+    <message>
+        <source>IRON</source>
+        <translation>HIERRO</translation>
+    </message>
+    <message>
+        <source>COBALT</source>
+        <translation>COBALTO</translation>
+    </message>
+    <message>
+        <source>NICKEL</source>
+        <translation>NÍQUEL</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>COBRE</translation>
+    </message>
+    <message>
+        <source>ZINC</source>
+        <translation>CINC</translation>
+    </message>
+    <message>
+        <source>GALLIUM</source>
+        <translation>GALIO</translation>
+    </message>
+    <message>
+        <source>GERMANIUM</source>
+        <translation>GERMANIO</translation>
+    </message>
+    <message>
+        <source>ARSENIC</source>
+        <translation>ARSÉNICO</translation>
+    </message>
+    <message>
+        <source>SELENIUM</source>
+        <translation>SELENIO</translation>
+    </message>
+    <message>
+        <source>BROMINE</source>
+        <translation>BROMO</translation>
+    </message>
+    <message>
+        <source>KRYPTON</source>
+        <translation>CRIPTÓN</translation>
+    </message>
+    <message>
+        <source>RUBIDIUM</source>
+        <translation>RUBIDIO</translation>
+    </message>
+    <message>
+        <source>STRONTIUM</source>
+        <translation>ESTRONCIO</translation>
+    </message>
+    <message>
+        <source>YTTRIUM</source>
+        <translation>ITRIO</translation>
+    </message>
+    <message>
+        <source>ZIRCONIUM</source>
+        <translation>CIRCONIO</translation>
+    </message>
+    <message>
+        <source>NIOBIUM</source>
+        <translation>NIOBIO</translation>
+    </message>
+    <message>
+        <source>MOLYBDENUM</source>
+        <translation>MOLIBDENO</translation>
+    </message>
+    <message>
+        <source>TECHNETIUM</source>
+        <translation>TECNECIO</translation>
+    </message>
+    <message>
+        <source>RUTHENIUM</source>
+        <translation>RUTENIO</translation>
+    </message>
+    <message>
+        <source>RHODIUM</source>
+        <translation>RODIO</translation>
+    </message>
+    <message>
+        <source>PALLADIUM</source>
+        <translation>PALADIO</translation>
+    </message>
+    <message>
+        <source>SILVER</source>
+        <translation>PLATA</translation>
+    </message>
+    <message>
+        <source>CADMIUM</source>
+        <translation>CADMIO</translation>
+    </message>
+    <message>
+        <source>INDIUM</source>
+        <translation>INDIO</translation>
+    </message>
+    <message>
+        <source>TIN</source>
+        <translation>ESTAÑO</translation>
+    </message>
+    <message>
+        <source>ANTIMONY</source>
+        <translation>ANTIMONIO</translation>
+    </message>
+    <message>
+        <source>TELLURIUM</source>
+        <translation>TELURIO</translation>
+    </message>
+    <message>
+        <source>IODINE</source>
+        <translation>YODO</translation>
+    </message>
+    <message>
+        <source>XENON</source>
+        <translation>XENÓN</translation>
+    </message>
+    <message>
+        <source>CESIUM</source>
+        <translation>CESIO</translation>
+    </message>
+    <message>
+        <source>BARIUM</source>
+        <translation>BARIO</translation>
+    </message>
+    <message>
+        <source>LANTHANUM</source>
+        <translation>LANTANO</translation>
+    </message>
+    <message>
+        <source>CERIUM</source>
+        <translation>CERIO</translation>
+    </message>
+    <message>
+        <source>PRASEODYMIUM</source>
+        <translation>PRASEODIMIO</translation>
+    </message>
+    <message>
+        <source>NEODYMIUM</source>
+        <translation>NEODIMIO</translation>
+    </message>
+    <message>
+        <source>PROMETHIUM</source>
+        <translation>PROMETIO</translation>
+    </message>
+    <message>
+        <source>SAMARIUM</source>
+        <translation>SAMARIO</translation>
+    </message>
+    <message>
+        <source>EUROPIUM</source>
+        <translation>EUROPIO</translation>
+    </message>
+    <message>
+        <source>GADOLINIUM</source>
+        <translation>GADOLINIO</translation>
+    </message>
+    <message>
+        <source>TERBIUM</source>
+        <translation>TERBIO</translation>
+    </message>
+    <message>
+        <source>DYSPROSIUM</source>
+        <translation>DISPROSIO</translation>
+    </message>
+    <message>
+        <source>HOLMIUM</source>
+        <translation>HOLMIO</translation>
+    </message>
+    <message>
+        <source>ERBIUM</source>
+        <translation>ERBIO</translation>
+    </message>
+    <message>
+        <source>THULIUM</source>
+        <translation>TULIO</translation>
+    </message>
+    <message>
+        <source>YTTERBIUM</source>
+        <translation>ITERBIO</translation>
+    </message>
+    <message>
+        <source>LUTETIUM</source>
+        <translation>LUTECIO</translation>
+    </message>
+    <message>
+        <source>HAFNIUM</source>
+        <translation>HAFNIO</translation>
+    </message>
+    <message>
+        <source>TANTALUM</source>
+        <translation>TÁNTALO</translation>
+    </message>
+    <message>
+        <source>TUNGSTEN</source>
+        <translation>WOLFRAMIO</translation>
+    </message>
+    <message>
+        <source>RHENIUM</source>
+        <translation>RENIO</translation>
+    </message>
+    <message>
+        <source>OSMIUM</source>
+        <translation>OSMIO</translation>
+    </message>
+    <message>
+        <source>IRIDIUM</source>
+        <translation>IRIDIO</translation>
+    </message>
+    <message>
+        <source>PLATINUM</source>
+        <translation>PLATINO</translation>
+    </message>
+    <message>
+        <source>GOLD</source>
+        <translation>ORO</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>MERCURIO</translation>
+    </message>
+    <message>
+        <source>THALLIUM</source>
+        <translation>TALIO</translation>
+    </message>
+    <message>
+        <source>LEAD</source>
+        <translation>PLOMO</translation>
+    </message>
+    <message>
+        <source>BISMUTH</source>
+        <translation>BISMUTO</translation>
+    </message>
+    <message>
+        <source>POLONIUM</source>
+        <translation>POLONIO</translation>
+    </message>
+    <message>
+        <source>ASTATINE</source>
+        <translation>ASTATO</translation>
+    </message>
+    <message>
+        <source>RADON</source>
+        <translation>RADÓN</translation>
+    </message>
+    <message>
+        <source>FRANCIUM</source>
+        <translation>FRANCIO</translation>
+    </message>
+    <message>
+        <source>RADIUM</source>
+        <translation>RADIO</translation>
+    </message>
+    <message>
+        <source>ACTINIUM</source>
+        <translation>ACTINIO</translation>
+    </message>
+    <message>
+        <source>THORIUM</source>
+        <translation>TORIO</translation>
+    </message>
+    <message>
+        <source>PROTACTINIUM</source>
+        <translation>PROTACTINIO</translation>
+    </message>
+    <message>
+        <source>URANIUM</source>
+        <translation>URANIO</translation>
+    </message>
+    <message>
+        <source>NEPTUNIUM</source>
+        <translation>NEPTUNIO</translation>
+    </message>
+    <message>
+        <source>PLUTONIUM</source>
+        <translation>PLUTONIO</translation>
+    </message>
+    <message>
+        <source>AMERICIUM</source>
+        <translation>AMERICIO</translation>
+    </message>
+    <message>
+        <source>CURIUM</source>
+        <translation>CURIO</translation>
+    </message>
+    <message>
+        <source>BERKELLUM</source>
+        <translation>BERKELIO</translation>
+    </message>
+    <message>
+        <source>CALIFORNIUM</source>
+        <translation>CALIFORNIO</translation>
+    </message>
+    <message>
+        <source>EINSTEINIUM</source>
+        <translation>EINSTENIO</translation>
+    </message>
+    <message>
+        <source>FERMIUM</source>
+        <translation>FERMIO</translation>
+    </message>
+    <message>
+        <source>MENDELEVIUM</source>
+        <translation>MENDELEVIO</translation>
+    </message>
+    <message>
+        <source>NOBELLUM</source>
+        <translation>NOBELIO</translation>
+    </message>
+    <message>
+        <source>LAWRENCIUM</source>
+        <translation>LAURENCIO</translation>
+    </message>
+    <message>
+        <source>UNNILQUADIUM</source>
+        <translation>UNNILQUADIO</translation>
+    </message>
+    <message>
+        <source>UNNILPENTIUM</source>
+        <translation>UNNILPENTIO</translation>
+    </message>
+    <message>
+        <source>UNNILHEXIUM</source>
+        <translation>UNNILHEXIO</translation>
+    </message>
+    <message>
+        <source>UNNILSEPTIUM</source>
+        <translation>UNNILSEPTIO</translation>
+    </message>
+    <message>
+        <source>UNNILOCTIUM</source>
+        <translation>UNNILOCTIO</translation>
+    </message>
+    <message>
+        <source>UNNILENNIUM</source>
+        <translation>UNNILENNIO</translation>
+    </message>
+    <message>
+        <source>UNUNNILIUM</source>
+        <translation>UNUNNILIO</translation>
+    </message>
+    <message>
+        <source>UNUNUNIUM</source>
+        <translation>UNUNUNIO</translation>
+    </message>
+    <message>
+        <source>UNUNBIUM</source>
+        <translation>UNUNBIO</translation>
+    </message>
+    <message>
+        <source>rutherfordium</source>
+        <translation>rutherfordio</translation>
+    </message>
+    <message>
+        <source>dubnium</source>
+        <translation>dubnio</translation>
+    </message>
+    <message>
+        <source>seaborgium</source>
+        <translation>seaborgio</translation>
+    </message>
+    <message>
+        <source>bohrium</source>
+        <translation>bohrio</translation>
+    </message>
+    <message>
+        <source>hassium</source>
+        <translation>hasio</translation>
+    </message>
+    <message>
+        <source>meitnerium</source>
+        <translation>meitnerio</translation>
+    </message>
+    <message>
+        <source>darmstadtium</source>
+        <translation>darmstatio</translation>
+    </message>
+    <message>
+        <source>roentgenium</source>
+        <translation>roentgenio</translation>
+    </message>
+    <message>
+        <source>copernicium</source>
+        <translation>copernicio</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Error</source>
@@ -139,10 +679,85 @@
     </message>
 </context>
 <context>
+    <name>PropertyUnits</name>
+    <message>
+        <source>%1 u</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1 on Pauling&apos;s scale</source>
+        <translation>%1 en la escala de Pauling</translation>
+    </message>
+    <message>
+        <source>%1 kJ/mol</source>
+        <translation>%1 kJ/mol</translation>
+    </message>
+    <message>
+        <source>%1 g/cm³</source>
+        <translation>%1 g/cm³</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 % of the earth&apos;s crust by mass</source>
+        <translation>%1 % de la corteza terrestre, en masa</translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>ShownData</name>
+    <message>
+        <source>.</source>
+        <comment>The decimal separator of the figures in the element data</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <translation>años</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>días</translation>
+    </message>
+    <message>
+        <source>ancient times</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message>
+        <source>13th century</source>
+        <translation>siglo XIII</translation>
+    </message>
+    <message>
+        <source>15th century</source>
+        <translation>siglo XV</translation>
+    </message>
+    <message>
+        <source>18th cen. BC</source>
+        <translation>siglo XVIII a. C.</translation>
+    </message>
+    <message>
+        <source>%1 and others</source>
+        <translation>%1 y otros</translation>
+    </message>
+    <message>
+        <source>Teams from %1</source>
+        <translation>Equipos de %1</translation>
+    </message>
+    <message>
+        <source>Teams from %1 and %2</source>
+        <translation>Equipos de %1 y %2</translation>
     </message>
 </context>
 <context>
@@ -204,7 +819,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Masa at. media:</translation>
+        <translation>Masa atómica:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -216,7 +831,7 @@
     </message>
     <message>
         <source>Melting point:</source>
-        <translation>Punto de fusión:</translation>
+        <translation>Pto. de fusión:</translation>
     </message>
     <message>
         <source>Density:</source>
@@ -303,7 +918,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Electrones de valencia:</translation>
+        <translation>N.º de electrones:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -324,10 +939,6 @@
     <message>
         <source>%1 box %2</source>
         <translation>Casilla %1 n.º %2</translation>
-    </message>
-    <message>
-        <source>Electron dot diagram</source>
-        <translation>Estructura de Lewis</translation>
     </message>
     <message>
         <source>%1 with %2 dot</source>
@@ -410,7 +1021,7 @@
     </message>
     <message>
         <source>Search by &amp;Atomic Number</source>
-        <translation>Buscar por número a&amp;tómico</translation>
+        <translation>Buscar por número &amp;atómico</translation>
     </message>
     <message>
         <source>Search by &amp;Name</source>
@@ -426,7 +1037,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirmar</translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the program?</source>
@@ -495,6 +1106,10 @@
         <source>Nothing has been selected to move!</source>
         <translation>¡No se ha seleccionado nada para mover!</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 de %3</translation>
+    </message>
 </context>
 <context>
     <name>TPictureControl</name>
@@ -509,6 +1124,10 @@
 </context>
 <context>
     <name>TSettingsStore</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>No se pudo crear la clave %1</translation>
+    </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>No se pudieron guardar los datos de «%1»</translation>

@@ -2,6 +2,546 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChartCells</name>
+    <message>
+        <source>metal</source>
+        <translation>métal</translation>
+    </message>
+    <message>
+        <source>non-metal</source>
+        <translation>non-métal</translation>
+    </message>
+    <message>
+        <source>semi-metal</source>
+        <translation>métalloïde</translation>
+    </message>
+    <message>
+        <source>%1, period %2, lanthanides</source>
+        <translation>%1, période %2, lanthanides</translation>
+    </message>
+    <message>
+        <source>%1, period %2, actinides</source>
+        <translation>%1, période %2, actinides</translation>
+    </message>
+    <message>
+        <source>%1, period %2, group %3</source>
+        <translation>%1, période %2, groupe %3</translation>
+    </message>
+</context>
+<context>
+    <name>ChartNavigation</name>
+    <message>
+        <source>%1, today %2 (%3)</source>
+        <translation>%1, aujourd’hui %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>ElectronViews</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>1 electron</source>
+        <translation>1 électron</translation>
+    </message>
+    <message>
+        <source>2 electrons, paired</source>
+        <translation>2 électrons, appariés</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3</source>
+        <translation>%1 : %2 sur %3</translation>
+    </message>
+</context>
+<context>
+    <name>ElementNames</name>
+    <message>
+        <source>HYDROGEN</source>
+        <translation>HYDROGÈNE</translation>
+    </message>
+    <message>
+        <source>HELIUM</source>
+        <translation>HÉLIUM</translation>
+    </message>
+    <message>
+        <source>LITHIUM</source>
+        <translation>LITHIUM</translation>
+    </message>
+    <message>
+        <source>BERYLLIUM</source>
+        <translation>BÉRYLLIUM</translation>
+    </message>
+    <message>
+        <source>BORON</source>
+        <translation>BORE</translation>
+    </message>
+    <message>
+        <source>CARBON</source>
+        <translation>CARBONE</translation>
+    </message>
+    <message>
+        <source>NITROGEN</source>
+        <translation>AZOTE</translation>
+    </message>
+    <message>
+        <source>OXYGEN</source>
+        <translation>OXYGÈNE</translation>
+    </message>
+    <message>
+        <source>FLUORINE</source>
+        <translation>FLUOR</translation>
+    </message>
+    <message>
+        <source>NEON</source>
+        <translation>NÉON</translation>
+    </message>
+    <message>
+        <source>SODIUM</source>
+        <translation>SODIUM</translation>
+    </message>
+    <message>
+        <source>MAGNESIUM</source>
+        <translation>MAGNÉSIUM</translation>
+    </message>
+    <message>
+        <source>ALUMINUM</source>
+        <translation>ALUMINIUM</translation>
+    </message>
+    <message>
+        <source>SILICON</source>
+        <translation>SILICIUM</translation>
+    </message>
+    <message>
+        <source>PHOSPHORUS</source>
+        <translation>PHOSPHORE</translation>
+    </message>
+    <message>
+        <source>SULFUR</source>
+        <translation>SOUFRE</translation>
+    </message>
+    <message>
+        <source>CHLORINE</source>
+        <translation>CHLORE</translation>
+    </message>
+    <message>
+        <source>ARGON</source>
+        <translation>ARGON</translation>
+    </message>
+    <message>
+        <source>POTASSIUM</source>
+        <translation>POTASSIUM</translation>
+    </message>
+    <message>
+        <source>CALCIUM</source>
+        <translation>CALCIUM</translation>
+    </message>
+    <message>
+        <source>SKANDIUM</source>
+        <translation>SCANDIUM</translation>
+    </message>
+    <message>
+        <source>TITANIUM</source>
+        <translation>TITANE</translation>
+    </message>
+    <message>
+        <source>VANADIUM</source>
+        <translation>VANADIUM</translation>
+    </message>
+    <message>
+        <source>CHROMIUM</source>
+        <translation>CHROME</translation>
+    </message>
+    <message>
+        <source>MANGANESE</source>
+        <translation>MANGANÈSE</translation>
+    </message>
+    <message>
+        <source>IRON</source>
+        <translation>FER</translation>
+    </message>
+    <message>
+        <source>COBALT</source>
+        <translation>COBALT</translation>
+    </message>
+    <message>
+        <source>NICKEL</source>
+        <translation>NICKEL</translation>
+    </message>
+    <message>
+        <source>COPPER</source>
+        <translation>CUIVRE</translation>
+    </message>
+    <message>
+        <source>ZINC</source>
+        <translation>ZINC</translation>
+    </message>
+    <message>
+        <source>GALLIUM</source>
+        <translation>GALLIUM</translation>
+    </message>
+    <message>
+        <source>GERMANIUM</source>
+        <translation>GERMANIUM</translation>
+    </message>
+    <message>
+        <source>ARSENIC</source>
+        <translation>ARSENIC</translation>
+    </message>
+    <message>
+        <source>SELENIUM</source>
+        <translation>SÉLÉNIUM</translation>
+    </message>
+    <message>
+        <source>BROMINE</source>
+        <translation>BROME</translation>
+    </message>
+    <message>
+        <source>KRYPTON</source>
+        <translation>KRYPTON</translation>
+    </message>
+    <message>
+        <source>RUBIDIUM</source>
+        <translation>RUBIDIUM</translation>
+    </message>
+    <message>
+        <source>STRONTIUM</source>
+        <translation>STRONTIUM</translation>
+    </message>
+    <message>
+        <source>YTTRIUM</source>
+        <translation>YTTRIUM</translation>
+    </message>
+    <message>
+        <source>ZIRCONIUM</source>
+        <translation>ZIRCONIUM</translation>
+    </message>
+    <message>
+        <source>NIOBIUM</source>
+        <translation>NIOBIUM</translation>
+    </message>
+    <message>
+        <source>MOLYBDENUM</source>
+        <translation>MOLYBDÈNE</translation>
+    </message>
+    <message>
+        <source>TECHNETIUM</source>
+        <translation>TECHNÉTIUM</translation>
+    </message>
+    <message>
+        <source>RUTHENIUM</source>
+        <translation>RUTHÉNIUM</translation>
+    </message>
+    <message>
+        <source>RHODIUM</source>
+        <translation>RHODIUM</translation>
+    </message>
+    <message>
+        <source>PALLADIUM</source>
+        <translation>PALLADIUM</translation>
+    </message>
+    <message>
+        <source>SILVER</source>
+        <translation>ARGENT</translation>
+    </message>
+    <message>
+        <source>CADMIUM</source>
+        <translation>CADMIUM</translation>
+    </message>
+    <message>
+        <source>INDIUM</source>
+        <translation>INDIUM</translation>
+    </message>
+    <message>
+        <source>TIN</source>
+        <translation>ÉTAIN</translation>
+    </message>
+    <message>
+        <source>ANTIMONY</source>
+        <translation>ANTIMOINE</translation>
+    </message>
+    <message>
+        <source>TELLURIUM</source>
+        <translation>TELLURE</translation>
+    </message>
+    <message>
+        <source>IODINE</source>
+        <translation>IODE</translation>
+    </message>
+    <message>
+        <source>XENON</source>
+        <translation>XÉNON</translation>
+    </message>
+    <message>
+        <source>CESIUM</source>
+        <translation>CÉSIUM</translation>
+    </message>
+    <message>
+        <source>BARIUM</source>
+        <translation>BARYUM</translation>
+    </message>
+    <message>
+        <source>LANTHANUM</source>
+        <translation>LANTHANE</translation>
+    </message>
+    <message>
+        <source>CERIUM</source>
+        <translation>CÉRIUM</translation>
+    </message>
+    <message>
+        <source>PRASEODYMIUM</source>
+        <translation>PRASÉODYME</translation>
+    </message>
+    <message>
+        <source>NEODYMIUM</source>
+        <translation>NÉODYME</translation>
+    </message>
+    <message>
+        <source>PROMETHIUM</source>
+        <translation>PROMÉTHIUM</translation>
+    </message>
+    <message>
+        <source>SAMARIUM</source>
+        <translation>SAMARIUM</translation>
+    </message>
+    <message>
+        <source>EUROPIUM</source>
+        <translation>EUROPIUM</translation>
+    </message>
+    <message>
+        <source>GADOLINIUM</source>
+        <translation>GADOLINIUM</translation>
+    </message>
+    <message>
+        <source>TERBIUM</source>
+        <translation>TERBIUM</translation>
+    </message>
+    <message>
+        <source>DYSPROSIUM</source>
+        <translation>DYSPROSIUM</translation>
+    </message>
+    <message>
+        <source>HOLMIUM</source>
+        <translation>HOLMIUM</translation>
+    </message>
+    <message>
+        <source>ERBIUM</source>
+        <translation>ERBIUM</translation>
+    </message>
+    <message>
+        <source>THULIUM</source>
+        <translation>THULIUM</translation>
+    </message>
+    <message>
+        <source>YTTERBIUM</source>
+        <translation>YTTERBIUM</translation>
+    </message>
+    <message>
+        <source>LUTETIUM</source>
+        <translation>LUTÉCIUM</translation>
+    </message>
+    <message>
+        <source>HAFNIUM</source>
+        <translation>HAFNIUM</translation>
+    </message>
+    <message>
+        <source>TANTALUM</source>
+        <translation>TANTALE</translation>
+    </message>
+    <message>
+        <source>TUNGSTEN</source>
+        <translation>TUNGSTÈNE</translation>
+    </message>
+    <message>
+        <source>RHENIUM</source>
+        <translation>RHÉNIUM</translation>
+    </message>
+    <message>
+        <source>OSMIUM</source>
+        <translation>OSMIUM</translation>
+    </message>
+    <message>
+        <source>IRIDIUM</source>
+        <translation>IRIDIUM</translation>
+    </message>
+    <message>
+        <source>PLATINUM</source>
+        <translation>PLATINE</translation>
+    </message>
+    <message>
+        <source>GOLD</source>
+        <translation>OR</translation>
+    </message>
+    <message>
+        <source>MERCURY</source>
+        <translation>MERCURE</translation>
+    </message>
+    <message>
+        <source>THALLIUM</source>
+        <translation>THALLIUM</translation>
+    </message>
+    <message>
+        <source>LEAD</source>
+        <translation>PLOMB</translation>
+    </message>
+    <message>
+        <source>BISMUTH</source>
+        <translation>BISMUTH</translation>
+    </message>
+    <message>
+        <source>POLONIUM</source>
+        <translation>POLONIUM</translation>
+    </message>
+    <message>
+        <source>ASTATINE</source>
+        <translation>ASTATE</translation>
+    </message>
+    <message>
+        <source>RADON</source>
+        <translation>RADON</translation>
+    </message>
+    <message>
+        <source>FRANCIUM</source>
+        <translation>FRANCIUM</translation>
+    </message>
+    <message>
+        <source>RADIUM</source>
+        <translation>RADIUM</translation>
+    </message>
+    <message>
+        <source>ACTINIUM</source>
+        <translation>ACTINIUM</translation>
+    </message>
+    <message>
+        <source>THORIUM</source>
+        <translation>THORIUM</translation>
+    </message>
+    <message>
+        <source>PROTACTINIUM</source>
+        <translation>PROTACTINIUM</translation>
+    </message>
+    <message>
+        <source>URANIUM</source>
+        <translation>URANIUM</translation>
+    </message>
+    <message>
+        <source>NEPTUNIUM</source>
+        <translation>NEPTUNIUM</translation>
+    </message>
+    <message>
+        <source>PLUTONIUM</source>
+        <translation>PLUTONIUM</translation>
+    </message>
+    <message>
+        <source>AMERICIUM</source>
+        <translation>AMÉRICIUM</translation>
+    </message>
+    <message>
+        <source>CURIUM</source>
+        <translation>CURIUM</translation>
+    </message>
+    <message>
+        <source>BERKELLUM</source>
+        <translation>BERKÉLIUM</translation>
+    </message>
+    <message>
+        <source>CALIFORNIUM</source>
+        <translation>CALIFORNIUM</translation>
+    </message>
+    <message>
+        <source>EINSTEINIUM</source>
+        <translation>EINSTEINIUM</translation>
+    </message>
+    <message>
+        <source>FERMIUM</source>
+        <translation>FERMIUM</translation>
+    </message>
+    <message>
+        <source>MENDELEVIUM</source>
+        <translation>MENDÉLÉVIUM</translation>
+    </message>
+    <message>
+        <source>NOBELLUM</source>
+        <translation>NOBÉLIUM</translation>
+    </message>
+    <message>
+        <source>LAWRENCIUM</source>
+        <translation>LAWRENCIUM</translation>
+    </message>
+    <message>
+        <source>UNNILQUADIUM</source>
+        <translation>UNNILQUADIUM</translation>
+    </message>
+    <message>
+        <source>UNNILPENTIUM</source>
+        <translation>UNNILPENTIUM</translation>
+    </message>
+    <message>
+        <source>UNNILHEXIUM</source>
+        <translation>UNNILHEXIUM</translation>
+    </message>
+    <message>
+        <source>UNNILSEPTIUM</source>
+        <translation>UNNILSEPTIUM</translation>
+    </message>
+    <message>
+        <source>UNNILOCTIUM</source>
+        <translation>UNNILOCTIUM</translation>
+    </message>
+    <message>
+        <source>UNNILENNIUM</source>
+        <translation>UNNILENNIUM</translation>
+    </message>
+    <message>
+        <source>UNUNNILIUM</source>
+        <translation>UNUNNILIUM</translation>
+    </message>
+    <message>
+        <source>UNUNUNIUM</source>
+        <translation>UNUNUNIUM</translation>
+    </message>
+    <message>
+        <source>UNUNBIUM</source>
+        <translation>UNUNBIUM</translation>
+    </message>
+    <message>
+        <source>rutherfordium</source>
+        <translation>rutherfordium</translation>
+    </message>
+    <message>
+        <source>dubnium</source>
+        <translation>dubnium</translation>
+    </message>
+    <message>
+        <source>seaborgium</source>
+        <translation>seaborgium</translation>
+    </message>
+    <message>
+        <source>bohrium</source>
+        <translation>bohrium</translation>
+    </message>
+    <message>
+        <source>hassium</source>
+        <translation>hassium</translation>
+    </message>
+    <message>
+        <source>meitnerium</source>
+        <translation>meitnérium</translation>
+    </message>
+    <message>
+        <source>darmstadtium</source>
+        <translation>darmstadtium</translation>
+    </message>
+    <message>
+        <source>roentgenium</source>
+        <translation>roentgenium</translation>
+    </message>
+    <message>
+        <source>copernicium</source>
+        <translation>copernicium</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>Error</source>
@@ -139,10 +679,85 @@
     </message>
 </context>
 <context>
+    <name>PropertyUnits</name>
+    <message>
+        <source>%1 u</source>
+        <translation>%1 u</translation>
+    </message>
+    <message>
+        <source>%1 on Pauling&apos;s scale</source>
+        <translation>%1 sur l’échelle de Pauling</translation>
+    </message>
+    <message>
+        <source>%1 kJ/mol</source>
+        <translation>%1 kJ/mol</translation>
+    </message>
+    <message>
+        <source>%1 g/cm³</source>
+        <translation>%1 g/cm³</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 % of the earth&apos;s crust by mass</source>
+        <translation>%1 % de la croûte terrestre, en masse</translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>ShownData</name>
+    <message>
+        <source>.</source>
+        <comment>The decimal separator of the figures in the element data</comment>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>ancient times</source>
+        <translation>Antiquité</translation>
+    </message>
+    <message>
+        <source>13th century</source>
+        <translation>XIIIe siècle</translation>
+    </message>
+    <message>
+        <source>15th century</source>
+        <translation>XVe siècle</translation>
+    </message>
+    <message>
+        <source>18th cen. BC</source>
+        <translation>XVIIIe s. av. J.-C.</translation>
+    </message>
+    <message>
+        <source>%1 and others</source>
+        <translation>%1 et al.</translation>
+    </message>
+    <message>
+        <source>Teams from %1</source>
+        <translation>Équipes de %1</translation>
+    </message>
+    <message>
+        <source>Teams from %1 and %2</source>
+        <translation>Équipes de %1 et de %2</translation>
     </message>
 </context>
 <context>
@@ -224,11 +839,11 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Electronégativité&#xa0;:</translation>
+        <translation>Électronégativité :</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Energie d’ionis.&#xa0;:</translation>
+        <translation>Énergie d’ionis. :</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -244,11 +859,11 @@
     </message>
     <message>
         <source>Mass of most stable isotope:</source>
-        <translation>Masse de l’isot. le plus stable&#xa0;:</translation>
+        <translation>Masse du plus stable :</translation>
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Demi-vie iso. le plus stable&#xa0;:</translation>
+        <translation>Demi-vie du plus stable :</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -260,11 +875,11 @@
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation>Teneur dans l’écorce&#xa0;:</translation>
+        <translation>Teneur dans la croûte :</translation>
     </message>
     <message>
         <source>Discoverer:</source>
-        <translation>Découvreur&#xa0;:</translation>
+        <translation>Découvert par :</translation>
     </message>
     <message>
         <source>OK</source>
@@ -303,7 +918,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Electrons de valence&#xa0;:</translation>
+        <translation>Nombre d’électrons :</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -324,10 +939,6 @@
     <message>
         <source>%1 box %2</source>
         <translation>Case %1 n°&#xa0;%2</translation>
-    </message>
-    <message>
-        <source>Electron dot diagram</source>
-        <translation>Représentation de Lewis</translation>
     </message>
     <message>
         <source>%1 with %2 dot</source>
@@ -426,7 +1037,7 @@
     </message>
     <message>
         <source>Confirm</source>
-        <translation>Confirmer</translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the program?</source>
@@ -495,6 +1106,10 @@
         <source>Nothing has been selected to move!</source>
         <translation>Aucune propriété à déplacer n’est sélectionnée&#xa0;!</translation>
     </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 sur %3</translation>
+    </message>
 </context>
 <context>
     <name>TPictureControl</name>
@@ -509,6 +1124,10 @@
 </context>
 <context>
     <name>TSettingsStore</name>
+    <message>
+        <source>Failed to create key %1</source>
+        <translation>Impossible de créer la clé %1</translation>
+    </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossible d’enregistrer les données de «&#xa0;%1&#xa0;»</translation>

@@ -14,5 +14,8 @@ enum class TChartDirection { Left, Right, Up, Down };
 // frame stays where it is.
 [[nodiscard]] int neighbourCell(int atomicNumber, TChartDirection direction);
 
-// "26 Fe IRON": number, symbol and name, without the stored padding.
+// "26 Fe IRON": number, symbol and name, without the stored padding, the name
+// as the interface language writes it ("26 Fe EISEN"); for 104 to 112 with
+// today's name ("104 Unq UNNILQUADIUM, today rutherfordium (Rf)"). The one
+// source of the chart's tooltips and of its names for assistive technology.
 [[nodiscard]] QString elementLabel(int atomicNumber);

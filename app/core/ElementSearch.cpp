@@ -2,11 +2,51 @@
 #include "app/core/ElementSearch.h"
 
 #include "data/ElementData.h"
+#include "data/ShownData.h"
+
+namespace {
+// A name as the search compares it: capitals without their accents.
+QString comparable(const QString &name)
+{
+    const QString decomposed = name.toUpper().normalized(QString::NormalizationForm_D);
+    QString plain;
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return plain;
+}
+} // namespace
 
 int findElement(const QString &text, int property)
 {
     for (int n = 1; n <= ElementCount; ++n) {
         if (propertyText(n, property) == text)
+            return n;
+    }
+    return 0;
+}
+
+int findElementByName(const QString &text)
+{
+    if (const int n = findElement(text, Property::Name))
+        return n;
+    const QString wanted = comparable(text);
+    for (int n = 1; n <= ElementCount; ++n) {
+        for (const QString &name : otherNames(n)) {
+            if (comparable(name) == wanted)
+                return n;
+        }
+    }
+    return 0;
+}
+
+int findElementBySymbol(const QString &text)
+{
+    if (const int n = findElement(text, Property::Symbol))
+        return n;
+    for (int n = 1; n <= ElementCount; ++n) {
+        if (!text.isEmpty() && todaysSymbol(n) == text)
             return n;
     }
     return 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/TablePicture.h"
 
+#include "app/core/ChartCells.h"
 #include "app/core/ChartFont.h"
 #include "data/ElementData.h"
 
@@ -52,17 +53,13 @@ constexpr CellRun Runs[] = {
     {SeriesLeft, ActinideTop, 14, 90},
 };
 
-// The classification exists only in the picture; every element not listed is
-// a metal.
-constexpr int NonMetals[] = {1, 2, 6, 7, 8, 9, 10, 15, 16, 17, 18, 34, 35, 36, 53, 54, 85, 86};
-constexpr int SemiMetals[] = {5, 14, 32, 33, 51, 52};
-
 QRgb fillColour(int atomicNumber)
 {
-    if (std::ranges::find(NonMetals, atomicNumber) != std::end(NonMetals))
-        return ChartColor::NonMetal;
-    if (std::ranges::find(SemiMetals, atomicNumber) != std::end(SemiMetals))
-        return ChartColor::SemiMetal;
+    switch (elementClass(atomicNumber)) {
+    case TElementClass::NonMetal: return ChartColor::NonMetal;
+    case TElementClass::SemiMetal: return ChartColor::SemiMetal;
+    case TElementClass::Metal: break;
+    }
     return ChartColor::Metal;
 }
 

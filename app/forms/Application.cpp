@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "app/forms/Application.h"
 
+#include "app/forms/ChartAccessible.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/TextFieldAccessible.h"
 #include "formsupport/Translations.h"
 
 #include <QIcon>
@@ -19,6 +21,9 @@ TApplication::TApplication(int &argc, char **argv)
     // Before any window exists: every text is translated as it is set.
     useSystemLanguage();
     setWindowIcon(QIcon(QStringLiteral(":/images/orvantis-table.xpm")));
+    // Before any widget is asked for its interface: an interface, once made, stays.
+    installTextFieldAccessibility();
+    installChartAccessibility();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -2,6 +2,7 @@
 #include "app/forms/PictureControl.h"
 
 #include "app/core/ChartNavigation.h"
+#include "app/forms/ChartAccessible.h"
 #include "app/core/FocusFrame.h"
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
@@ -62,6 +63,7 @@ TPictureControl::TPictureControl(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    installChartAccessibility();
     setAccessibleName(tr("Element chart"));
     setAccessibleDescription(
         tr("Arrow keys, or typing a number or symbol, move between the elements; Enter shows one."));
@@ -119,6 +121,26 @@ void TPictureControl::paintEvent(QPaintEvent *)
     }
 }
 
+void TPictureControl::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Qt reports the chart itself as focused once this returns; the framed
+    // cell's report has to come after it to be the one a reader speaks.
+    if (m_framed)
+        QMetaObject::invokeMethod(this, &TPictureControl::announceFramedCell, Qt::QueuedConnection);
+}
+
+// The cell under the frame takes the focus as far as assistive technology
+// knows: a screen reader speaks its name and description.
+void TPictureControl::announceFramedCell()
+{
+    if (!m_framed || !hasFocus())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(m_framed - 1);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void TPictureControl::mousePressEvent(QMouseEvent *event)
 {
     const QPointF p = event->position();
@@ -174,8 +196,7 @@ void TPictureControl::moveFrame(int atomicNumber)
         update(cellBox(previous));
     update(cellBox(m_framed));
     describe(m_framed);
-    QAccessibleEvent focus(this, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    announceFramedCell();
     // The name stands beside the frame as it would beside the pointer; the
     // next key press or a pointer move away from the cell hides it.
     const QRect cell = cellBox(m_framed);

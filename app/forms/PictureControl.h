@@ -39,6 +39,7 @@ signals:
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -47,6 +48,7 @@ protected:
 private:
     void describe(int atomicNumber);
     void moveFrame(int atomicNumber);
+    void announceFramedCell();
     [[nodiscard]] bool typeToJump(const QKeyEvent *event);
 
     QImage m_picture;

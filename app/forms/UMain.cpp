@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/forms/UMain.h"
 
+#include "app/core/ChartNavigation.h"
 #include "app/core/ElementSearch.h"
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
@@ -18,6 +19,7 @@
 #include "formsupport/FormLook.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 #include "settings/DisplaySettings.h"
 #include "settings/SettingsStore.h"
 
@@ -205,6 +207,7 @@ void TMain::Exit1Click()
         question.setObjectName(QStringLiteral("ExitQuestion"));
         question.setDefaultButton(QMessageBox::Yes);
         question.setEscapeButton(QMessageBox::No);
+        centreOnScreenWhenShown(&question);
         if (question.exec() == QMessageBox::Yes)
             close();
     });
@@ -236,6 +239,8 @@ void TMain::DisplayElement(int atomicNumber)
     if (readDisplayDialogKind(*store) == SimplifiedDialogKind) {
         auto dialog = std::make_unique<TEInfo>();
         dialog->showProperties(propertyTexts(atomicNumber));
+        // Heard as the dialog opens, as the chart names the element.
+        dialog->setAccessibleDescription(elementLabel(atomicNumber));
         store.reset();
         runModal(EInfo, dialog);
         return;
@@ -245,6 +250,8 @@ void TMain::DisplayElement(int atomicNumber)
     dialog->Props = propertyTexts(atomicNumber);
     dialog->Order = readPropertyOrder(*store);
     dialog->Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
+    dialog->setAccessibleDescription(elementLabel(atomicNumber));
+    dialog->ui.StringGrid1->setAccessibleDescription(elementLabel(atomicNumber));
     store.reset();
     runModal(EInfo2, dialog);
 }
@@ -267,14 +274,14 @@ void TMain::SearchbyAtomicNumber1Click()
 
 namespace {
 template <typename Dialog>
-void searchByText(TMain *main, Dialog *&global, int property)
+void searchByText(TMain *main, Dialog *&global, int (*find)(const QString &))
 {
     auto dialog = std::make_unique<Dialog>();
     if (runModal(global, dialog) != QDialog::Accepted)
         return;
     const QString text = dialog->text();
     dialog.reset();
-    if (const int n = findElement(text, property))
+    if (const int n = find(text))
         main->DisplayElement(n);
     else
         showErrorMessage(TMain::tr("The element could not be found!"));
@@ -283,12 +290,12 @@ void searchByText(TMain *main, Dialog *&global, int property)
 
 void TMain::Searchby1Click()
 {
-    runHandler([this] { searchByText(this, SrchName, Property::Name); });
+    runHandler([this] { searchByText(this, SrchName, findElementByName); });
 }
 
 void TMain::SearchbySymbol1Click()
 {
-    runHandler([this] { searchByText(this, SrchSymbol, Property::Symbol); });
+    runHandler([this] { searchByText(this, SrchSymbol, findElementBySymbol); });
 }
 
 void TMain::About1Click()

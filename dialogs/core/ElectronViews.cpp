@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/core/ElectronViews.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -108,4 +109,38 @@ TValenceView valenceView(const TOccupancy &occupancy, int valenceSubshell)
     }
     view.dots = std::min(electrons, DotCount);
     return view;
+}
+
+namespace {
+int arrowsIn(const QString &box)
+{
+    return int(box.count(UpArrow) + box.count(DownArrow));
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ElectronViews", text);
+}
+} // namespace
+
+QString orbitalBoxDescription(const QString &box)
+{
+    switch (arrowsIn(box)) {
+    case 0: return translated(QT_TRANSLATE_NOOP("ElectronViews", "empty"));
+    case 1: return translated(QT_TRANSLATE_NOOP("ElectronViews", "1 electron"));
+    default: return translated(QT_TRANSLATE_NOOP("ElectronViews", "2 electrons, paired"));
+    }
+}
+
+QString orbitalDiagramSummary(const TValenceView &view)
+{
+    const QString part = translated(QT_TRANSLATE_NOOP("ElectronViews", "%1: %2 of %3"));
+    QString summary = part.arg(view.sLabel).arg(arrowsIn(view.boxes[0])).arg(2);
+    if (!view.singleBox) {
+        int p = 0;
+        for (std::size_t i = 1; i < view.boxes.size(); ++i)
+            p += arrowsIn(view.boxes[i]);
+        summary += QLatin1String("; ") + part.arg(view.pLabel).arg(p).arg(2 * PBoxCount);
+    }
+    return summary;
 }

@@ -63,3 +63,10 @@ struct TValenceView
 
 // valenceSubshell is the one configurationLine found, 1 to SubshellCount.
 [[nodiscard]] TValenceView valenceView(const TOccupancy &occupancy, int valenceSubshell);
+
+// The orbital box diagram in words, for readers who cannot see the arrows.
+// One box: "2 electrons, paired", "1 electron" or "empty".
+[[nodiscard]] QString orbitalBoxDescription(const QString &box);
+// The whole diagram, each subshell's electrons out of what it holds, as the
+// boxes show them: "4s: 2 of 2; 4p: 0 of 6"; shell 1 has its s box alone.
+[[nodiscard]] QString orbitalDiagramSummary(const TValenceView &view);

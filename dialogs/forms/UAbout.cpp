@@ -56,6 +56,10 @@ void TAboutBox::FormCreate()
         const TMemoryStatus status = queryMemoryStatus();
         ui.PhysMem->setText(physicalMemoryCaption(status.totalPhysicalBytes));
         ui.FreeRes->setText(memoryLoadCaption(status.memoryLoadPercent));
+        // A screen reader reads the captions, not the figures beside them:
+        // each caption carries its figure.
+        ui.Label3->setAccessibleName(ui.Label3->text() + QLatin1Char(' ') + ui.PhysMem->text());
+        ui.Label4->setAccessibleName(ui.Label4->text() + QLatin1Char(' ') + ui.FreeRes->text());
         fitLabelsToText(this, ui.ProgramIcon);
     });
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/UInfo.h"
 
+#include "data/ShownData.h"
 #include "dialogs/core/ClipboardTexts.h"
 #include "formsupport/CopyCommands.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 
 #include <QMenu>
 
@@ -92,7 +94,10 @@ TEInfo::TEInfo(QWidget *parent)
     prepareDialog(this);
     fitLabelsToText(this);
     setFixedSize(566, 405);
+    centreOnScreenWhenShown(this);
     prepareCopy(this);
+    // The memo stays editable; Tab and Shift+Tab move on, as in every other field.
+    ui.DiscovererMemo->setTabChangesFocus(true);
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -115,9 +120,14 @@ void TEInfo::showProperties(const TByProperty<QString> &texts)
         {Property::BoilingPoint, ui.BoilingEdit},
         {Property::CrustContent, ui.CrustEdit},
     };
+    const TByProperty<QString> shown = shownPropertyTexts(texts);
     for (const auto &[property, field] : fields) {
-        field->setText(texts[propertyIndex(property)]);
+        field->setText(shown[propertyIndex(property)]);
         field->setCursorPosition(0); // show the start, not the trailing blanks
+        // The labels carry no unit; the value's tooltip and description do.
+        const QString withUnit = valueWithUnit(property, field->text());
+        field->setToolTip(withUnit);
+        field->setAccessibleDescription(withUnit);
     }
-    ui.DiscovererMemo->setPlainText(texts[propertyIndex(Property::Discoverer)]);
+    ui.DiscovererMemo->setPlainText(shown[propertyIndex(Property::Discoverer)]);
 }

@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/UInfo2.h"
 
+#include "data/ShownData.h"
 #include "dialogs/core/ClipboardTexts.h"
 #include "dialogs/core/ElectronViews.h"
 #include "formsupport/CopyCommands.h"
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 
+#include <QAccessible>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <utility>
 
 TEInfo2 *EInfo2 = nullptr;
 
@@ -22,10 +29,6 @@ namespace {
 constexpr int GridRows = 16;
 constexpr int GridRowHeight = 14;
 constexpr int SymbolPixelSize = 27;
-// Clear pixels between the symbol's letters and a dot beside them (two) or
-// above or below them (one), each with one more for rounding at other scales.
-constexpr qreal DotClearanceAcross = 3;
-constexpr qreal DotClearanceDown = 2;
 
 void prepareGrid(QTableWidget *grid)
 {
@@ -42,6 +45,8 @@ void prepareGrid(QTableWidget *grid)
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the next view; the arrow keys move within it.
+    grid->setTabKeyNavigation(false);
     grid->setWordWrap(false);
     // Stored texts carry trailing blanks; eliding would count them as text.
     grid->setTextElideMode(Qt::ElideNone);
@@ -49,6 +54,9 @@ void prepareGrid(QTableWidget *grid)
         for (int column = 0; column < 2; ++column)
             grid->setItem(row, column, new QTableWidgetItem);
     }
+    // A current row from the start, unselected, so the focus arriving at the
+    // grid lands on a row a screen reader reads.
+    grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
 QFont pixelFont(const QString &family, int pixelSize, QFont::StyleHint hint = QFont::AnyStyle)
@@ -71,6 +79,26 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
     // The memo is two rows high; the default margin would push the lower row
     // out of sight.
     ui.Memo1->document()->setDocumentMargin(1);
+    // Read-only, with a caret the arrow keys move, so its two rows can be
+    // read character by character.
+    ui.Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    // The valence figures and the dot diagram are labels; they take the focus
+    // by Tab like the other views, each figure named by its caption.
+    const std::pair<QLabel *, QLabel *> figures[] = {
+        {ui.Label1, ui.VELev}, {ui.Label2, ui.VOrb}, {ui.Label3, ui.VENo}};
+    for (const auto &[caption, figure] : figures)
+        caption->setBuddy(figure);
+    for (QLabel *label : {ui.VELev, ui.VOrb, ui.VENo, ui.LSymbol}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setFocusPolicy(Qt::StrongFocus);
+    }
+    // Views in the order they are read: the list, the configuration, the
+    // valence figures, the boxes, the dot diagram; then OK.
+    QWidget *const order[] = {ui.StringGrid1, ui.Memo1, ui.VELev, ui.VOrb, ui.VENo, ui.Edit1,
+                              ui.Edit2, ui.Edit3, ui.Edit4, ui.LSymbol, ui.OKButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     // The arrows are Unicode characters, in a font that draws them as high
     // as the dialog's capitals.
@@ -82,70 +110,108 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
     ui.LSymbol->setFont(symbol);
 }
 
-// Where text in font inks when centred in a label's place, in the label's
-// parent's coordinates; with inside, empty when it reaches the label's edge,
-// where the label would cut it. Found by drawing it at the screen's pixel
-// ratio: font metrics round a glyph as small as the bullet out to whole
-// pixels on every side.
-QRectF centredInk(const QLabel *label, const QFont &font, const QString &text, bool inside = false)
+// The device pixels where the labels ink, drawn by themselves as the window
+// draws them on its ground, on one sheet covering area (in their parent's
+// coordinates) at ratio: 255 where a pixel shows dark, 0 elsewhere.
+QImage inkSheet(const QRect &area, qreal ratio, const QList<QLabel *> &labels)
 {
-    const qreal ratio = label->devicePixelRatioF();
-    QImage image(label->size() * ratio, QImage::Format_Alpha8);
-    image.setDevicePixelRatio(ratio);
-    image.fill(0);
+    QImage sheet((area.size() * ratio).grownBy({0, 0, 1, 1}), QImage::Format_RGB32);
+    sheet.setDevicePixelRatio(ratio);
+    sheet.fill(labels.front()->parentWidget()->palette().color(QPalette::Window));
     {
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.drawText(QRectF(QPointF(0, 0), QSizeF(label->size())), Qt::AlignCenter, text);
+        QPainter painter(&sheet);
+        for (QLabel *label : labels) {
+            painter.save();
+            painter.translate(label->pos() - area.topLeft());
+            label->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+            painter.restore();
+        }
     }
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] >= 128) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+    QImage ink(sheet.size(), QImage::Format_Alpha8);
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
+        uchar *to = ink.scanLine(y);
+        for (int x = 0; x < sheet.width(); ++x)
+            to[x] = qGray(from[x]) < 128 ? 255 : 0;
+    }
+    return ink;
+}
+
+// Whether a pixel inked in one sheet is, or touches, one inked in the other.
+bool inksTouch(const QImage &one, const QImage &other)
+{
+    for (int y = 0; y < one.height(); ++y) {
+        const uchar *line = one.constScanLine(y);
+        for (int x = 0; x < one.width(); ++x) {
+            if (line[x] < 128)
+                continue;
+            for (int dy = std::max(0, y - 1); dy <= std::min(other.height() - 1, y + 1); ++dy) {
+                const uchar *near = other.constScanLine(dy);
+                for (int dx = std::max(0, x - 1); dx <= std::min(other.width() - 1, x + 1); ++dx) {
+                    if (near[dx] >= 128)
+                        return true;
+                }
             }
         }
     }
-    const bool atEdge = left == 0 || top == 0 || right == image.width() - 1 || bottom == image.height() - 1;
-    if (right < 0 || (inside && atEdge))
-        return {};
-    return QRectF(QPointF(left, top) / ratio, QPointF(right + 1, bottom + 1) / ratio).translated(label->pos());
+    return false;
 }
 
-bool keepsClear(const QRectF &a, const QRectF &b)
+// Whether any pixel inked in sheet lies outside place (device pixels).
+bool inkOutside(const QImage &sheet, const QRect &place)
 {
-    const qreal across = std::max(b.left() - a.right(), a.left() - b.right());
-    const qreal down = std::max(b.top() - a.bottom(), a.top() - b.bottom());
-    return across >= DotClearanceAcross || down >= DotClearanceDown;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const uchar *line = sheet.constScanLine(y);
+        for (int x = 0; x < sheet.width(); ++x) {
+            if (line[x] >= 128 && !place.contains(x, y))
+                return true;
+        }
+    }
+    return false;
 }
 
-// The symbol at the layout's size when its letters stay inside the label and
-// clear of every dot place, else at the largest size that does: a
-// three-letter symbol would run past the label's 33 pixels and under the
-// side dots. The label keeps its place and centre.
+// The symbol at the layout's size, unless its letters would then leave the
+// label or touch a dot place: a three-letter symbol runs past the label's 33
+// pixels and under the side dots. Then the largest size that keeps them
+// clear. The label keeps its place and centre.
 void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
 {
-    const QString symbol = ui.LSymbol->text();
+    QLabel *label = ui.LSymbol;
+    const QString symbol = label->text();
     // The dialog shows one element: later activations find it fitted.
-    if (ui.LSymbol->property("fittedSymbol").toString() == symbol)
+    if (label->property("fittedSymbol").toString() == symbol)
         return;
-    QList<QRectF> dots;
-    for (const QLabel *dot : {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8})
-        dots << centredInk(dot, dot->font(), dot->text());
-    QFont font = ui.LSymbol->font();
+    // The letters are drawn as the label draws them, but on the label grown
+    // about its centre, so that whatever it would cut off shows; the dots as
+    // they stand. At the screen's pixel ratio: font metrics round a glyph as
+    // small as the bullet out to whole pixels on every side.
+    const QRect place = label->geometry();
+    const QRect grown = place.adjusted(-SymbolPixelSize, -SymbolPixelSize, SymbolPixelSize, SymbolPixelSize);
+    const QList<QLabel *> dotLabels = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+    // In the parent's coordinates, where the window places every label.
+    QRect area = grown | QRect(QPoint(0, 0), label->parentWidget()->size());
+    for (const QLabel *dot : dotLabels)
+        area |= dot->geometry();
+    const qreal ratio = label->devicePixelRatioF();
+    const QImage dots = inkSheet(area, ratio, dotLabels);
+    const QPointF from = QPointF(place.topLeft() - area.topLeft()) * ratio;
+    const QPointF to = QPointF(place.topLeft() + QPoint(place.width(), place.height()) - area.topLeft()) * ratio;
+    const QRect inside(QPoint(int(std::ceil(from.x())), int(std::ceil(from.y()))),
+                       QPoint(int(std::floor(to.x())) - 1, int(std::floor(to.y())) - 1));
+
+    QFont font = label->font();
+    label->setGeometry(grown);
     for (int size = SymbolPixelSize; size > 8; --size) {
         font.setPixelSize(size);
-        const QRectF ink = centredInk(ui.LSymbol, font, symbol, true);
-        if (!ink.isEmpty()
-            && std::all_of(dots.cbegin(), dots.cend(), [&](const QRectF &dot) { return keepsClear(ink, dot); }))
+        label->setFont(font);
+        if (QFontMetricsF(font).horizontalAdvance(symbol) > place.width())
+            continue;
+        const QImage letters = inkSheet(area, ratio, {label});
+        if (!inkOutside(letters, inside) && !inksTouch(letters, dots))
             break;
     }
-    ui.LSymbol->setFont(font);
-    ui.LSymbol->setProperty("fittedSymbol", symbol);
+    label->setGeometry(place);
+    label->setProperty("fittedSymbol", symbol);
 }
 
 void showLabel(QLabel *label, const QString &text)
@@ -176,10 +242,18 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     const std::array<QLineEdit *, OrbitalBoxCount> boxes = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(view.boxes[i]);
-    // The boxes have no label of their own to be named by.
+    // The boxes have no label of their own to be named by; each says what it
+    // holds, and the diagram sums them up.
     ui.Edit1->setAccessibleName(TEInfo2::tr("%1 box").arg(view.sLabel));
     for (std::size_t i = 1; i < boxes.size(); ++i)
         boxes[i]->setAccessibleName(TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setAccessibleDescription(orbitalBoxDescription(view.boxes[i]));
+    // The summary goes into the box's name as well: a screen reader speaks the
+    // name of the group the focus enters, not its description.
+    const QString summary = orbitalDiagramSummary(view);
+    ui.GroupBox4->setAccessibleName(ui.GroupBox4->title() + QLatin1Char(' ') + summary);
+    ui.GroupBox4->setAccessibleDescription(summary);
 
     ui.LSymbol->setText(symbol);
     // Centred in its layout width however long the symbol is.
@@ -194,11 +268,47 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     for (int i = 0; i < view.dots && i < int(dots.size()); ++i)
         dots[std::size_t(i)]->show();
     // The dots are pictures; a screen reader hears what they show.
-    ui.LSymbol->setAccessibleName(TEInfo2::tr("Electron dot diagram"));
-    ui.LSymbol->setAccessibleDescription(
-        (view.dots == 1 ? TEInfo2::tr("%1 with %2 dot") : TEInfo2::tr("%1 with %2 dots"))
-            .arg(symbol, QString::number(view.dots)));
+    // Its group box already says it is the electron dot diagram.
+    const QString dotted = (view.dots == 1 ? TEInfo2::tr("%1 with %2 dot") : TEInfo2::tr("%1 with %2 dots"))
+                               .arg(symbol, QString::number(view.dots));
+    ui.LSymbol->setAccessibleName(dotted);
+    ui.LSymbol->setAccessibleDescription(dotted);
 }
+
+// Qt reports the grid itself as focused after its current cell; the cell's
+// report has to come last to be the one a screen reader speaks.
+class TCurrentCellFocus : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            auto *grid = static_cast<QTableWidget *>(watched);
+            QMetaObject::invokeMethod(grid, [grid] { runHandler([grid] { announceCurrentCell(grid); }); },
+                                      Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void announceCurrentCell(QTableWidget *grid)
+    {
+        const QModelIndex current = grid->currentIndex();
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        if (!grid->hasFocus() || !current.isValid() || !table || !table->tableInterface())
+            return;
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
+        const int index = cell ? table->indexOfChild(cell) : -1;
+        if (index < 0)
+            return;
+        QAccessibleEvent focus(grid, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
+};
 
 // The rows as the grid shows them, captions and texts.
 QList<TCaptionedText> shownRows(const QTableWidget *grid)
@@ -280,12 +390,14 @@ TEInfo2::TEInfo2(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     fitLabelsToText(ui.GroupBox3);
     setFixedSize(565, 371);
+    centreOnScreenWhenShown(this);
     prepareGrid(ui.StringGrid1);
     // A caption or text too wide for its column is fitted to it and offers
     // its whole text as tooltip.
     ui.StringGrid1->setItemDelegate(new TFittedTextDelegate(ui.StringGrid1));
     prepareElectronViews(ui);
     prepareRowCopy(ui.StringGrid1);
+    ui.StringGrid1->installEventFilter(new TCurrentCellFocus(ui.StringGrid1));
     prepareConfigurationCopy(this, ui.Memo1);
     // Named for assistive technology after their group boxes.
     ui.StringGrid1->setAccessibleName(tr("List of properties"));
@@ -300,11 +412,18 @@ void TEInfo2::FormActivate()
         // elsewhere shows as the default would, by the same rule.
         const int property = propertyForRow(Order[propertyIndex(i)], i);
         ui.StringGrid1->item(i - 1, 0)->setText(propertyCaption(property));
-        ui.StringGrid1->item(i - 1, 1)->setText(Props[propertyIndex(property)]);
+        QTableWidgetItem *value = ui.StringGrid1->item(i - 1, 1);
+        value->setText(shownPropertyText(property, Props[propertyIndex(property)]));
+        // The captions carry no unit; the value's tooltip and description do.
+        const QString withUnit = valueWithUnit(property, value->text());
+        value->setToolTip(withUnit);
+        value->setData(Qt::AccessibleDescriptionRole, withUnit);
     }
 
     const TConfigurationLine line = configurationLine(Occupancy);
     showConfiguration(ui, line);
+    // The two rows read as one line, each count beside its subshell.
+    ui.Memo1->setAccessibleDescription(configurationText(Occupancy));
     // A row with no electron in the written subshells has no valence shell;
     // the built-in table has none.
     if (line.valenceSubshell >= 1)

@@ -2,10 +2,13 @@
 #include "dialogs/forms/UOptions.h"
 
 #include "dialogs/core/OptionOrder.h"
+#include "formsupport/Announcement.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
 #include "settings/SettingsStore.h"
+
+#include <QLabel>
 
 TOptions *Options = nullptr;
 
@@ -18,6 +21,15 @@ TOptions::TOptions(QWidget *parent)
     // its 357 x 332 outside, less the classic sizeable frame.
     setWindowFlags(Qt::Window);
     move(192, 107);
+    // Named by what it chooses, not by the entry it shows. On Linux Qt names
+    // a combo box by its text and leaves its name to a label's relation, so
+    // an unseen label gives it one there too.
+    ui.ComboBox1->setAccessibleName(tr("Dialog kind"));
+    auto *chooserCaption = new QLabel(ui.ComboBox1->accessibleName(), ui.GroupBox1);
+    chooserCaption->setObjectName(QStringLiteral("ComboBox1Caption"));
+    chooserCaption->setBuddy(ui.ComboBox1);
+    chooserCaption->hide();
+    m_announcement = new TAnnouncement(this);
 
     connect(ui.MoveUpButton, &QPushButton::clicked, this, &TOptions::MoveUpButtonClick);
     connect(ui.MoveDownButton, &QPushButton::clicked, this, &TOptions::MoveDownButtonClick);
@@ -63,6 +75,7 @@ void TOptions::MoveUpButtonClick()
             return;
         const int row = selectedRow();
         exchangeRows(row, moveUp(Order, row));
+        announceSelection();
     });
 }
 
@@ -73,6 +86,7 @@ void TOptions::MoveDownButtonClick()
             return;
         const int row = selectedRow();
         exchangeRows(row, moveDown(Order, row));
+        announceSelection();
     });
 }
 
@@ -81,6 +95,7 @@ void TOptions::DefaultButtonClick()
     runHandler([this] {
         Order = catalogueOrder();
         showOrder();
+        announceSelection();
     });
 }
 
@@ -94,6 +109,7 @@ void TOptions::UndoButtonClick()
         }
         Order = load.order;
         showOrder();
+        announceSelection();
         if (!load.failure.isEmpty())
             showErrorMessage(load.failure);
     });
@@ -124,6 +140,19 @@ void TOptions::exchangeRows(int row, int to)
     moved->setText(other->text());
     other->setText(caption);
     ui.ListBox1->setCurrentRow(to);
+}
+
+// The focus stays on the button that was pressed, so the list's change is
+// told: "Name, 5 of 16".
+void TOptions::announceSelection()
+{
+    const int row = selectedRow();
+    if (row < 0)
+        return;
+    m_announcement->announce(tr("%1, %2 of %3")
+                                 .arg(ui.ListBox1->item(row)->text())
+                                 .arg(row + 1)
+                                 .arg(ui.ListBox1->count()));
 }
 
 int TOptions::selectedRow() const

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+class TAnnouncement;
+
 // The options dialog: the dialog kind and the order of the properties, loaded
 // on creation and stored by OK. Row r of ListBox1 shows property Order[r].
 class TOptions : public QDialog
@@ -36,6 +38,9 @@ private:
     void exchangeRows(int row, int to);
     [[nodiscard]] int selectedRow() const;
     [[nodiscard]] int selectedEntry() const;
+    void announceSelection();
+
+    TAnnouncement *m_announcement = nullptr;
 };
 
 // The options dialog while it is open.

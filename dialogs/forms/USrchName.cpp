@@ -3,10 +3,10 @@
 
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
+#include "formsupport/ScreenFit.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QScreen>
 #include <QValidator>
 
 TSrchName *SrchName = nullptr;
@@ -73,8 +73,7 @@ TSrchName::TSrchName(QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     fitLabelsToText(this);
     setFixedSize(274, 126);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreenWhenShown(this);
 
     ui.Edit1->setValidator(new TUpperCaseValidator(ui.Edit1));
     ui.Edit1->installEventFilter(new TUpperCaseKeys(ui.Edit1));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/USrchNumber.h"
 
+#include "data/ShownData.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
 
@@ -53,6 +54,9 @@ TSrchNumber::TSrchNumber(QWidget *parent)
         text->setReadOnly(true);
     ui.SpinEdit1->installEventFilter(new TSingleSteps(ui.SpinEdit1));
 
+    // The layout shows hydrogen before any step, in the reader's language too.
+    ui.Edit2->setText(shownPropertyText(Property::Name, ui.Edit2->text()));
+
     connect(ui.SpinEdit1, &QSpinBox::valueChanged, this, &TSrchNumber::SpinEdit1Change);
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui.CancelButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -64,7 +68,7 @@ void TSrchNumber::SpinEdit1Change()
         const int v = ui.SpinEdit1->value();
         if (v < 1 || v > ElementCount)
             return;
-        ui.Edit2->setText(Names[std::size_t(v - 1)]);
+        ui.Edit2->setText(shownPropertyText(Property::Name, Names[std::size_t(v - 1)]));
         ui.Edit3->setText(Symbols[std::size_t(v - 1)]);
     });
 }

@@ -4,6 +4,8 @@
 # on the manual page.
 # Arguments: -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;32;...
 #            -DPACKAGE=orvantis-table -DVERSION=1.0.0 -DLANGUAGES=de;fr;...
+#            -DRELEASE_DATE=2026-12-22 -DADDRESSES=<the configured homepage and
+#            screenshot addresses, empty when none>
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -40,11 +42,28 @@ if(NOT result EQUAL 0 OR NOT out STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate: ${out}")
 endif()
 
+# Without addresses configured the metainfo names none, so the validator has
+# nothing to fetch and is run as a software centre's would be, network checks
+# included; with them it is told to leave the network alone.
 find_program(APPSTREAMCLI appstreamcli REQUIRED)
-execute_process(COMMAND "${APPSTREAMCLI}" validate --no-net "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml"
+set(metainfo "${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml")
+set(offline "")
+file(READ "${metainfo}" text)
+if(ADDRESSES STREQUAL "")
+    if(text MATCHES "<url|<image|://")
+        message(FATAL_ERROR "the metainfo names an address though none is configured")
+    endif()
+else()
+    set(offline --no-net)
+endif()
+execute_process(COMMAND "${APPSTREAMCLI}" validate ${offline} "${metainfo}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result EQUAL 0)
+if(NOT result EQUAL 0 OR out MATCHES "(^|\n)[WE]: ")
     message(FATAL_ERROR "appstreamcli validate: ${out}")
+endif()
+# The release is the changelog's latest entry, dated as it is.
+if(NOT text MATCHES "<release version=\"${VERSION}\" date=\"${RELEASE_DATE}\"")
+    message(FATAL_ERROR "the metainfo's release is not ${VERSION} of ${RELEASE_DATE}")
 endif()
 # Compressed with -9n, as Debian wants: no file name or time in the header
 # (flags and time zero), maximum compression (extra flags 2).
@@ -81,9 +100,31 @@ if(NOT text MATCHES "${PACKAGE} ${VERSION}")
     message(FATAL_ERROR "the manual page does not give version ${VERSION}")
 endif()
 
+# The page names the copyright file where the installation put it: under the
+# prefix installed into, also when DESTDIR stages the tree elsewhere (as cpack
+# does, with the prefix /usr).
+find_program(GZIP gzip REQUIRED)
+function(check_named_copyright page prefix)
+    execute_process(COMMAND "${GZIP}" -dc "${page}" OUTPUT_VARIABLE source RESULT_VARIABLE result)
+    string(FIND "${source}" ".IR ${prefix}/share/doc/${PACKAGE}/copyright ." found)
+    if(NOT result EQUAL 0 OR found EQUAL -1)
+        message(FATAL_ERROR "the manual page ${page} does not name ${prefix}/share/doc/${PACKAGE}/copyright")
+    endif()
+endfunction()
+check_named_copyright("${page}" "${PREFIX}")
+set(staged "${PREFIX}-staged")
+file(REMOVE_RECURSE "${staged}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env "DESTDIR=${staged}"
+                        "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix /usr
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0 OR NOT EXISTS "${staged}/usr/share/doc/${PACKAGE}/copyright")
+    message(FATAL_ERROR "DESTDIR=${staged} cmake --install --prefix /usr failed: ${result}")
+endif()
+check_named_copyright("${staged}/usr/share/man/man1/${PACKAGE}.1.gz" /usr)
+file(REMOVE_RECURSE "${staged}")
+
 # The changelog's latest entry is this version; the copyright file names the
 # program's licence.
-find_program(GZIP gzip REQUIRED)
 execute_process(COMMAND "${GZIP}" -dc "${PREFIX}/share/doc/${PACKAGE}/changelog.gz"
                 OUTPUT_VARIABLE changelog RESULT_VARIABLE result)
 if(NOT result EQUAL 0 OR NOT changelog MATCHES "^${PACKAGE} \\(${VERSION}\\) ")

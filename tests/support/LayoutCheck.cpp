@@ -38,6 +38,10 @@ namespace {
 constexpr qreal FrameGap = 2;
 // Rounding slack for sizes computed in fractions of a pixel.
 constexpr qreal Slack = 0.01;
+// A dot of the electron dot diagram and its symbol only must not meet: the
+// boxes of their ink keep apart by any clear pixel (tst_readability checks
+// the device pixels themselves).
+constexpr qreal DotGap = Slack;
 // Where device pixels round logical ones, by up to half a pixel.
 constexpr qreal PixelRounding = 0.5;
 
@@ -471,15 +475,17 @@ private:
         return place.width() - 2 * margin;
     }
 
-    // A cell not drawn whole must offer its whole text as tooltip and to
-    // assistive technology.
+    // A cell not drawn whole must offer its whole text as tooltip (a value
+    // followed by its unit counts) and to assistive technology.
     void checkWholeTextReachable(QTableWidget *grid, const QTableWidgetItem *item, const QRect &cell)
     {
         QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
         QCoreApplication::sendEvent(grid->viewport(), &help);
         const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
         QToolTip::hideText();
-        if (tip != item->text()) {
+        const QString own = item->toolTip();
+        const bool withUnit = !item->text().trimmed().isEmpty() && own.startsWith(item->text().trimmed());
+        if (tip != (withUnit ? own : item->text())) {
             add(grid, QStringLiteral("cell %1,%2 \"%3\" is not drawn whole, and its tooltip is \"%4\"")
                           .arg(item->row()).arg(item->column()).arg(item->text(), tip));
         }
@@ -603,6 +609,18 @@ private:
         }
     }
 
+    // The electron dot diagram draws its dots close about the symbol, as
+    // one picture: there a dot must only keep clear of the letters
+    // (tst_readability checks that by pixels).
+    static bool dotAndItsSymbol(const TPainted &a, const TPainted &b)
+    {
+        const auto isSymbol = [](const TPainted &p) { return p.widget->objectName() == QLatin1String("LSymbol"); };
+        const auto isDot = [](const TPainted &p) {
+            return p.mark && p.widget->objectName().startsWith(QLatin1String("Dot"));
+        };
+        return (isSymbol(a) && isDot(b)) || (isSymbol(b) && isDot(a));
+    }
+
     void checkOverlaps()
     {
         for (qsizetype i = 0; i < m_painted.size(); ++i) {
@@ -613,10 +631,11 @@ private:
                     continue;
                 const bool aText = a.textGap > 0;
                 const bool bText = b.textGap > 0;
-                const qreal gap = aText && bText                         ? std::min(a.textGap, b.textGap)
+                const qreal gap = dotAndItsSymbol(a, b)                 ? DotGap
+                                : aText && bText                         ? std::min(a.textGap, b.textGap)
                                 : aText || bText || a.mark || b.mark ? FrameGap
                                                                      : 0;
-                const qreal vertical = gap > 0 ? 1 : 0;
+                const qreal vertical = dotAndItsSymbol(a, b) ? DotGap : gap > 0 ? 1 : 0;
                 if (!a.area.adjusted(-gap, -vertical, gap, vertical).intersects(b.area))
                     continue;
                 const qreal dx = std::max(b.area.left() - a.area.right(), a.area.left() - b.area.right());

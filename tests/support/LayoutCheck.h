@@ -18,8 +18,8 @@ struct TLayoutProblem
 // Every problem in a shown window:
 // - a caption (label, button, group box title, list or grid entry, memo line)
 //   wider or taller than the place its control gives it; a grid cell whose text
-//   is not drawn whole must offer the whole text as tooltip and to assistive
-//   technology;
+//   is not drawn whole must offer the whole text as tooltip (a value may add
+//   its unit after it) and to assistive technology;
 // - two controls whose painted areas overlap: a text's ink must keep a blank's
 //   width from another text and two pixels from a framed control;
 // - a control outside its window or parent, or outside the frame of its group

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: MIT
+#include "data/ShownData.h"
+
+#include <QCoreApplication>
+#include <QtGlobal>
+
+#include <array>
+
+namespace {
+// The stored names, for the catalogue: each language writes its own (IUPAC's
+// forms: Natrium, Kalium, Wolfram; sodium, potassium, tungstène; sodio,
+// potasio, wolframio). Only lupdate reads the list; the suite of this unit
+// requires a translation of every stored name in every catalogue.
+[[maybe_unused]] constexpr const char *NameSources[ElementCount] = {
+    QT_TRANSLATE_NOOP("ElementNames", "HYDROGEN"), QT_TRANSLATE_NOOP("ElementNames", "HELIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "LITHIUM"), QT_TRANSLATE_NOOP("ElementNames", "BERYLLIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "BORON"), QT_TRANSLATE_NOOP("ElementNames", "CARBON"),
+    QT_TRANSLATE_NOOP("ElementNames", "NITROGEN"), QT_TRANSLATE_NOOP("ElementNames", "OXYGEN"),
+    QT_TRANSLATE_NOOP("ElementNames", "FLUORINE"), QT_TRANSLATE_NOOP("ElementNames", "NEON"),
+    QT_TRANSLATE_NOOP("ElementNames", "SODIUM"), QT_TRANSLATE_NOOP("ElementNames", "MAGNESIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "ALUMINUM"), QT_TRANSLATE_NOOP("ElementNames", "SILICON"),
+    QT_TRANSLATE_NOOP("ElementNames", "PHOSPHORUS"), QT_TRANSLATE_NOOP("ElementNames", "SULFUR"),
+    QT_TRANSLATE_NOOP("ElementNames", "CHLORINE"), QT_TRANSLATE_NOOP("ElementNames", "ARGON"),
+    QT_TRANSLATE_NOOP("ElementNames", "POTASSIUM"), QT_TRANSLATE_NOOP("ElementNames", "CALCIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "SKANDIUM"), QT_TRANSLATE_NOOP("ElementNames", "TITANIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "VANADIUM"), QT_TRANSLATE_NOOP("ElementNames", "CHROMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "MANGANESE"), QT_TRANSLATE_NOOP("ElementNames", "IRON"),
+    QT_TRANSLATE_NOOP("ElementNames", "COBALT"), QT_TRANSLATE_NOOP("ElementNames", "NICKEL"),
+    QT_TRANSLATE_NOOP("ElementNames", "COPPER"), QT_TRANSLATE_NOOP("ElementNames", "ZINC"),
+    QT_TRANSLATE_NOOP("ElementNames", "GALLIUM"), QT_TRANSLATE_NOOP("ElementNames", "GERMANIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "ARSENIC"), QT_TRANSLATE_NOOP("ElementNames", "SELENIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "BROMINE"), QT_TRANSLATE_NOOP("ElementNames", "KRYPTON"),
+    QT_TRANSLATE_NOOP("ElementNames", "RUBIDIUM"), QT_TRANSLATE_NOOP("ElementNames", "STRONTIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "YTTRIUM"), QT_TRANSLATE_NOOP("ElementNames", "ZIRCONIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "NIOBIUM"), QT_TRANSLATE_NOOP("ElementNames", "MOLYBDENUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "TECHNETIUM"), QT_TRANSLATE_NOOP("ElementNames", "RUTHENIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "RHODIUM"), QT_TRANSLATE_NOOP("ElementNames", "PALLADIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "SILVER"), QT_TRANSLATE_NOOP("ElementNames", "CADMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "INDIUM"), QT_TRANSLATE_NOOP("ElementNames", "TIN"),
+    QT_TRANSLATE_NOOP("ElementNames", "ANTIMONY"), QT_TRANSLATE_NOOP("ElementNames", "TELLURIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "IODINE"), QT_TRANSLATE_NOOP("ElementNames", "XENON"),
+    QT_TRANSLATE_NOOP("ElementNames", "CESIUM"), QT_TRANSLATE_NOOP("ElementNames", "BARIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "LANTHANUM"), QT_TRANSLATE_NOOP("ElementNames", "CERIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "PRASEODYMIUM"), QT_TRANSLATE_NOOP("ElementNames", "NEODYMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "PROMETHIUM"), QT_TRANSLATE_NOOP("ElementNames", "SAMARIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "EUROPIUM"), QT_TRANSLATE_NOOP("ElementNames", "GADOLINIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "TERBIUM"), QT_TRANSLATE_NOOP("ElementNames", "DYSPROSIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "HOLMIUM"), QT_TRANSLATE_NOOP("ElementNames", "ERBIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "THULIUM"), QT_TRANSLATE_NOOP("ElementNames", "YTTERBIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "LUTETIUM"), QT_TRANSLATE_NOOP("ElementNames", "HAFNIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "TANTALUM"), QT_TRANSLATE_NOOP("ElementNames", "TUNGSTEN"),
+    QT_TRANSLATE_NOOP("ElementNames", "RHENIUM"), QT_TRANSLATE_NOOP("ElementNames", "OSMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "IRIDIUM"), QT_TRANSLATE_NOOP("ElementNames", "PLATINUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "GOLD"), QT_TRANSLATE_NOOP("ElementNames", "MERCURY"),
+    QT_TRANSLATE_NOOP("ElementNames", "THALLIUM"), QT_TRANSLATE_NOOP("ElementNames", "LEAD"),
+    QT_TRANSLATE_NOOP("ElementNames", "BISMUTH"), QT_TRANSLATE_NOOP("ElementNames", "POLONIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "ASTATINE"), QT_TRANSLATE_NOOP("ElementNames", "RADON"),
+    QT_TRANSLATE_NOOP("ElementNames", "FRANCIUM"), QT_TRANSLATE_NOOP("ElementNames", "RADIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "ACTINIUM"), QT_TRANSLATE_NOOP("ElementNames", "THORIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "PROTACTINIUM"), QT_TRANSLATE_NOOP("ElementNames", "URANIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "NEPTUNIUM"), QT_TRANSLATE_NOOP("ElementNames", "PLUTONIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "AMERICIUM"), QT_TRANSLATE_NOOP("ElementNames", "CURIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "BERKELLUM"), QT_TRANSLATE_NOOP("ElementNames", "CALIFORNIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "EINSTEINIUM"), QT_TRANSLATE_NOOP("ElementNames", "FERMIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "MENDELEVIUM"), QT_TRANSLATE_NOOP("ElementNames", "NOBELLUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "LAWRENCIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILQUADIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "UNNILPENTIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILHEXIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "UNNILSEPTIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNNILOCTIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "UNNILENNIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNUNNILIUM"),
+    QT_TRANSLATE_NOOP("ElementNames", "UNUNUNIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNUNBIUM"),
+};
+
+struct TTodaysName
+{
+    int atomicNumber;
+    const char *name;
+    const char *symbol;
+};
+
+// IUPAC's names of 1997 to 2010 for the elements stored under their
+// systematic names of 1978.
+constexpr std::array<TTodaysName, 9> TodaysNames = {{
+    {104, QT_TRANSLATE_NOOP("ElementNames", "rutherfordium"), "Rf"},
+    {105, QT_TRANSLATE_NOOP("ElementNames", "dubnium"), "Db"},
+    {106, QT_TRANSLATE_NOOP("ElementNames", "seaborgium"), "Sg"},
+    {107, QT_TRANSLATE_NOOP("ElementNames", "bohrium"), "Bh"},
+    {108, QT_TRANSLATE_NOOP("ElementNames", "hassium"), "Hs"},
+    {109, QT_TRANSLATE_NOOP("ElementNames", "meitnerium"), "Mt"},
+    {110, QT_TRANSLATE_NOOP("ElementNames", "darmstadtium"), "Ds"},
+    {111, QT_TRANSLATE_NOOP("ElementNames", "roentgenium"), "Rg"},
+    {112, QT_TRANSLATE_NOOP("ElementNames", "copernicium"), "Cn"},
+}};
+
+// The three stored names that are misspelt, and how English spells them.
+constexpr std::array<std::pair<int, const char *>, 3> CorrectSpellings = {{
+    {21, "SCANDIUM"},
+    {97, "BERKELIUM"},
+    {102, "NOBELIUM"},
+}};
+
+const TTodaysName *todays(int atomicNumber)
+{
+    for (const TTodaysName &entry : TodaysNames) {
+        if (entry.atomicNumber == atomicNumber)
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString translated(const char *context, const QString &source)
+{
+    const QByteArray text = source.toUtf8();
+    return QCoreApplication::translate(context, text.constData());
+}
+
+// The catalogue's word for a stored phrase among phrases, or the text itself.
+template <std::size_t N>
+QString shownPhraseOf(const char *const (&phrases)[N], const QString &text)
+{
+    for (const char *phrase : phrases) {
+        if (text == QLatin1String(phrase))
+            return QCoreApplication::translate("ShownData", phrase);
+    }
+    return text;
+}
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
+QString paddedTo(QString text, qsizetype width)
+{
+    if (text.size() < width)
+        text += QString(width - text.size(), QLatin1Char(' '));
+    return text;
+}
+
+// A point between two digits becomes the language's decimal separator.
+QString withDecimalSeparator(QString number)
+{
+    const QString separator =
+        QCoreApplication::translate("ShownData", ".", "The decimal separator of the figures in the element data");
+    if (separator == QLatin1String("."))
+        return number;
+    for (qsizetype i = number.size() - 2; i >= 1; --i) {
+        if (number[i] == QLatin1Char('.') && number[i - 1].isDigit() && number[i + 1].isDigit())
+            number.replace(i, 1, separator);
+    }
+    return number;
+}
+
+// "12.32 years": the number, a blank and a unit word; only the words are
+// translated, the symbols (s, min, h, d) stay.
+QString shownHalfLife(const QString &text)
+{
+    const qsizetype blank = text.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return withDecimalSeparator(text);
+    const QString unit = text.mid(blank + 1);
+    static constexpr const char *words[] = {
+        QT_TRANSLATE_NOOP("ShownData", "years"),
+        QT_TRANSLATE_NOOP("ShownData", "yrs"),
+        QT_TRANSLATE_NOOP("ShownData", "days"),
+    };
+    return withDecimalSeparator(text.left(blank)) + QLatin1Char(' ') + shownPhraseOf(words, unit);
+}
+
+QString shownYear(const QString &text)
+{
+    // The phrases of the years before the records; four digits stay as they are.
+    static constexpr const char *phrases[] = {
+        QT_TRANSLATE_NOOP("ShownData", "ancient times"),
+        QT_TRANSLATE_NOOP("ShownData", "13th century"),
+        QT_TRANSLATE_NOOP("ShownData", "15th century"),
+        QT_TRANSLATE_NOOP("ShownData", "18th cen. BC"),
+    };
+    return shownPhraseOf(phrases, text);
+}
+
+// Persons are names, left as written; the words around them are translated:
+// "... and others" and the research teams by their towns.
+QString shownDiscoverer(const QString &text)
+{
+    const QString others = QStringLiteral(" and others");
+    const QString teams = QStringLiteral("Teams from ");
+    const QString both = QStringLiteral(" and ");
+    if (text.endsWith(others))
+        return QCoreApplication::translate("ShownData", "%1 and others").arg(text.chopped(others.size()));
+    if (text.startsWith(teams)) {
+        const QString towns = text.mid(teams.size());
+        const qsizetype and_ = towns.indexOf(both);
+        if (and_ < 0)
+            return QCoreApplication::translate("ShownData", "Teams from %1").arg(towns);
+        return QCoreApplication::translate("ShownData", "Teams from %1 and %2")
+            .arg(towns.left(and_), towns.mid(and_ + both.size()));
+    }
+    return text;
+}
+} // namespace
+
+QString shownElementName(int atomicNumber)
+{
+    if (atomicNumber < 1 || atomicNumber > ElementCount)
+        return {};
+    return translated("ElementNames", propertyText(atomicNumber, Property::Name));
+}
+
+QString shownPropertyText(int property, const QString &stored)
+{
+    const QString text = withoutTrailingBlanks(stored);
+    QString shown;
+    switch (property) {
+    case Property::Name:
+        // Stored names carry no blanks, nor do the shown ones.
+        return translated("ElementNames", stored);
+    case Property::Mass:
+    case Property::Electronegativity:
+    case Property::Density:
+    case Property::MeltingPoint:
+    case Property::BoilingPoint:
+    case Property::CrustContent:
+        shown = withDecimalSeparator(text);
+        break;
+    case Property::HalfLife:
+        shown = shownHalfLife(text);
+        break;
+    case Property::Year:
+        shown = shownYear(text);
+        break;
+    case Property::Discoverer:
+        shown = shownDiscoverer(text);
+        break;
+    default:
+        return stored;
+    }
+    // Unchanged texts come back as the very same string, blanks and all.
+    return shown == text ? stored : paddedTo(shown, stored.size());
+}
+
+TByProperty<QString> shownPropertyTexts(const TByProperty<QString> &stored)
+{
+    TByProperty<QString> shown;
+    for (int k = 1; k <= PropertyCount; ++k)
+        shown[propertyIndex(k)] = shownPropertyText(k, stored[propertyIndex(k)]);
+    return shown;
+}
+
+QString todaysName(int atomicNumber)
+{
+    const TTodaysName *entry = todays(atomicNumber);
+    return entry ? QString::fromLatin1(entry->name) : QString();
+}
+
+QString todaysSymbol(int atomicNumber)
+{
+    const TTodaysName *entry = todays(atomicNumber);
+    return entry ? QString::fromLatin1(entry->symbol) : QString();
+}
+
+QString shownTodaysName(int atomicNumber)
+{
+    const TTodaysName *entry = todays(atomicNumber);
+    return entry ? QCoreApplication::translate("ElementNames", entry->name) : QString();
+}
+
+QStringList otherNames(int atomicNumber)
+{
+    if (atomicNumber < 1 || atomicNumber > ElementCount)
+        return {};
+    QStringList names;
+    for (const auto &[number, spelling] : CorrectSpellings) {
+        if (number == atomicNumber)
+            names << QString::fromLatin1(spelling);
+    }
+    if (const TTodaysName *entry = todays(atomicNumber))
+        names << QString::fromLatin1(entry->name).toUpper() << shownTodaysName(atomicNumber).toUpper();
+    names << shownElementName(atomicNumber).toUpper();
+    names.removeDuplicates();
+    names.removeAll(propertyText(atomicNumber, Property::Name));
+    return names;
+}
+
+QString valueWithUnit(int property, const QString &shown)
+{
+    const QString value = withoutTrailingBlanks(shown);
+    if (value.isEmpty() || value == QLatin1String("-"))
+        return {};
+    const char *pattern = nullptr;
+    switch (property) {
+    case Property::Mass:
+    case Property::IsotopeMass:
+        pattern = QT_TRANSLATE_NOOP("PropertyUnits", "%1 u");
+        break;
+    case Property::Electronegativity:
+        pattern = QT_TRANSLATE_NOOP("PropertyUnits", "%1 on Pauling's scale");
+        break;
+    case Property::IonizationEnergy:
+        pattern = QT_TRANSLATE_NOOP("PropertyUnits", "%1 kJ/mol");
+        break;
+    case Property::Density:
+        pattern = QT_TRANSLATE_NOOP("PropertyUnits", "%1 g/cm³");
+        break;
+    case Property::MeltingPoint:
+    case Property::BoilingPoint:
+        pattern = QT_TRANSLATE_NOOP("PropertyUnits", "%1 °C");
+        break;
+    case Property::CrustContent:
+        pattern = QT_TRANSLATE_NOOP("PropertyUnits", "%1 % of the earth's crust by mass");
+        break;
+    default:
+        return {};
+    }
+    return QCoreApplication::translate("PropertyUnits", pattern).arg(value);
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "data/ElementData.h"
+
+#include <QString>
+#include <QStringList>
+
+// The element data as the reader sees it: a display mapping from the stored
+// English texts into the interface language, through the installed
+// catalogue (names, the year phrases, the half-life's unit words, the
+// discoverers' connectors, the decimal separator). Without a catalogue, as in
+// English and every C/POSIX run, each text comes back exactly as stored. The
+// stored texts themselves never change.
+
+// The name of element a, 1 to ElementCount, in capitals as the interface
+// language writes it ("EISEN" for 26 in German); the stored name in English.
+[[nodiscard]] QString shownElementName(int atomicNumber);
+
+// The stored text of property k as shown: a padded field's text padded with
+// blanks to the stored length where it comes out shorter, so the field looks
+// as it always did; names stay unpadded. Texts the catalogue has no word
+// for are shown as stored.
+[[nodiscard]] QString shownPropertyText(int property, const QString &stored);
+
+// All sixteen, entry k - 1 for property k.
+[[nodiscard]] TByProperty<QString> shownPropertyTexts(const TByProperty<QString> &stored);
+
+// Today's name and symbol of the elements whose stored ones are the old
+// systematic names (104 to 112, "rutherfordium" and "Rf" for 104, in
+// English, lower case as in running text); empty for the others.
+[[nodiscard]] QString todaysName(int atomicNumber);
+[[nodiscard]] QString todaysSymbol(int atomicNumber);
+// Today's name in the interface language ("rutherfordio" in Spanish).
+[[nodiscard]] QString shownTodaysName(int atomicNumber);
+
+// The names the name search knows element a by besides the stored one:
+// the correct spelling where the stored one is misspelt (SCANDIUM), today's
+// name in capitals, and in a translated interface the shown name and today's
+// name in that language. In capitals, each once, none equal to the stored name.
+[[nodiscard]] QStringList otherNames(int atomicNumber);
+
+// A shown value with its property's unit, as a tooltip or a screen reader
+// gives it ("55.847 u", "7.87 g/cm³", "27 % of the earth's crust by mass",
+// electronegativity on Pauling's scale), in the interface language. Empty
+// where the property has none (counts, years, names, the half-life, which
+// carries its own) and for a missing value.
+[[nodiscard]] QString valueWithUnit(int property, const QString &shown);

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#include "formsupport/Announcement.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+class TAnnouncementAccessible : public QAccessibleWidget
+{
+public:
+    explicit TAnnouncementAccessible(TAnnouncement *announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const TAnnouncement *>(object())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *announcementFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TAnnouncement") && object && object->isWidgetType())
+        return new TAnnouncementAccessible(static_cast<TAnnouncement *>(object));
+    return nullptr;
+}
+} // namespace
+
+TAnnouncement::TAnnouncement(QWidget *parent)
+    : QWidget(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(announcementFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    setObjectName(QStringLiteral("Announcement"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(0, 0);
+    // Never on the screen: shown with its window it would be announced empty.
+    setVisible(false);
+}
+
+void TAnnouncement::announce(const QString &text)
+{
+    m_text = text;
+    // Shown anew for every message, as a notification appears.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}

@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: MIT
+#include "app/core/ChartNavigation.h"
+#include "app/core/ElementSearch.h"
+#include "data/ElementData.h"
+#include "data/ShownData.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+// The compiled catalogue of language installed for one test, "en" none.
+class TCatalogue
+{
+public:
+    explicit TCatalogue(const QString &language)
+    {
+        if (language == QLatin1String("en"))
+            return;
+        m_translator = std::make_unique<QTranslator>();
+        m_loaded = m_translator->load(QStringLiteral("orvantis-table_") + language, QStringLiteral(CATALOGUE_DIR))
+            && QCoreApplication::installTranslator(m_translator.get());
+    }
+    ~TCatalogue()
+    {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
+    }
+    TCatalogue(const TCatalogue &) = delete;
+    TCatalogue &operator=(const TCatalogue &) = delete;
+
+    [[nodiscard]] bool loaded() const { return !m_translator || m_loaded; }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+    bool m_loaded = false;
+};
+
+QStringList languages()
+{
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+QString visible(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+} // namespace
+
+// The element data as each language shows it: a mapping of the stored texts
+// that leaves them unchanged in English, and the searches that find what the
+// reader reads.
+class TestShownData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shownTexts_data();
+    void shownTexts();
+    void englishShowsEveryTextAsStored();
+    void everyNamePresentAndDistinct_data();
+    void everyNamePresentAndDistinct();
+    void nameSearchFindsEveryShownName_data();
+    void nameSearchFindsEveryShownName();
+    void searchesFindTodaysAndCorrectNames_data();
+    void searchesFindTodaysAndCorrectNames();
+    void chartLabels_data();
+    void chartLabels();
+    void valuesWithUnits_data();
+    void valuesWithUnits();
+};
+
+void TestShownData::shownTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<int>("property");
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char *language, const char *what, int atomicNumber, int property, const QString &shown) {
+        QTest::addRow("%s: %s", language, what) << QString::fromLatin1(language) << atomicNumber << property << shown;
+    };
+    row("en", "name", 26, Property::Name, QStringLiteral("IRON"));
+    row("en", "misspelt name as stored", 21, Property::Name, QStringLiteral("SKANDIUM"));
+    row("en", "year phrase", 6, Property::Year, QStringLiteral("ancient times"));
+    row("en", "half-life", 1, Property::HalfLife, QStringLiteral("12.32 years              "));
+    row("en", "mass", 26, Property::Mass, QStringLiteral("55.847"));
+    row("en", "teams", 104, Property::Discoverer,
+        QStringLiteral("Teams from Berkeley and Dubna                     "));
+    row("en", "connector", 96, Property::Discoverer,
+        QStringLiteral("G.T. Seaborg, R.A. James, A. Ghiorso and others   "));
+
+    row("de", "Na is Natrium", 11, Property::Name, QStringLiteral("NATRIUM"));
+    row("de", "K is Kalium", 19, Property::Name, QStringLiteral("KALIUM"));
+    row("de", "W is Wolfram", 74, Property::Name, QStringLiteral("WOLFRAM"));
+    row("de", "misspelt name mended", 21, Property::Name, QStringLiteral("SCANDIUM"));
+    row("de", "umlaut", 42, Property::Name, QStringLiteral("MOLYBDÄN"));
+    row("de", "systematic name", 104, Property::Name, QStringLiteral("UNNILQUADIUM"));
+    row("de", "year phrase", 26, Property::Year, QStringLiteral("Altertum     "));
+    row("de", "century", 33, Property::Year, QStringLiteral("13. Jahrhundert"));
+    row("de", "century BC", 50, Property::Year, QStringLiteral("18. Jh. v. Chr."));
+    row("de", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32 Jahre              "));
+    row("de", "half-life in yrs", 34, Property::HalfLife, QStringLiteral("140000000000000000000 J. "));
+    row("de", "half-life's symbol stays", 85, Property::HalfLife, QStringLiteral("8,3 h                    "));
+    row("de", "decimal comma", 26, Property::Mass, QStringLiteral("55,847"));
+    row("de", "negative temperature", 1, Property::MeltingPoint, QStringLiteral("-259,14"));
+    row("de", "stored comma stays", 14, Property::Electronegativity, QStringLiteral("1,8"));
+    row("de", "missing value", 2, Property::Electronegativity, QStringLiteral("-  "));
+    row("de", "and others", 100, Property::Discoverer,
+        QStringLiteral("A. Ghiorso und andere                             "));
+    row("de", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3 Tage                "));
+    row("de", "half-life's unknown word stays", 101, Property::HalfLife, QStringLiteral("51,5 d                   "));
+    row("de", "teams", 104, Property::Discoverer,
+        QStringLiteral("Teams aus Berkeley und Dubna                      "));
+    row("de", "initials keep their points", 1, Property::Discoverer,
+        QStringLiteral("H. Cavendish                                      "));
+
+    row("fr", "Na is sodium", 11, Property::Name, QStringLiteral("SODIUM"));
+    row("fr", "W is tungstène", 74, Property::Name, QStringLiteral("TUNGSTÈNE"));
+    row("fr", "capital with its accent", 50, Property::Name, QStringLiteral("ÉTAIN"));
+    row("fr", "misspelt name mended", 97, Property::Name, QStringLiteral("BERKÉLIUM"));
+    row("fr", "year phrase", 79, Property::Year, QStringLiteral("Antiquité    "));
+    row("fr", "century", 83, Property::Year, QStringLiteral("XVe siècle  "));
+    row("fr", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3 jours               "));
+    row("fr", "half-life in years", 6, Property::HalfLife, QStringLiteral("5715 ans                 "));
+    row("fr", "decimal comma", 26, Property::Density, QStringLiteral("7,87      "));
+    row("fr", "and others", 101, Property::Discoverer,
+        QStringLiteral("A. Ghiorso, B.G. Harvey, G.R. Choppin et al.      "));
+    row("fr", "teams", 105, Property::Discoverer,
+        QStringLiteral("Équipes de Berkeley et de Dubna                   "));
+
+    row("es", "Na is sodio", 11, Property::Name, QStringLiteral("SODIO"));
+    row("es", "K is potasio", 19, Property::Name, QStringLiteral("POTASIO"));
+    row("es", "W is wolframio", 74, Property::Name, QStringLiteral("WOLFRAMIO"));
+    row("es", "misspelt name mended", 102, Property::Name, QStringLiteral("NOBELIO"));
+    row("es", "systematic name", 112, Property::Name, QStringLiteral("UNUNBIO"));
+    row("es", "year phrase", 30, Property::Year, QStringLiteral("Antigüedad   "));
+    row("es", "century BC", 50, Property::Year, QStringLiteral("siglo XVIII a. C."));
+    row("es", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32 años               "));
+    row("es", "decimal comma", 34, Property::BoilingPoint, QStringLiteral("684,9   "));
+    row("es", "crust content", 1, Property::CrustContent, QStringLiteral("0,9                       "));
+    row("es", "and others", 96, Property::Discoverer,
+        QStringLiteral("G.T. Seaborg, R.A. James, A. Ghiorso y otros      "));
+    row("es", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3 días                "));
+    row("es", "teams", 108, Property::Discoverer,
+        QStringLiteral("Equipos de Darmstadt                              "));
+}
+
+void TestShownData::shownTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(int, atomicNumber);
+    QFETCH(int, property);
+    QFETCH(QString, shown);
+    const TCatalogue catalogue(language);
+    QVERIFY(catalogue.loaded());
+    const QString stored = propertyText(atomicNumber, property);
+    QCOMPARE(shownPropertyText(property, stored), shown);
+    // The stored text itself never changes.
+    QCOMPARE(propertyText(atomicNumber, property), stored);
+}
+
+void TestShownData::englishShowsEveryTextAsStored()
+{
+    for (int a = 1; a <= ElementCount; ++a) {
+        const TByProperty<QString> stored = propertyTexts(a);
+        QCOMPARE(shownPropertyTexts(stored), stored);
+        QCOMPARE(shownElementName(a), stored[propertyIndex(Property::Name)]);
+    }
+}
+
+void TestShownData::everyNamePresentAndDistinct_data()
+{
+    addLanguageRows();
+}
+
+void TestShownData::everyNamePresentAndDistinct()
+{
+    QFETCH(QString, language);
+    const TCatalogue catalogue(language);
+    QVERIFY(catalogue.loaded());
+    QSet<QString> names;
+    static const QRegularExpression capitals(QStringLiteral("^[A-ZÀ-ÖØ-Þ]{2,}$"));
+    static const QRegularExpression misspelt(QStringLiteral("SKANDIUM|BERKELLUM|NOBELLUM|ELLUM$"));
+    for (int a = 1; a <= ElementCount; ++a) {
+        const QString name = shownElementName(a);
+        QVERIFY2(capitals.match(name).hasMatch(), qPrintable(QString::number(a) + QLatin1Char(' ') + name));
+        // Every name is the catalogue's own, not the English left in place.
+        if (language != QLatin1String("en")) {
+            const QByteArray stored = propertyText(a, Property::Name).toLatin1();
+            QTranslator own;
+            QVERIFY(own.load(QStringLiteral("orvantis-table_") + language, QStringLiteral(CATALOGUE_DIR)));
+            QVERIFY2(!own.translate("ElementNames", stored.constData()).isEmpty(), stored.constData());
+            QVERIFY2(!misspelt.match(name).hasMatch(), qPrintable(name));
+        }
+        names.insert(name);
+        if (const QString today = shownTodaysName(a); !today.isEmpty()) {
+            // In running text: German writes nouns with a capital.
+            QCOMPARE(today.at(0).isUpper(), language == QLatin1String("de"));
+            QCOMPARE(today.mid(1), today.mid(1).toLower());
+            names.insert(today.toUpper());
+        }
+    }
+    QCOMPARE(names.size(), ElementCount + 9);
+}
+
+void TestShownData::nameSearchFindsEveryShownName_data()
+{
+    addLanguageRows();
+}
+
+void TestShownData::nameSearchFindsEveryShownName()
+{
+    QFETCH(QString, language);
+    const TCatalogue catalogue(language);
+    QVERIFY(catalogue.loaded());
+    for (int a = 1; a <= ElementCount; ++a) {
+        const QString stored = propertyText(a, Property::Name);
+        const QString name = shownElementName(a);
+        QCOMPARE(findElementByName(stored), a);
+        QCOMPARE(findElementByName(name.toUpper()), a);
+        QCOMPARE(findElementByName(name.toLower().toUpper()), a);
+        // As typed without the accents, each still finds its own element.
+        QString plain = name.normalized(QString::NormalizationForm_D);
+        plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+        QCOMPARE(findElementByName(plain), a);
+        for (const QString &other : otherNames(a))
+            QCOMPARE(findElementByName(other), a);
+        // Whole names only.
+        QCOMPARE(findElementByName(name + QLatin1Char(' ')), 0);
+        QCOMPARE(findElementByName(QLatin1Char(' ') + name), 0);
+    }
+}
+
+void TestShownData::searchesFindTodaysAndCorrectNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("byName");
+    QTest::addColumn<int>("found");
+
+    for (const QString &language : languages()) {
+        const auto row = [&](const char *text, bool byName, int found) {
+            QTest::addRow("%s: %s", qPrintable(language), text) << language << QString::fromUtf8(text) << byName << found;
+        };
+        row("SCANDIUM", true, 21);
+        row("SKANDIUM", true, 21);
+        row("BERKELIUM", true, 97);
+        row("NOBELIUM", true, 102);
+        row("NOBELLUM", true, 102);
+        row("RUTHERFORDIUM", true, 104);
+        row("DUBNIUM", true, 105);
+        row("SEABORGIUM", true, 106);
+        row("BOHRIUM", true, 107);
+        row("HASSIUM", true, 108);
+        row("MEITNERIUM", true, 109);
+        row("DARMSTADTIUM", true, 110);
+        row("ROENTGENIUM", true, 111);
+        row("COPERNICIUM", true, 112);
+        row("UNUNBIUM", true, 112);
+        row("IRON", true, 26);
+        row("IRO", true, 0);
+        row("IRON ", true, 0);
+        row("", true, 0);
+        row("Rf", false, 104);
+        row("Db", false, 105);
+        row("Sg", false, 106);
+        row("Bh", false, 107);
+        row("Hs", false, 108);
+        row("Mt", false, 109);
+        row("Ds", false, 110);
+        row("Rg", false, 111);
+        row("Cn", false, 112);
+        row("Unq", false, 104);
+        row("Fe", false, 26);
+        row("fe", false, 0);
+        row("FE", false, 0);
+        row("RF", false, 0);
+        row("", false, 0);
+    }
+    QTest::addRow("de: EISEN") << "de" << "EISEN" << true << 26;
+    QTest::addRow("de: Eisen") << "de" << "Eisen" << true << 26;
+    QTest::addRow("en: EISEN") << "en" << "EISEN" << true << 0;
+    QTest::addRow("fr: TUNGSTÈNE") << "fr" << "TUNGSTÈNE" << true << 74;
+    QTest::addRow("fr: MEITNÉRIUM") << "fr" << "MEITNÉRIUM" << true << 109;
+    QTest::addRow("es: WOLFRAMIO") << "es" << "WOLFRAMIO" << true << 74;
+    QTest::addRow("es: RUTHERFORDIO") << "es" << "RUTHERFORDIO" << true << 104;
+    QTest::addRow("es: UNNILQUADIO") << "es" << "UNNILQUADIO" << true << 104;
+    QTest::addRow("es: ESTANO without its tilde") << "es" << "ESTANO" << true << 50;
+}
+
+void TestShownData::searchesFindTodaysAndCorrectNames()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(bool, byName);
+    QFETCH(int, found);
+    const TCatalogue catalogue(language);
+    QVERIFY(catalogue.loaded());
+    QCOMPARE(byName ? findElementByName(text) : findElementBySymbol(text), found);
+}
+
+void TestShownData::chartLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("en: iron") << "en" << 26 << "26 Fe IRON";
+    QTest::newRow("en: 104") << "en" << 104 << "104 Unq UNNILQUADIUM, today rutherfordium (Rf)";
+    QTest::newRow("en: 110") << "en" << 110 << "110 Uun UNUNNILIUM, today darmstadtium (Ds)";
+    QTest::newRow("de: iron") << "de" << 26 << "26 Fe EISEN";
+    QTest::newRow("de: 104") << "de" << 104 << "104 Unq UNNILQUADIUM, heute Rutherfordium (Rf)";
+    QTest::newRow("fr: tin") << "fr" << 50 << "50 Sn ÉTAIN";
+    QTest::newRow("fr: 109") << "fr" << 109 << "109 Une UNNILENNIUM, aujourd’hui meitnérium (Mt)";
+    QTest::newRow("es: tungsten") << "es" << 74 << "74 W WOLFRAMIO";
+    QTest::newRow("es: 108") << "es" << 108 << "108 Uno UNNILOCTIO, hoy hasio (Hs)";
+    QTest::newRow("es: 112") << "es" << 112 << "112 Uub UNUNBIO, hoy copernicio (Cn)";
+}
+
+void TestShownData::chartLabels()
+{
+    QFETCH(QString, language);
+    QFETCH(int, atomicNumber);
+    QFETCH(QString, label);
+    const TCatalogue catalogue(language);
+    QVERIFY(catalogue.loaded());
+    QCOMPARE(elementLabel(atomicNumber), label);
+}
+
+void TestShownData::valuesWithUnits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<int>("property");
+    QTest::addColumn<QString>("withUnit");
+    const auto row = [](const char *language, const char *what, int atomicNumber, int property, const char *withUnit) {
+        QTest::addRow("%s: %s", language, what)
+            << QString::fromLatin1(language) << atomicNumber << property << QString::fromUtf8(withUnit);
+    };
+    row("en", "mass", 26, Property::Mass, "55.847 u");
+    row("en", "ionization energy", 26, Property::IonizationEnergy, "761 kJ/mol");
+    row("en", "density", 26, Property::Density, "7.87 g/cm³");
+    row("en", "melting point", 26, Property::MeltingPoint, "1535 °C");
+    row("en", "boiling point", 1, Property::BoilingPoint, "-252.87 °C");
+    row("en", "crust content", 14, Property::CrustContent, "27 % of the earth's crust by mass");
+    row("en", "electronegativity", 26, Property::Electronegativity, "1.9 on Pauling's scale");
+    row("en", "isotope's mass", 1, Property::IsotopeMass, "3 u");
+    row("en", "missing value", 2, Property::Electronegativity, "");
+    row("en", "count", 26, Property::Isotopes, "");
+    row("en", "year", 1, Property::Year, "");
+    row("en", "half-life has its own", 1, Property::HalfLife, "");
+    row("en", "atomic number", 26, Property::AtomicNumber, "");
+    row("en", "name", 26, Property::Name, "");
+    row("de", "mass", 26, Property::Mass, "55,847 u");
+    row("de", "crust content", 14, Property::CrustContent, "27 Massen-% der Erdkruste");
+    row("de", "electronegativity", 26, Property::Electronegativity, "1,9 auf der Pauling-Skala");
+    row("fr", "density", 26, Property::Density, "7,87 g/cm³");
+    row("fr", "crust content", 26, Property::CrustContent, "6,14 % de la croûte terrestre, en masse");
+    row("fr", "electronegativity", 26, Property::Electronegativity, "1,9 sur l’échelle de Pauling");
+    row("es", "melting point", 1, Property::MeltingPoint, "-259,14 °C");
+    row("es", "crust content", 14, Property::CrustContent, "27 % de la corteza terrestre, en masa");
+    row("es", "electronegativity", 26, Property::Electronegativity, "1,9 en la escala de Pauling");
+}
+
+void TestShownData::valuesWithUnits()
+{
+    QFETCH(QString, language);
+    QFETCH(int, atomicNumber);
+    QFETCH(int, property);
+    QFETCH(QString, withUnit);
+    const TCatalogue catalogue(language);
+    QVERIFY(catalogue.loaded());
+    const QString shown = shownPropertyText(property, propertyText(atomicNumber, property));
+    QCOMPARE(valueWithUnit(property, shown), withUnit);
+    if (!withUnit.isEmpty())
+        QVERIFY(withUnit.startsWith(visible(shown)));
+}
+
+QTEST_GUILESS_MAIN(TestShownData)
+#include "tst_showndata.moc"

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+#include "data/ElectronData.h"
+#include "data/ElementData.h"
+#include "dialogs/forms/UInfo.h"
+#include "dialogs/forms/UInfo2.h"
+#include "formsupport/Translations.h"
+#include "FormTestSupport.h"
+
+#include <QAccessible>
+#include <QHelpEvent>
+#include <QScopeGuard>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
+
+#include <memory>
+
+// The units the captions leave out, where a reader looks for them: each
+// value's tooltip and its description for screen readers, in both element
+// dialogs and in the reader's language; the shown texts stay as they were.
+class TestValueUnits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void gridValuesCarryTheirUnits_data();
+    void gridValuesCarryTheirUnits();
+    void fieldsCarryTheirUnits_data();
+    void fieldsCarryTheirUnits();
+
+private:
+    std::unique_ptr<TTemporarySettings> m_settings;
+};
+
+void TestValueUnits::initTestCase()
+{
+    m_settings = std::make_unique<TTemporarySettings>();
+    QAccessible::setActive(true);
+}
+
+void TestValueUnits::gridValuesCarryTheirUnits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<int>("property");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("withUnit");
+
+    QTest::newRow("en: mass") << "en" << 26 << int(Property::Mass) << "55.847" << "55.847 u";
+    QTest::newRow("en: density") << "en" << 26 << int(Property::Density) << "7.87      " << "7.87 g/cm³";
+    QTest::newRow("en: melting point") << "en" << 26 << int(Property::MeltingPoint) << "1535   " << "1535 °C";
+    QTest::newRow("en: crust content") << "en" << 14 << int(Property::CrustContent)
+                                       << "27                        " << "27 % of the earth's crust by mass";
+    QTest::newRow("en: count has none") << "en" << 26 << int(Property::Isotopes) << "15" << "";
+    QTest::newRow("en: missing value has none") << "en" << 2 << int(Property::Electronegativity) << "-  " << "";
+    QTest::newRow("fr: density") << "fr" << 26 << int(Property::Density) << "7,87      " << "7,87 g/cm³";
+    QTest::newRow("es: ionization energy") << "es" << 26 << int(Property::IonizationEnergy) << "761 "
+                                           << "761 kJ/mol";
+}
+
+void TestValueUnits::gridValuesCarryTheirUnits()
+{
+    QFETCH(QString, language);
+    QFETCH(int, atomicNumber);
+    QFETCH(int, property);
+    QFETCH(QString, shown);
+    QFETCH(QString, withUnit);
+    const auto english = qScopeGuard([] { useLanguage(QStringLiteral("en")); });
+    useLanguage(language);
+
+    TEInfo2 dialog;
+    dialog.Props = propertyTexts(atomicNumber);
+    dialog.Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget *grid = dialog.ui.StringGrid1;
+    // Catalogue order: row k - 1 shows property k.
+    const QTableWidgetItem *item = grid->item(property - 1, 1);
+    QCOMPARE(item->text(), shown);
+
+    const QRect cell = grid->visualItemRect(item);
+    QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QCoreApplication::sendEvent(grid->viewport(), &help);
+    const QString tip = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    QCOMPARE(tip, withUnit);
+
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface *reader = table->tableInterface()->cellAt(property - 1, 1);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), shown);
+    QCOMPARE(reader->text(QAccessible::Description), withUnit);
+}
+
+void TestValueUnits::fieldsCarryTheirUnits_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("withUnit");
+
+    // Iron in the simplified dialog.
+    QTest::newRow("en: mass") << "en" << "MassEdit" << "55.847" << "55.847 u";
+    QTest::newRow("en: ionization energy") << "en" << "EnergyEdit" << "761 " << "761 kJ/mol";
+    QTest::newRow("en: electronegativity") << "en" << "ElectronegativityEdit" << "1.9"
+                                           << "1.9 on Pauling's scale";
+    QTest::newRow("en: boiling point") << "en" << "BoilingEdit" << "2750    " << "2750 °C";
+    QTest::newRow("en: year has none") << "en" << "YearEdit" << "ancient times" << "";
+    QTest::newRow("en: half-life missing") << "en" << "IsoLifeEdit" << QString(QLatin1Char('-')) + QString(24, QLatin1Char(' ')) << "";
+    QTest::newRow("de: mass") << "de" << "MassEdit" << "55,847" << "55,847 u";
+    QTest::newRow("de: crust content") << "de" << "CrustEdit" << "6,14                      "
+                                       << "6,14 Massen-% der Erdkruste";
+}
+
+void TestValueUnits::fieldsCarryTheirUnits()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, field);
+    QFETCH(QString, shown);
+    QFETCH(QString, withUnit);
+    const auto english = qScopeGuard([] { useLanguage(QStringLiteral("en")); });
+    useLanguage(language);
+
+    TEInfo dialog;
+    dialog.showProperties(propertyTexts(26));
+    auto *edit = dialog.findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(edit->toolTip(), withUnit);
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description), withUnit);
+}
+
+QTEST_MAIN(TestValueUnits)
+#include "tst_valueunits.moc"

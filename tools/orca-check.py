@@ -1,0 +1,279 @@
+# SPDX-License-Identifier: MIT
+"""Drives the program by keys under Orca and checks what Orca spoke.
+
+Run by tools/orca-check.sh inside its own X display and D-Bus session. Every
+wait has a time limit; a step that is not heard in time fails the check with
+the speech heard so far."""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+
+PROGRAM, WORK = sys.argv[1], sys.argv[2]
+LOG = os.path.join(WORK, "orca.log")
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'")
+STEP_SECONDS = 15
+
+# Orca opens its debug file block-buffered; opened line-buffered here, every
+# line is in the file as soon as Orca writes it.
+WRAPPER = """
+import builtins, runpy, sys
+_open = builtins.open
+def _lined(file, mode="r", *args, **kwargs):
+    if file == sys.argv[2] and "w" in mode:
+        return _open(file, mode, 1)
+    return _open(file, mode, *args, **kwargs)
+builtins.open = _lined
+sys.argv[0] = "/usr/bin/orca"
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+processes = []
+
+
+def start(args, log_name, **kwargs):
+    log = open(os.path.join(WORK, log_name), "w")
+    process = subprocess.Popen(args, stdout=log, stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
+    processes.append(process)
+    return process
+
+
+def stop_all():
+    for process in reversed(processes):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGTERM)
+    deadline = time.monotonic() + 5
+    for process in reversed(processes):
+        try:
+            process.wait(timeout=max(0.1, deadline - time.monotonic()))
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait(timeout=5)
+
+
+class Speech:
+    """The spoken texts, read from Orca's log as it grows."""
+
+    def __init__(self):
+        self.heard = []
+        self.seen = 0  # texts already matched by earlier steps
+
+    def read(self):
+        try:
+            with open(LOG, encoding="utf-8", errors="replace") as log:
+                lines = log.read().splitlines()
+        except FileNotFoundError:
+            return
+        self.heard = [m.group(1) for m in map(SPEECH.search, lines) if m]
+
+    def expect(self, step, *wanted):
+        """Each wanted text, in order, within the texts spoken since the last
+        step; a wanted text is a substring of one spoken text, the same one
+        as the wanted text before it or a later one."""
+        deadline = time.monotonic() + STEP_SECONDS
+        while True:
+            self.read()
+            at = self.seen
+            missing = None
+            for text in wanted:
+                while at < len(self.heard) and text not in self.heard[at]:
+                    at += 1
+                if at == len(self.heard):
+                    missing = text
+                    break
+            if missing is None:
+                self.seen = at + 1
+                print(f"ok: {step}")
+                return
+            if time.monotonic() > deadline:
+                recent = "\n    ".join(repr(t) for t in self.heard[self.seen:][-40:])
+                raise AssertionError(f"{step}: not heard {missing!r}; heard since the last step:\n    {recent}")
+            time.sleep(0.1)
+
+    def skip_to_end(self):
+        self.read()
+        self.seen = len(self.heard)
+
+
+def keys(*sequence):
+    for key in sequence:
+        if key.startswith("type:"):
+            subprocess.run(["xdotool", "type", "--delay", "80", key[5:]], check=True, timeout=30)
+        elif key.startswith("alt+"):
+            # Held a moment, as a hand would: the menu bar needs Alt down first.
+            subprocess.run(["xdotool", "keydown", "alt"], check=True, timeout=10)
+            time.sleep(0.2)
+            subprocess.run(["xdotool", "key", key[4:]], check=True, timeout=10)
+            time.sleep(0.2)
+            subprocess.run(["xdotool", "keyup", "alt"], check=True, timeout=10)
+        else:
+            subprocess.run(["xdotool", "key", key], check=True, timeout=10)
+        time.sleep(0.4)
+
+
+def wait_for_window(name):
+    deadline = time.monotonic() + STEP_SECONDS
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--name", name], capture_output=True, timeout=10)
+        if found.returncode == 0 and found.stdout.strip():
+            return
+        time.sleep(0.2)
+    raise AssertionError(f"no window named {name!r} appeared")
+
+
+# A speech server whose one voice says nothing, to ALSA's null device: no
+# sound card is needed, and Orca talks to it as to any other.
+SPEECHD_CONF = """AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+"""
+SILENT_CONF = """GenericExecuteSynth "true"
+AddVoice "en" "MALE1" "default"
+"""
+
+
+def start_speech_dispatcher():
+    conf = os.path.join(WORK, "speechd-conf")
+    os.makedirs(os.path.join(conf, "modules"))
+    os.makedirs(os.path.join(WORK, "speechd-log"))
+    with open(os.path.join(conf, "speechd.conf"), "w") as out:
+        out.write(SPEECHD_CONF)
+    with open(os.path.join(conf, "modules", "silent.conf"), "w") as out:
+        out.write(SILENT_CONF)
+    server = start(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", conf,
+                    "--log-dir", os.path.join(WORK, "speechd-log")], "speechd.log")
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    deadline = time.monotonic() + STEP_SECONDS
+    while not os.path.exists(socket) and server.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if not os.path.exists(socket):
+        # What Orca would say is in its log all the same.
+        print("note: speech-dispatcher did not start; see speechd.log")
+
+
+def check(speech):
+    speech.expect("the chart at start", "Element chart", "List with 112 items", "Arrow keys")
+
+    keys("type:26")
+    speech.expect("typing 26 names iron with its place", "26 Fe IRON", "metal, period 4, group 8")
+    keys("Right")
+    speech.expect("Right reaches cobalt", "27 Co COBALT", "metal, period 4, group 9")
+    keys("Up")
+    speech.expect("Up crosses the gap to the nearest cell of period 3", "13 Al", "metal, period 3, group 13")
+    keys("Left")
+    speech.expect("Left crosses the gap in the row", "12 Mg", "metal, period 3, group 2")
+    keys("type:112")
+    speech.expect("typing 112 reaches element 112", "112 ", "metal, period 7, group 12")
+    keys("Left", "type:Fe")
+    speech.expect("typing Fe reaches iron", "26 Fe IRON", "metal, period 4, group 8")
+
+    keys("Return")
+    speech.expect("the normal dialog names the element and a row", "Information about the element", "26 Fe IRON",
+                  "Atomic number", "26")
+    keys("Tab")
+    speech.expect("Tab: the configuration in one line", "Electron configuration", "1s2 2s2 2p6 3s2 3p6 4s2 3d6")
+    keys("Tab")
+    speech.expect("Tab: the valence level with its caption", "Valence energy level: 4")
+    keys("Tab", "Tab", "Tab")
+    speech.expect("Tab: the diagram's summary and the s box's filling", "4s: 2 of 2; 4p: 0 of 6", "4s box",
+                  "2 electrons, paired")
+    keys("Tab")
+    speech.expect("Tab: an empty p box", "4p box 1", "empty")
+    keys("Tab", "Tab", "Tab")
+    speech.expect("Tab: the dot diagram", "Fe with 2 dots")
+    keys("Tab")
+    speech.expect("Tab: OK", "OK push button")
+    keys("Tab")
+    speech.expect("Tab from OK comes back to the grid", "Atomic number")
+    keys("shift+Tab")
+    speech.expect("Shift+Tab leaves the grid", "OK push button")
+    keys("Return")
+    speech.expect("back on the chart", "26 Fe IRON")
+
+    keys("alt+o", "o")
+    speech.expect("the options' chooser is named", "Dialog kind")
+    keys("Tab", "Tab")
+    speech.expect("Tab reaches Move Up", "Move Up")
+    keys("space")
+    speech.expect("Move Up says where the property went", "Atomic number, 16 of 16")
+    keys("space")
+    speech.expect("and again", "Atomic number, 15 of 16")
+    keys("Tab", "space")
+    speech.expect("Move Down too", "Atomic number, 16 of 16")
+    keys("Tab", "space")
+    speech.expect("Default too", "Atomic number, 1 of 16")
+    keys("Tab", "Tab")
+    speech.expect("Tab reaches OK", "OK push button")
+    keys("Return")  # stores the simplified dialog, the chooser's default
+    speech.expect("back on the chart", "26 Fe IRON")
+
+    keys("Return")
+    speech.expect("the simplified dialog names the element", "Information about the element dialog 26 Fe IRON",
+                  "Atomic number", "26")
+    keys("Tab", "Tab")
+    speech.expect("fields are read whole", "Name", "IRON")
+    keys(*(["Tab"] * 13))
+    speech.expect("Tab reaches the Discoverer memo", "Discoverer")
+    keys("Tab")
+    speech.expect("Tab leaves the memo", "OK push button")
+    keys("Return")
+    speech.expect("back on the chart", "26 Fe IRON")
+
+    keys("alt+o", "a")
+    speech.expect("the number search reads the name whole", "Element's name", "HYDROGEN")
+    keys("Tab", "Tab")
+    speech.expect("Tab reaches the number", "Atomic number", "1")
+    keys("Up")
+    speech.expect("Up steps to 2", "2")
+    keys("shift+Tab")
+    speech.expect("the symbol follows the number", "He")
+    keys("shift+Tab")
+    speech.expect("the name follows the number, whole", "HELIUM")
+    keys("Tab", "Tab", "Tab", "Tab")
+    speech.expect("Tab reaches Cancel", "Cancel push button")
+    keys("Return")
+    speech.expect("back on the chart", "26 Fe IRON")
+
+    keys("alt+o", "n", "type:iron", "Tab", "shift+Tab")
+    speech.expect("the typed name is read whole", "IRON")
+    keys("Tab", "Tab", "Return")  # Cancel
+    speech.expect("back on the chart", "26 Fe IRON")
+
+    keys("alt+h", "a")
+    speech.expect("About reads the figures with their captions", "Physical Memory Available to Linux:", " KB",
+                  "Memory in Use:", "%")
+    keys("Return")
+    speech.expect("back on the chart", "26 Fe IRON")
+
+
+def main():
+    os.makedirs(os.environ["XDG_CONFIG_HOME"], exist_ok=True)
+    env = dict(os.environ)
+    start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], "at-spi.log")
+    start(["openbox", "--sm-disable"], "openbox.log")
+    start_speech_dispatcher()
+    time.sleep(1)
+    wrapper = os.path.join(WORK, "orca-lined.py")
+    with open(wrapper, "w") as out:
+        out.write(WRAPPER)
+    start(["/usr/bin/python3", wrapper, "--debug-file", LOG, "-d", "braille"], "orca.out")
+    speech = Speech()
+    speech.expect("Orca started", "Screen reader on")
+    start([PROGRAM], "program.log", env=dict(env, LANGUAGE="", LC_ALL="C.UTF-8", LANG="C.UTF-8"))
+    wait_for_window("Orvantis Table of elements")
+    check(speech)
+    print("Everything was heard.")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except AssertionError as failure:
+        print(f"FAIL: {failure}", file=sys.stderr)
+        sys.exit(1)
+    finally:
+        stop_all()
