@@ -10,10 +10,12 @@
 // must find exactly that, and every other value in the file must survive as
 // Qt reads it, byte for byte in the line it stands on.
 //
-// A file the store judges unsafe for Qt to read is never parsed here either:
-// every read must give its default, and the save must fail with its message
-// and leave the file as it was. Every file judged safe is parsed whole by Qt,
-// each value decoded, so a file wrongly judged safe shows as a crash.
+// Every read must give what Qt itself reads from the file once the values its
+// decoder could not take are emptied (iniTextForQt), under the store's rule
+// for text. Qt parses that text whole here, each value decoded, so a value
+// wrongly judged safe shows as a crash. A file the store does not read at
+// all (larger than it allows) must give every default, and the save must
+// fail with its message and leave the file as it was.
 #include "data/ElementData.h"
 #include "settings/DisplaySettings.h"
 #include "settings/IniText.h"
@@ -71,6 +73,21 @@ TReadResult attempt(Read &&read)
 QString typeError(const QString &name)
 {
     return QStringLiteral("Invalid data type for '%1'").arg(name);
+}
+
+// What a read of name must give, from the values as Qt parses them: text is
+// read as a whole number or gives the default, as do a missing value, a list
+// of texts and no value; anything else is the type error.
+TReadResult expectedRead(const QMap<QString, QVariant> &values, const QString &name, int def)
+{
+    const QVariant value = values.value(QString::fromLatin1(SettingsSection) + QLatin1Char('/') + name);
+    if (!value.isValid() || value.typeId() == QMetaType::QStringList)
+        return {def, QString()};
+    if (value.typeId() != QMetaType::QString)
+        return {std::nullopt, typeError(name)};
+    bool ok = false;
+    const int number = value.toString().trimmed().toInt(&ok, 10);
+    return {ok ? number : def, QString()};
 }
 
 // The plain reads of one value each, with any default, as the reference the
@@ -283,9 +300,10 @@ void checkSave(const QByteArray &before, const TOptionsLoad &load)
     require(place->onlyTheFile(), "a save left something beside the file");
 
     // The save rewrites only the lines of its own values: every other value
-    // that Qt can look up by its name reads exactly as before, whatever its type.
-    QMap<QString, QVariant> kept = place->parse(before);
-    QMap<QString, QVariant> after = place->parse(place->read());
+    // that Qt can look up by its name reads exactly as before, whatever its
+    // type (those Qt could not decode are emptied on both sides).
+    QMap<QString, QVariant> kept = place->parse(iniTextForQt(before));
+    QMap<QString, QVariant> after = place->parse(iniTextForQt(place->read()));
     int ours = 0;
     for (auto it = after.begin(); it != after.end();) {
         if (isDisplaySetting(it.key())) {
@@ -394,6 +412,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             require(row.error == typeError(propValueName(k)), "unexpected message", row.error);
     }
 
+    // Each value as Qt reads it from the text it may be given.
+    if (bytes.size() <= MaxSettingsFileSize) {
+        const QMap<QString, QVariant> asQtReads = place->parse(iniTextForQt(bytes));
+        require(kindWithDefault1 == expectedRead(asQtReads, dialogValueName(), SimplifiedDialogKind),
+                "the dialog kind is not read as Qt reads it");
+        for (int k = 1; k <= PropertyCount; ++k) {
+            TReadResult row = expectedRead(asQtReads, propValueName(k), k);
+            if (row.value)
+                row.value = propertyForRow(*row.value, k);
+            require(rows[std::size_t(k - 1)] == row, "a row is not read as Qt reads it", propValueName(k));
+        }
+    }
+
     // The element display's kind with its own default: the same stored value,
     // so the two reads differ only where each falls back to its default.
     TReadResult kindWithDefault2;
@@ -425,7 +456,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         TSettingsStore store;
         unreadable = store.fileIsUnreadable();
     }
-    require(unreadable == (!bytes.isEmpty() && !iniTextIsSafe(bytes)), "the store judges the file otherwise");
+    require(unreadable == (bytes.size() > MaxSettingsFileSize), "the store judges the file otherwise");
     if (unreadable)
         checkUnreadable(bytes, kindWithDefault1, kindWithDefault2, rows, load);
     else

@@ -115,6 +115,12 @@ void forEachLine(QByteArrayView body, Visit &&visit)
         visit(line, body.sliced(line.start, line.end - line.start));
 }
 
+// The white space QByteArrayView::trimmed() takes away, whatever the locale.
+bool isTrimmedSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 QByteArrayView withoutByteOrderMark(QByteArrayView text)
 {
     return text.startsWith("\xef\xbb\xbf") ? text.sliced(3) : text;
@@ -639,6 +645,28 @@ bool iniTextIsSafe(QByteArrayView text)
     return safe;
 }
 
+QByteArray iniTextForQt(QByteArrayView text)
+{
+    const QByteArrayView body = withoutByteOrderMark(text);
+    const qsizetype mark = text.size() - body.size();
+    // The value part of each line that goes, [first, second) in text.
+    std::vector<std::pair<qsizetype, qsizetype>> emptied;
+    forEachLine(body, [&](const TIniLine &line, QByteArrayView bytes) {
+        if (!bytes.startsWith('[') && line.equals >= 0
+            && !valueIsSafe(bytes.sliced(line.equals - line.start + 1)))
+            emptied.emplace_back(mark + line.equals + 1, mark + line.end);
+    });
+    QByteArray result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    for (const auto &[start, end] : emptied) {
+        result += text.sliced(from, start - from);
+        from = end;
+    }
+    result += text.sliced(from);
+    return result;
+}
+
 bool storedTextIsSafe(const QString &text)
 {
     return decodedTextIsSafe(text);
@@ -646,7 +674,7 @@ bool storedTextIsSafe(const QString &text)
 
 QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
                              const std::vector<std::pair<QString, QString>> &values,
-                             Qt::CaseSensitivity keyCase, QByteArrayView lineEnd)
+                             Qt::CaseSensitivity keyCase, QByteArrayView lineEnd, qsizetype minimumSize)
 {
     const QByteArray eol = lineEnd.toByteArray();
     const QByteArrayView body = withoutByteOrderMark(text);
@@ -667,21 +695,44 @@ QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
     qsizetype insertAt = -1;
     bool sawLine = false;
     bool startsWithHeader = false;
+    // Blanks that stand between a byte-order mark and the first key: Qt
+    // starts that key right after the mark, so they belong to its name.
+    qsizetype markedBlanks = 0;
     QString prefix;
     forEachLine(body, [&](const TIniLine &line, QByteArrayView bytes) {
-        if (!sawLine) {
+        const bool first = !sawLine;
+        if (first) {
             sawLine = true;
             startsWithHeader = bytes.startsWith('[');
         }
         if (bytes.startsWith('[')) {
             prefix = sectionPrefix(bytes);
-            if (insertAt < 0 && isPlainHeader(bytes, section, keyCase))
+            if (insertAt < 0 && isPlainHeader(bytes, section, keyCase)) {
+                // After the whole header line, a comment on it included.
                 insertAt = line.end;
+                while (insertAt < body.size() && body[insertAt] != '\n' && body[insertAt] != '\r')
+                    ++insertAt;
+            }
             return;
         }
         if (line.equals < 0)
             return;
-        const QString key = prefix + unescapedName(bytes.first(line.equals - line.start).trimmed());
+        // Qt trims a key of white space, but the first one's begins at the
+        // mark, which is none: white space after the mark stays in it.
+        const bool afterMark = first && !mark.isEmpty()
+            && std::all_of(body.begin(), body.begin() + line.start, [](char c) { return c == ' ' || c == '\t'; });
+        QByteArrayView name = afterMark ? body.first(line.equals) : bytes.first(line.equals - line.start);
+        if (afterMark) {
+            while (!name.isEmpty() && isTrimmedSpace(name.back()))
+                name.chop(1);
+            while (markedBlanks < name.size() && isTrimmedSpace(name[markedBlanks]))
+                ++markedBlanks;
+            if (markedBlanks == name.size())
+                markedBlanks = 0;
+        } else {
+            name = name.trimmed();
+        }
+        const QString key = prefix + unescapedName(name);
         if (std::none_of(keys.cbegin(), keys.cend(),
                          [&](const QString &ours) { return sameKey(key, ours, keyCase); }))
             return;
@@ -694,21 +745,30 @@ QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
     });
 
     QByteArray result(mark.data(), mark.size());
-    result.reserve(text.size() + lines.size() + 64);
+    result.reserve(std::max(text.size() + lines.size() + 64, minimumSize));
+    // Where the values' last line ends in result, for the filling.
+    qsizetype linesEnd = -1;
+    qsizetype from = 0;
     if (insertAt < 0) {
         // No plain header to join: a section of their own opens the file,
         // and what stood before the first header stays outside it.
-        result += '[' + section.toUtf8() + ']' + eol + lines + eol;
+        result += '[' + section.toUtf8() + ']' + eol + lines;
+        linesEnd = result.size();
+        result += eol;
         if (sawLine && !startsWithHeader)
             result += "[General]" + eol;
+        // Those blanks no longer follow the mark: written as escapes, they
+        // still belong to the key.
+        for (qsizetype k = 0; k < markedBlanks; ++k)
+            result += '%' + QByteArray::number(uchar(body[k]), 16).rightJustified(2, '0').toUpper();
+        from = markedBlanks;
     }
-    qsizetype from = 0;
     const auto copyUpTo = [&](qsizetype to) {
         if (insertAt >= from && insertAt <= to) {
             result += body.sliced(from, insertAt - from);
             result += eol + lines;
-            // At the end, or before a comment on the header's line.
-            if (insertAt == body.size() || body[insertAt] == ';')
+            linesEnd = result.size();
+            if (insertAt == body.size())
                 result += eol;
             from = insertAt;
             insertAt = -1;
@@ -720,5 +780,7 @@ QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
         from = end;
     }
     copyUpTo(body.size());
+    if (result.size() < minimumSize && linesEnd >= 0)
+        result.insert(linesEnd, QByteArray(minimumSize - result.size(), ' '));
     return result;
 }

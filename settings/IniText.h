@@ -8,8 +8,9 @@
 // binary stream format, recursively and with counts taken on trust: a value
 // nested forty thousand levels deep overflows the stack, and a list that
 // claims four thousand million entries asks for a hundred gigabytes. Qt
-// decodes a whole section at once, and a save rewrites every section, so one
-// such value anywhere in the file is enough.
+// decodes a whole section at once, so Qt is only ever given the text with
+// every such value taken out (iniTextForQt); the rest of the file reads as
+// Qt reads it, and a save edits the text itself.
 #pragma once
 
 #include <QByteArray>
@@ -36,15 +37,25 @@ inline constexpr int MaxStoredNesting = 64;
 // ASCII, which Qt never writes.
 [[nodiscard]] bool iniTextIsSafe(QByteArrayView text);
 
+// The text as Qt may be given it: every value that iniTextIsSafe would refuse
+// is emptied (its key stays, so an older copy of it elsewhere cannot show
+// through), every other byte is kept.
+[[nodiscard]] QByteArray iniTextForQt(QByteArrayView text);
+
 // The same for one stored text as Qt decodes it, such as a registry string.
 [[nodiscard]] bool storedTextIsSafe(const QString &text);
 
 // The INI text with each named value of section set to its text: every line
 // Qt would read as one of those values is taken out, and the values follow
-// the section's first plain header, or open the file in a section of their
-// own. Everything else, comments and lines Qt cannot parse included, stays
-// byte for byte. keyCase is how Qt compares keys on this platform; eol ends
-// the lines written.
+// the line of the section's first plain header, or open the file in a
+// section of their own. Everything else, comments and lines Qt cannot parse
+// included, stays byte for byte; only blanks between a byte-order mark and
+// the first key, which Qt reads as part of that key, are written as escapes
+// once the values stand before them. keyCase is how Qt compares keys on this
+// platform; eol ends the lines written. A result shorter than minimumSize is
+// filled up with blanks at the end of the last value written, which Qt does
+// not read, so that a file rewritten in place keeps its length.
 [[nodiscard]] QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
                                            const std::vector<std::pair<QString, QString>> &values,
-                                           Qt::CaseSensitivity keyCase, QByteArrayView eol);
+                                           Qt::CaseSensitivity keyCase, QByteArrayView eol,
+                                           qsizetype minimumSize = 0);

@@ -11,9 +11,13 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <limits>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -25,6 +29,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -35,11 +42,14 @@ using namespace std::chrono_literals;
 constexpr auto GarbageLockAge = 250ms;
 constexpr auto LockPoll = 5ms;
 
+// The random part of a save's copy name: the clean-up knows copies by it.
+constexpr int RandomPartLength = 8;
+
 QString randomPart()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString part;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < RandomPartLength; ++i)
         part += QLatin1Char(letters[QRandomGenerator::global()->bounded(36)]);
     return part;
 }
@@ -179,33 +189,51 @@ private:
 };
 
 #ifndef Q_OS_WIN
-bool writeAllAt(int fd, const QByteArray &bytes)
+bool writeAllAt(int fd, QByteArrayView bytes, qsizetype at)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        const ssize_t n = ::pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(at + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
         done += n;
     }
-    return ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fdatasync(fd) == 0;
+    return true;
 }
 
-// A file with further hard links keeps them when written in place; if the
-// new content does not fit, the old goes back in.
+// A file with further hard links keeps them when written in place. The new
+// bytes are never shorter than the old, so the file is never cut: only the
+// bytes from the first that differs on are written, in one write, and
+// whenever the save stops the file holds the old content or the new. If
+// the new content does not fit, the old goes back in.
 bool rewriteInPlace(const QByteArray &target, const QByteArray &bytes, const QByteArray &current)
 {
+    if (bytes.size() < current.size())
+        return false;
     const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
     struct stat before {};
-    const bool written = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode) && writeAllAt(fd, bytes);
-    if (written)
-        makeNewerThan(fd, before);
-    else
-        writeAllAt(fd, current);
+    // The file must still be the one read under the lock.
+    bool written = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode) && before.st_size == current.size();
+    if (written) {
+        qsizetype first = 0;
+        while (first < current.size() && bytes[first] == current[first])
+            ++first;
+        written = writeAllAt(fd, QByteArrayView(bytes).sliced(first), first);
+        reachSettingsStep(TSettingsStep::WrittenInPlace);
+        written = written && ::fdatasync(fd) == 0;
+        if (written) {
+            makeNewerThan(fd, before);
+        } else {
+            writeAllAt(fd, current, 0);
+            if (::ftruncate(fd, off_t(current.size())) != 0 || ::fdatasync(fd) != 0) {
+                // Nothing more to try: the copy's room was taken meanwhile.
+            }
+        }
+    }
     ::close(fd);
     return written;
 }
@@ -240,8 +268,16 @@ bool lockPathIsUsable(const QString &path)
 bool processIsRunning(qint64 pid)
 {
 #ifdef Q_OS_WIN
-    Q_UNUSED(pid);
-    return true; // QLockFile itself looks after ended holders here
+    // QLockFile alone would wait out its stale time for an ended holder.
+    if (pid <= 0 || pid > qint64(std::numeric_limits<DWORD>::max()))
+        return false;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER; // there, but not ours to look at
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
 #else
     if (pid <= 0 || pid != qint64(pid_t(pid)))
         return false;
@@ -249,7 +285,24 @@ bool processIsRunning(qint64 pid)
 #endif
 }
 
+TSettingsStepHook &stepHook()
+{
+    static TSettingsStepHook hook;
+    return hook;
+}
+
 } // namespace
+
+void setSettingsStepHook(TSettingsStepHook hook)
+{
+    stepHook() = std::move(hook);
+}
+
+void reachSettingsStep(TSettingsStep step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
 
 QString saveCopyPattern()
 {
@@ -286,10 +339,17 @@ TSettingsFileRead readSettingsFile(const QString &path)
         return {errno == ENOENT ? TState::Missing : TState::Unreadable, {}};
     TSettingsFileRead result{TState::Unreadable, {}};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MaxSettingsFileSize) {
-        QByteArray bytes(MaxSettingsFileSize + 1, Qt::Uninitialized);
+        // Room for the file as it stands and one byte more, to see it grow;
+        // more only while it does, up to one byte past the limit.
+        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
         qsizetype got = 0;
         bool failed = false;
-        while (got < bytes.size()) {
+        for (;;) {
+            if (got == bytes.size()) {
+                if (bytes.size() > MaxSettingsFileSize)
+                    break;
+                bytes.resize(std::min(2 * bytes.size(), MaxSettingsFileSize + 1));
+            }
             const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
             if (n < 0 && errno == EINTR)
                 continue;
@@ -320,17 +380,22 @@ QString settingsSaveTarget(const QString &path)
     return info.canonicalFilePath();
 }
 
-bool replaceSettingsFile(const QString &target, const QByteArray &bytes, const QByteArray &current)
+bool replaceSettingsFile(const QString &target, const QByteArray &bytes, const QByteArray &inPlace,
+                         const QByteArray &current, const std::function<bool()> &stillThere)
 {
 #ifdef Q_OS_WIN
     Q_UNUSED(current); // no write in place here
+    Q_UNUSED(inPlace);
     const QFileInfo info(target);
     const bool exists = info.exists();
     if (exists && (!info.isFile() || !info.isWritable()))
         return false;
     TSaveCopy copy(target);
     // A hard link is split here: Windows has no portable way to see one.
-    return copy.create(exists) && copy.write(bytes) && copy.close() && copy.replace();
+    if (!copy.create(exists) || !copy.write(bytes) || !copy.close())
+        return false;
+    reachSettingsStep(TSettingsStep::CopyWritten);
+    return stillThere() && copy.replace();
 #else
     const QByteArray native = QFile::encodeName(target);
     struct stat before {};
@@ -341,16 +406,19 @@ bool replaceSettingsFile(const QString &target, const QByteArray &bytes, const Q
     if (exists && (!S_ISREG(before.st_mode) || ::access(native.constData(), W_OK) != 0))
         return false;
     TSaveCopy copy(target);
-    if (!copy.create(exists) || !copy.write(bytes))
+    if (!copy.create(exists) || !copy.write(exists && before.st_nlink > 1 ? inPlace : bytes))
         return false;
     if (exists)
         copy.takeOver(before);
     if (!copy.close())
         return false;
+    reachSettingsStep(TSettingsStep::CopyWritten);
+    if (!stillThere())
+        return false;
     if (exists && before.st_nlink > 1) {
         // The copy showed there is room; with it gone the write in place fits.
         copy.discard();
-        return rewriteInPlace(native, bytes, current);
+        return rewriteInPlace(native, inPlace, current);
     }
     if (!copy.replace())
         return false;
@@ -364,12 +432,11 @@ void removeStaleSaveCopies(const QString &file)
     const QFileInfo info(file);
     const QDir folder = info.absoluteDir();
     const QString name = info.fileName();
-    static const QString copyPart = QRegularExpression::escape(saveCopyPattern()) + QStringLiteral("[a-z0-9]{8}");
-    const QRegularExpression own(QStringLiteral("^%1(?:%2|\\.new-[0-9]+-[0-9]+)$")
-                                     .arg(QRegularExpression::escape(name), copyPart));
-    const QStringList candidates = folder.entryList(
-        {name + saveCopyPattern() + QLatin1Char('*'), name + QStringLiteral(".new-*")},
-        QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    static const QString copyPart = QRegularExpression::escape(saveCopyPattern())
+        + QStringLiteral("[a-z0-9]{%1}").arg(RandomPartLength);
+    const QRegularExpression own(QStringLiteral("^%1%2$").arg(QRegularExpression::escape(name), copyPart));
+    const QStringList candidates = folder.entryList({name + saveCopyPattern() + QLatin1Char('*')},
+                                                    QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
         -std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count());
     for (const QString &entry : candidates) {
@@ -388,6 +455,92 @@ void removeStaleSaveCopies(const QString &file)
             ::unlink(native.constData());
 #endif
     }
+}
+
+TSettingsFolder::TSettingsFolder(const QString &path)
+    : m_path(QFileInfo(path).absoluteFilePath()), m_entries(m_path)
+{
+#ifdef Q_OS_WIN
+    m_open = QFileInfo(m_path).isDir();
+#else
+    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_open = m_fd >= 0;
+#ifdef Q_OS_LINUX
+    // Names under /proc/self/fd/N resolve through the open folder; used only
+    // where they lead to it.
+    struct stat opened {};
+    struct stat named {};
+    const QString through = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+    if (m_open && ::fstat(m_fd, &opened) == 0 && ::stat(QFile::encodeName(through).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
+        m_entries = through;
+#endif
+#endif
+}
+
+TSettingsFolder::~TSettingsFolder()
+{
+#ifndef Q_OS_WIN
+    if (m_fd >= 0)
+        ::close(m_fd);
+#endif
+}
+
+bool TSettingsFolder::isStillAtPath() const
+{
+#ifdef Q_OS_WIN
+    return m_open;
+#else
+    struct stat opened {};
+    struct stat named {};
+    return m_open && ::fstat(m_fd, &opened) == 0 && ::stat(QFile::encodeName(m_path).constData(), &named) == 0
+        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+#endif
+}
+
+QString TSettingsFolder::entryPath(const QString &name) const
+{
+    return m_entries + QLatin1Char('/') + name;
+}
+
+TCheckedCopy::TCheckedCopy(const QByteArray &bytes)
+{
+    // Every copy a time of its own, whole seconds apart, counted from the
+    // start of the epoch: Qt compares times to the millisecond.
+    static std::atomic<qint64> copies{0};
+    const qint64 stamp = ++copies;
+#ifdef Q_OS_LINUX
+    m_fd = ::memfd_create("orvantis-settings", MFD_CLOEXEC | MFD_ALLOW_SEALING);
+    if (m_fd >= 0) {
+        struct timespec times[2] = {};
+        times[0].tv_sec = time_t(stamp);
+        times[1].tv_sec = time_t(stamp);
+        const QString through = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+        if (writeAllAt(m_fd, bytes, 0)
+            && ::fcntl(m_fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0
+            && ::futimens(m_fd, times) == 0 && ::access(QFile::encodeName(through).constData(), R_OK) == 0) {
+            m_path = through;
+            return;
+        }
+        ::close(m_fd);
+        m_fd = -1;
+    }
+#endif
+    m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/orvantis-settings-XXXXXX.ini"));
+    if (!m_file->open() || m_file->write(bytes) != bytes.size() || !m_file->flush()
+        || !m_file->setFileTime(QDateTime::fromSecsSinceEpoch(stamp, Qt::UTC), QFileDevice::FileModificationTime))
+        return;
+    m_path = m_file->fileName();
+    // Closed, so Qt may open it however it likes; removed with the object.
+    m_file->close();
+}
+
+TCheckedCopy::~TCheckedCopy()
+{
+#ifndef Q_OS_WIN
+    if (m_fd >= 0)
+        ::close(m_fd);
+#endif
 }
 
 TSettingsLock::TSettingsLock(const QString &settingsPath)
@@ -413,6 +566,7 @@ bool TSettingsLock::acquire()
             continue;
         if (deadline.hasExpired())
             return false;
+        reachSettingsStep(TSettingsStep::LockBusy);
         QThread::msleep(static_cast<unsigned long>(LockPoll.count()));
     }
 }

@@ -254,26 +254,33 @@ void TSettingsStore::open()
         return;
     }
 #endif
-    // Qt is handed the file only once it is known to be one it can read:
-    // otherwise every value reads as missing.
+    // Read once; Qt gets exactly these bytes, less what its decoder could
+    // not take, whatever stands at the path by the time it reads.
     m_path = settingsFilePath();
     const TSettingsFileRead file = readSettingsFile(m_path);
-    m_unreadable = file.state == TSettingsFileRead::TState::Unreadable
-        || (file.state == TSettingsFileRead::TState::Read && !iniTextIsSafe(file.bytes));
-    if (file.state == TSettingsFileRead::TState::Read && !m_unreadable) {
-        m_settings = new QSettings(m_path, QSettings::IniFormat);
-        // Qt parses a section only when a key is looked up, and looks in the
-        // last section whose name sorts before the key: a section such as
-        // [ElementInfo\0] (named "ElementInfo/0") hides ElementInfo/Dialog.
-        // Parsed whole, every value is found where it is stored.
-        (void)m_settings->allKeys();
+    m_unreadable = file.state == TSettingsFileRead::TState::Unreadable;
+    reachSettingsStep(TSettingsStep::Checked);
+    if (file.state != TSettingsFileRead::TState::Read)
+        return;
+    m_copy = std::make_unique<TCheckedCopy>(iniTextForQt(file.bytes));
+    if (m_copy->path().isEmpty()) {
+        // Nowhere to hand the bytes over from: every value reads as missing.
+        m_copy.reset();
+        return;
     }
+    m_settings = new QSettings(m_copy->path(), QSettings::IniFormat);
+    // Qt parses a section only when a key is looked up, and looks in the
+    // last section whose name sorts before the key: a section such as
+    // [ElementInfo\0] (named "ElementInfo/0") hides ElementInfo/Dialog.
+    // Parsed whole, every value is found where it is stored.
+    (void)m_settings->allKeys();
 }
 
 void TSettingsStore::release()
 {
     delete m_settings;
     m_settings = nullptr;
+    m_copy.reset();
 }
 
 int TSettingsStore::readInteger(const QString &section, const QString &name, int def)
@@ -298,10 +305,14 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
         }
     }
 #endif
-    // No file, or none Qt can read safely.
+    // No file, or none that could be read.
     if (!m_settings || !m_settings->contains(key))
         return def;
     const QVariant stored = m_settings->value(key);
+    // Text in the file that Qt turns into a list or into no value at all is
+    // still text, and no whole number.
+    if (!stored.isValid() || stored.typeId() == QMetaType::QStringList)
+        return def;
     if (stored.typeId() != QMetaType::QString)
         throw ESettingsError(
             QCoreApplication::translate("TSettingsStore", "Invalid data type for '%1'").arg(name));
@@ -365,19 +376,37 @@ void TSettingsStore::replaceFile(const QString &section,
     const QString &firstName = values.front().first;
     if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath()))
         failToSet(firstName);
+    // Every step of the save happens in this folder, opened once; should its
+    // name lead elsewhere before the new content takes effect, the save fails.
+    const TSettingsFolder folder(QFileInfo(m_path).absolutePath());
+    if (!folder.isOpen())
+        failToSet(firstName);
+    const QString entry = folder.entryPath(QFileInfo(m_path).fileName());
 
     // The lock QSettings itself takes, so no other writer slips in between.
-    TSettingsLock lock(m_path);
+    TSettingsLock lock(entry);
     if (!lock.acquire())
         failToSet(firstName);
+    reachSettingsStep(TSettingsStep::Locked);
+    if (!folder.isStillAtPath())
+        failToSet(firstName);
 
-    // Through a symbolic link to the file it leads to; a link leading nowhere
-    // or round in a loop is left as it is.
-    const QString target = settingsSaveTarget(m_path);
+    // Through a symbolic link, or a chain of them, to the file it leads to,
+    // in a folder of its own opened once; a link leading nowhere or round in
+    // a loop is left as it is.
+    const QString target = settingsSaveTarget(entry);
     if (target.isEmpty())
         failToSet(firstName);
-    const TSettingsFileRead current = readSettingsFile(target);
-    if (current.state == TSettingsFileRead::TState::Unreadable || !iniTextIsSafe(current.bytes))
+    std::unique_ptr<TSettingsFolder> linkedFolder;
+    QString targetEntry = entry;
+    if (target != entry) {
+        linkedFolder = std::make_unique<TSettingsFolder>(QFileInfo(target).absolutePath());
+        if (!linkedFolder->isOpen())
+            failToSet(firstName);
+        targetEntry = linkedFolder->entryPath(QFileInfo(target).fileName());
+    }
+    const TSettingsFileRead current = readSettingsFile(targetEntry);
+    if (current.state == TSettingsFileRead::TState::Unreadable)
         failToSet(firstName);
 
     std::vector<std::pair<QString, QString>> texts;
@@ -388,14 +417,21 @@ void TSettingsStore::replaceFile(const QString &section,
     const QByteArrayView lineEnd = current.bytes.contains("\r\n") ? QByteArrayView("\r\n")
                                                                   : QByteArrayView(FileLineEnd);
     const QByteArray updated = iniTextWithValues(current.bytes, section, texts, FileKeyCase, lineEnd);
+    // The same at the old length at least, for a file rewritten in place.
+    const QByteArray inPlace = updated.size() >= current.bytes.size()
+        ? updated
+        : iniTextWithValues(current.bytes, section, texts, FileKeyCase, lineEnd, current.bytes.size());
     // Never a file this program would refuse to read.
-    if (updated.size() > MaxSettingsFileSize)
+    if (inPlace.size() > MaxSettingsFileSize)
         failToSet(firstName);
 
-    removeStaleSaveCopies(target);
-    if (QFileInfo(target).absoluteFilePath() != QFileInfo(m_path).absoluteFilePath())
-        removeStaleSaveCopies(m_path);
-    if (!replaceSettingsFile(target, updated, current.bytes))
+    removeStaleSaveCopies(targetEntry);
+    if (linkedFolder)
+        removeStaleSaveCopies(entry);
+    const auto stillThere = [&] {
+        return folder.isStillAtPath() && (!linkedFolder || linkedFolder->isStillAtPath());
+    };
+    if (!replaceSettingsFile(targetEntry, updated, inPlace, current.bytes, stillThere))
         failToSet(firstName);
 
     // Let this store's view follow the new file at once.

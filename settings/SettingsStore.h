@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ private:
     QString m_message;
 };
 
+class TCheckedCopy;
+
 inline constexpr auto SettingsOrganization = "Velmora";
 inline constexpr auto SettingsApplication = "OrvantisTable";
 
@@ -34,10 +37,14 @@ inline constexpr auto SettingsApplication = "OrvantisTable";
 // Values are decimal text; anything that reads back as another type is an error.
 // Constructing opens the store, destruction (or release()) releases it.
 //
-// A settings file that Qt could not read safely (see SettingsFile.h and
-// IniText.h: not a regular file, larger than MaxSettingsFileSize, or a value
-// too deep or too large for Qt's decoder) is never handed to Qt: every value
-// reads as missing, and a save fails and leaves it as it is.
+// The file is read once, and Qt is handed exactly the bytes read, through a
+// copy no one else can change (SettingsFile.h): whatever takes the file's
+// place meanwhile, the store reads what was checked. A value too deep or too
+// large for Qt's decoder is kept from Qt (IniText.h): one of the store's own
+// reads as missing, any other is never looked at, and a save keeps its line.
+// A settings file that is not a regular file, or larger than
+// MaxSettingsFileSize, is not read at all: every value reads as missing, and
+// a save fails and leaves it as it is.
 class TSettingsStore
 {
 public:
@@ -47,7 +54,7 @@ public:
     TSettingsStore &operator=(const TSettingsStore &) = delete;
 
     // The stored whole number, or def when the value is missing, empty or not a
-    // whole number. Throws ESettingsError("Invalid data type for '<name>'") for
+    // whole number (a comma list and @Invalid() are text that is not one). Throws ESettingsError("Invalid data type for '<name>'") for
     // a value that is not text.
     [[nodiscard]] int readInteger(const QString &section, const QString &name, int def);
 
@@ -61,7 +68,7 @@ public:
 
     void release();
 
-    // Whether the settings file was found unsafe to read when the store opened.
+    // Whether the settings file was found unfit to read when the store opened.
     [[nodiscard]] bool fileIsUnreadable() const { return m_unreadable; }
 
 private:
@@ -72,6 +79,8 @@ private:
     void replaceFile(const QString &section, const std::vector<std::pair<QString, int>> &values);
 
     QSettings *m_settings = nullptr;
+    // What m_settings reads, for as long as it lives.
+    std::unique_ptr<TCheckedCopy> m_copy;
     // The settings file; empty for the registry.
     QString m_path;
     bool m_unreadable = false;

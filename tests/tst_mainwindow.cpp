@@ -331,7 +331,7 @@ void TestMainWindow::nonTextValueEndsOnlyTheAction()
     QCOMPARE(m_settings->readRaw(), file);
 
     // A non-text order value ends the normal dialog's display the same way.
-    m_settings->writeRaw(elementInfoFile({"Prop7=1, 2"}));
+    m_settings->writeRaw(elementInfoFile({"Prop7=" + variantNumber(7)}));
     TModalScript second;
     second.then("QMessageBox", [&](QWidget *box) {
         text = messageText(box);

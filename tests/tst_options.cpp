@@ -474,7 +474,6 @@ void TestOptions::moveWithoutSelectionIsRefused()
 void TestOptions::failedLoadOpensWithDefaults_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QString>("inProcessInt"); // a value this process stores as a number
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("chooser");
     QTest::addColumn<QList<int>>("order"); // as shown and then stored
@@ -483,35 +482,25 @@ void TestOptions::failedLoadOpensWithDefaults_data()
     QList<int> stored = exchanged(catalogueList(), 0, 15);
     QTest::newRow("Prop3 stored as a number")
         << elementInfoFile({"Dialog=2", "Prop1=16", "Prop16=1", "Prop3=" + number5})
-        << QString() << "Invalid data type for 'Prop3'" << "Normal dialog" << stored;
+        << "Invalid data type for 'Prop3'" << "Normal dialog" << stored;
     QTest::newRow("Dialog stored as a number")
-        << elementInfoFile({"Dialog=" + number5, "Prop1=16", "Prop16=1"}) << QString()
+        << elementInfoFile({"Dialog=" + number5, "Prop1=16", "Prop16=1"})
         << "Invalid data type for 'Dialog'" << "Simplified dialog" << stored;
     QTest::newRow("two broken values, one box, the first named")
         << elementInfoFile({"Dialog=2", "Prop12=@ByteArray(12)", "Prop1=16", "Prop16=" + number5})
-        << QString() << "Invalid data type for 'Prop12'" << "Normal dialog"
+        << "Invalid data type for 'Prop12'" << "Normal dialog"
         << QList<int>{16, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    QTest::newRow("a number written by this process")
-        << elementInfoFile({"Dialog=2", "Prop1=16", "Prop16=1"}) << "Prop7"
-        << "Invalid data type for 'Prop7'" << "Normal dialog" << stored;
 }
 
 void TestOptions::failedLoadOpensWithDefaults()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QString, inProcessInt);
     QFETCH(QString, message);
     QFETCH(QString, chooser);
     QFETCH(QList<int>, order);
 
     const QList<int> &shownOrder = order;
     m_settings->writeRaw(file);
-    if (!inProcessInt.isEmpty()) {
-        // The store's format: a file in the temporary folder, on Windows too.
-        QSettings settings(QSettings::defaultFormat(), QSettings::UserScope,
-                           QStringLiteral("Velmora"), QStringLiteral("OrvantisTable"));
-        settings.setValue(QStringLiteral("ElementInfo/") + inProcessInt, 9);
-    }
 
     QString shownMessage, shownChooser;
     QStringList rows;

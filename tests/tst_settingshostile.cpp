@@ -13,6 +13,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineF>
@@ -27,6 +28,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -45,6 +47,9 @@ using namespace std::chrono_literals;
 
 // Far beyond any real read; only a hang reaches it.
 constexpr auto HangGuard = 60s;
+// A generous bound for what must feel immediate: well under the lock's
+// stale time and its wait.
+constexpr std::chrono::milliseconds PromptAnswer = 1000ms;
 
 const QString Section = QStringLiteral("ElementInfo");
 const QString SaveFailed = QStringLiteral("Failed to set data for 'Dialog'");
@@ -220,11 +225,75 @@ TPropertyOrder reversedOrder()
     return order;
 }
 
+// The seventeen values as a save with kind and order writes them.
+QByteArray seventeenLines(int kind, const TPropertyOrder &order, const QByteArray &eol = "\n")
+{
+    QByteArray lines = "Dialog=" + QByteArray::number(kind) + eol;
+    for (int k = 1; k <= PropertyCount; ++k)
+        lines += "Prop" + QByteArray::number(k) + '=' + QByteArray::number(order[std::size_t(k - 1)]) + eol;
+    return lines;
+}
+
+// A settings file of exactly size bytes that already holds what a save of
+// the simplified kind and the catalogue order writes, so that the save
+// keeps its size. Its lines end in CR LF, which a save keeps everywhere.
+QByteArray ofSize(qsizetype size)
+{
+    const QByteArray eol = "\r\n";
+    QByteArray file = "[ElementInfo]" + eol + seventeenLines(SimplifiedDialogKind, catalogueOrder(), eol)
+        + "[Other]" + eol + "Fill=";
+    file += QByteArray(size - file.size() - eol.size(), 'x') + eol;
+    return file;
+}
+
+// The message of a save, or nothing when it worked.
+QString saveError(int kind, const TPropertyOrder &order)
+{
+    try {
+        TSettingsStore store;
+        saveOptions(store, kind, order);
+    } catch (const ESettingsError &e) {
+        return e.message();
+    }
+    return {};
+}
+
+// Sets the hook for one test and takes it away again however the test ends.
+class THookGuard
+{
+public:
+    explicit THookGuard(TSettingsStepHook hook) { setSettingsStepHook(std::move(hook)); }
+    ~THookGuard() { setSettingsStepHook({}); }
+    THookGuard(const THookGuard &) = delete;
+    THookGuard &operator=(const THookGuard &) = delete;
+};
+
+// Puts bytes at path in one rename, as another program saving would.
+void replaceWith(const QString &path, const QByteArray &bytes)
+{
+    const QString fresh = path + QStringLiteral(".other-program");
+    writeFile(fresh, bytes);
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData(), error);
+    if (error)
+        qFatal("cannot replace a fixture");
+}
+
+// Sets a file's time, as far back as age.
+void ageFile(const QString &path, std::chrono::seconds age)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)
+        || !file.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()), QFileDevice::FileModificationTime))
+        qFatal("cannot set a fixture's time");
+}
+
 } // namespace
 
 // Makes what stands at a path before a test: a file, a FIFO, a link...
 using TPrepare = std::function<void(const QString &)>;
 Q_DECLARE_METATYPE(TPrepare)
+Q_DECLARE_METATYPE(TSettingsStep)
 
 class TestSettingsHostile : public TSettingsTestCase
 {
@@ -233,18 +302,31 @@ class TestSettingsHostile : public TSettingsTestCase
 private slots:
     void hostileFileReadsAsMissing_data();
     void hostileFileReadsAsMissing();
+    void hostileValuesAreKeptFromQt_data();
+    void hostileValuesAreKeptFromQt();
+    void theLargestFileReadsAndSaves();
+    void swappedAfterTheCheck_data();
+    void swappedAfterTheCheck();
+    void saveEditsTheTextOnly_data();
+    void saveEditsTheTextOnly();
     void streamValuesQtWrites_data();
     void streamValuesQtWrites();
     void saveKeepsEveryOtherLine();
     void saveThroughSymbolicLink_data();
     void saveThroughSymbolicLink();
     void saveKeepsHardLinksAndPermissions();
+    void inPlaceRewriteIsOldOrNew_data();
+    void inPlaceRewriteIsOldOrNew();
+    void folderSwappedDuringSave_data();
+    void folderSwappedDuringSave();
     void leftoversBesideTheFile_data();
     void leftoversBesideTheFile();
     void saveCreatesOneCopyOnly();
+    void aSavesOwnCopyIsCleanedUp();
     void brokenLock_data();
     void brokenLock();
     void saveWaitsForAnotherInstance();
+    void lockOfAnotherHostIsWaitedFor();
 };
 
 void TestSettingsHostile::hostileFileReadsAsMissing_data()
@@ -255,33 +337,11 @@ void TestSettingsHostile::hostileFileReadsAsMissing_data()
     const auto file = [](const QByteArray &bytes) {
         return TPrepare([bytes](const QString &path) { writeFile(path, bytes); });
     };
-    // The file: 40,000 levels, 280 KB, overflows the stack in Qt's decoder.
-    QTest::newRow("nested 40,000 deep under Dialog") << file(withDialog(variantInVariant(40000, false))) << true;
-    QTest::newRow("nested 200,000 deep in raw bytes")
-        << file(withDialog("1", "[Other]\nDeep=" + variantInVariant(200000, true) + "\n")) << true;
-    QTest::newRow("nested deep under another key of the section")
-        << file("[ElementInfo]\nDialog=1\nProp7=" + variantInVariant(40000, false) + "\n") << true;
-    QTest::newRow("nested deep in another section")
-        << file(withDialog("1", "[Other]\nBlob=" + variantInVariant(40000, false) + "\n")) << true;
-    QTest::newRow("nested deep in a list item")
-        << file(withDialog("1", "[Other]\nList=a, " + variantInVariant(40000, false) + ", b\n")) << true;
-    QTest::newRow("nested deep in a stored date and time")
-        << file(withDialog("1", "[Other]\nWhen=@DateTime(" + QByteArray("\\0\\0\\0)\\0").repeated(40000) + ")\n"))
-        << true;
-    QTest::newRow("lists nested one level too deep")
-        << file(withDialog("1", "[Other]\nLists=" + nestedLists(MaxStoredNesting + 1) + "\n")) << true;
-    QTest::newRow("a list claiming 4,294,967,295 values")
-        << file(withDialog("@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)")) << true;
-    QTest::newRow("a list of texts claiming more than its bytes")
-        << file(withDialog("1", "[Other]\nTexts=@Variant(\\0\\0\\0\\v\\0\\0\\x1\\0\\0\\0\\0\\0)\n")) << true;
-    QTest::newRow("a stream of a type not checked")
-        << file(withDialog("1", "[Other]\nUrl=@Variant(\\0\\0\\0\\x11\\0\\0\\0\\0)\n")) << true;
-    QTest::newRow("a stream with bytes beyond ASCII")
-        << file(withDialog("1", "[Other]\nN=@Variant(\\0\\0\\0\\x2\xc3\xa9\\0\\0\\x5)\n")) << true;
     QByteArray huge = withDialog("1", "[Other]\n");
     for (int k = 0; huge.size() <= MaxSettingsFileSize; ++k)
         huge += "Key" + QByteArray::number(k) + "=some value kept by another tool\n";
     QTest::newRow("larger than 1 MiB") << file(huge) << true;
+    QTest::newRow("1 MiB and one byte") << file(ofSize(MaxSettingsFileSize + 1)) << true;
     QTest::newRow("a folder") << TPrepare([](const QString &path) { QDir().mkpath(path); }) << true;
 #ifndef Q_OS_WIN
     QTest::newRow("a FIFO") << TPrepare([](const QString &path) {
@@ -340,6 +400,211 @@ void TestSettingsHostile::hostileFileReadsAsMissing()
     QCOMPARE(entriesOf(folder), beside);
 }
 
+
+void TestSettingsHostile::hostileValuesAreKeptFromQt_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("displayKind");
+    QTest::addColumn<int>("optionsKind");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<QByteArray>("kept"); // a line not ours, which the save keeps byte for byte
+
+    const QList<int> stored = orderWith({{1, 16}, {16, 1}});
+    const int simplified = SimplifiedDialogKind;
+    const int display = DisplayDefaultDialogKind;
+    const int options = OptionsDefaultDialogKind;
+    const auto other = [](const QByteArray &line) { return withDialog("1", "[Other]\n" + line + "\n"); };
+    // The file: 40,000 levels, 280 KB, overflows the stack in Qt's decoder.
+    QTest::newRow("nested 40,000 deep under Dialog")
+        << withDialog(variantInVariant(40000, false)) << display << options << stored << QByteArray();
+    const QByteArray raw = "Deep=" + variantInVariant(200000, true);
+    QTest::newRow("nested 200,000 deep in raw bytes") << other(raw) << simplified << simplified << stored << raw;
+    QTest::newRow("nested deep under another key of the section")
+        << QByteArray("[ElementInfo]\nDialog=1\nProp7=" + variantInVariant(40000, false) + "\n") << simplified
+        << simplified << catalogueList() << QByteArray();
+    const QByteArray blob = "Blob=" + variantInVariant(40000, false);
+    QTest::newRow("nested deep in another section") << other(blob) << simplified << simplified << stored << blob;
+    const QByteArray list = "List=a, " + variantInVariant(40000, false) + ", b";
+    QTest::newRow("nested deep in a list item") << other(list) << simplified << simplified << stored << list;
+    const QByteArray when = "When=@DateTime(" + QByteArray("\\0\\0\\0)\\0").repeated(40000) + ")";
+    QTest::newRow("nested deep in a stored date and time") << other(when) << simplified << simplified << stored << when;
+    const QByteArray lists = "Lists=" + nestedLists(MaxStoredNesting + 1);
+    QTest::newRow("lists nested one level too deep") << other(lists) << simplified << simplified << stored << lists;
+    QTest::newRow("a list claiming 4,294,967,295 values")
+        << withDialog("@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)") << display << options << stored << QByteArray();
+    const QByteArray texts = "Texts=@Variant(\\0\\0\\0\\v\\0\\0\\x1\\0\\0\\0\\0\\0)";
+    QTest::newRow("a list of texts claiming more than its bytes")
+        << other(texts) << simplified << simplified << stored << texts;
+    const QByteArray url = "Url=@Variant(\\0\\0\\0\\x11\\0\\0\\0\\0)";
+    QTest::newRow("a stream of a type not checked") << other(url) << simplified << simplified << stored << url;
+    const QByteArray beyond = "N=@Variant(\\0\\0\\0\\x2\xc3\xa9\\0\\0\\x5)";
+    QTest::newRow("a stream with bytes beyond ASCII") << other(beyond) << simplified << simplified << stored << beyond;
+    // Harmless, but of a type the store does not check: it stays where it is.
+    const QByteArray colour = "Colour=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)";
+    QTest::newRow("a colour in another section") << other(colour) << simplified << simplified << stored << colour;
+    QTest::newRow("a colour under Dialog")
+        << withDialog("@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)") << display << options
+        << stored << QByteArray();
+}
+
+void TestSettingsHostile::hostileValuesAreKeptFromQt()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, displayKind);
+    QFETCH(int, optionsKind);
+    QFETCH(QList<int>, order);
+    QFETCH(QByteArray, kept);
+
+    m_settings->writeRaw(file);
+    const TReadsAndSave got = readAndSave(SimplifiedDialogKind, reversedOrder());
+    QVERIFY(got.finished);
+    QVERIFY(!got.unreadable);
+    // The section is read, the value Qt could not take as if it were missing...
+    QCOMPARE(got.displayKind, displayKind);
+    QCOMPARE(QList<int>(got.displayOrder.begin(), got.displayOrder.end()), order);
+    QCOMPARE(got.options.dialogKind, optionsKind);
+    QCOMPARE(QList<int>(got.options.order.begin(), got.options.order.end()), order);
+    QCOMPARE(got.options.failure, QString());
+    QCOMPARE(got.undo.failure, QString());
+    // ...and the save goes through, keeping the line that is not ours.
+    QCOMPARE(got.saveError, QString());
+    const QByteArray after = m_settings->readRaw();
+    if (!kept.isEmpty())
+        QVERIFY(after.contains("\n" + kept + "\n"));
+    QVERIFY(!after.contains(variantInVariant(40000, false)) || kept.contains(variantInVariant(40000, false)));
+    TSettingsStore store;
+    QCOMPARE(readDisplayDialogKind(store), SimplifiedDialogKind);
+    QVERIFY(readPropertyOrder(store) == reversedOrder());
+}
+
+void TestSettingsHostile::theLargestFileReadsAndSaves()
+{
+    // Exactly MaxSettingsFileSize bytes: read, and saved at that size.
+    const QByteArray largest = ofSize(MaxSettingsFileSize);
+    QCOMPARE(largest.size(), MaxSettingsFileSize);
+    m_settings->writeRaw(largest);
+    {
+        TSettingsStore store;
+        QVERIFY(!store.fileIsUnreadable());
+        QCOMPARE(readDisplayDialogKind(store), SimplifiedDialogKind);
+    }
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QCOMPARE(readFile(m_settings->filePath()), largest);
+
+    // A save that would make it one byte larger fails and changes nothing.
+    TPropertyOrder longer = catalogueOrder();
+    longer[0] = 16;
+    QCOMPARE(saveError(SimplifiedDialogKind, longer), SaveFailed);
+    QCOMPARE(readFile(m_settings->filePath()), largest);
+}
+
+void TestSettingsHostile::swappedAfterTheCheck_data()
+{
+    QTest::addColumn<TPrepare>("swap");
+
+    QTest::newRow("for a file nested 40,000 deep") << TPrepare([](const QString &path) {
+        replaceWith(path, withDialog(variantInVariant(40000, false)));
+    });
+    QTest::newRow("for another file") << TPrepare([](const QString &path) {
+        replaceWith(path, elementInfoFile({"Dialog=2", "Prop1=3"}));
+    });
+    QTest::newRow("for nothing") << TPrepare([](const QString &path) { QFile::remove(path); });
+#ifndef Q_OS_WIN
+    QTest::newRow("for a FIFO") << TPrepare([](const QString &path) {
+        QFile::remove(path);
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            qFatal("cannot make a FIFO");
+    });
+#endif
+}
+
+void TestSettingsHostile::swappedAfterTheCheck()
+{
+    QFETCH(TPrepare, swap);
+
+    const QString path = m_settings->filePath();
+    m_settings->writeRaw(withDialog("1"));
+    bool swapped = false;
+    const THookGuard hook([&](TSettingsStep step) {
+        if (step == TSettingsStep::Checked && !swapped) {
+            swapped = true;
+            swap(path);
+        }
+    });
+    bool hung = false;
+    const std::pair<int, TPropertyOrder> got = guarded(
+        [] {
+            TSettingsStore store;
+            return std::make_pair(readDisplayDialogKind(store), readPropertyOrder(store));
+        },
+#ifdef Q_OS_WIN
+        {},
+#else
+        [path] { openWriterOf(path); },
+#endif
+        hung);
+    QVERIFY2(!hung, "the read blocked");
+    QVERIFY(swapped);
+    // What was checked is what is read.
+    QCOMPARE(got.first, SimplifiedDialogKind);
+    QCOMPARE(QList<int>(got.second.begin(), got.second.end()), orderWith({{1, 16}, {16, 1}}));
+}
+
+void TestSettingsHostile::saveEditsTheTextOnly_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray ours = seventeenLines(SimplifiedDialogKind, catalogueOrder());
+    QTest::newRow("a header with trailing blanks")
+        << QByteArray("[ElementInfo]  \nDialog=2\n[Other]\nKeep=yes\n")
+        << "[ElementInfo]  \n" + ours + "[Other]\nKeep=yes\n";
+    QTest::newRow("a header with a comment")
+        << QByteArray("[ElementInfo]\t ; note\nDialog=2\n[Other]\nKeep=yes\n")
+        << "[ElementInfo]\t ; note\n" + ours + "[Other]\nKeep=yes\n";
+    QTest::newRow("a header with a comment, at the end of the file")
+        << QByteArray("[Other]\nKeep=yes\n[ElementInfo] ; note")
+        << "[Other]\nKeep=yes\n[ElementInfo] ; note\n" + ours;
+    QTest::newRow("a key above the first header, no section of ours")
+        << QByteArray("Other=kept\n[X]\nA=1\n") << "[ElementInfo]\n" + ours + "[General]\nOther=kept\n[X]\nA=1\n";
+    QTest::newRow("only keys, no header") << QByteArray("Other=kept") << "[ElementInfo]\n" + ours + "[General]\nOther=kept";
+    // Qt takes the blank after the mark as part of the key.
+    QTest::newRow("a byte-order mark, a blank, a key")
+        << QByteArray("\xef\xbb\xbf\tFoo=1\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%09Foo=1\n";
+    QTest::newRow("a byte-order mark, blanks, a key like ours")
+        << QByteArray("\xef\xbb\xbf \tElementInfo/Dialog=2\nBar=2\n")
+        << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%20%09ElementInfo/Dialog=2\nBar=2\n";
+    QTest::newRow("a byte-order mark, a vertical tab, a key")
+        << QByteArray("\xef\xbb\xbf\v\tFoo=1\n \vBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%0B%09Foo=1\n \vBar=2\n";
+    QTest::newRow("a byte-order mark, a key of ours")
+        << QByteArray("\xef\xbb\xbf" "ElementInfo/Dialog=2\nBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\nBar=2\n";
+    QTest::newRow("a byte-order mark, blanks, our header")
+        << QByteArray("\xef\xbb\xbf  [ElementInfo]\nDialog=2\n") << "\xef\xbb\xbf  [ElementInfo]\n" + ours;
+}
+
+void TestSettingsHostile::saveEditsTheTextOnly()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+
+    m_settings->writeRaw(before);
+    {
+        TSettingsStore store;
+        saveOptions(store, SimplifiedDialogKind, catalogueOrder());
+    }
+    QCOMPARE(m_settings->readRaw(), after);
+    // Every other value reads as Qt read it before.
+    QMap<QString, QVariant> parsedBefore = parsedValues(before, m_settings->folder());
+    QMap<QString, QVariant> parsedAfter = parsedValues(after, m_settings->folder());
+    for (auto *values : {&parsedBefore, &parsedAfter}) {
+        for (const QString &key : values->keys()) {
+            if (key.startsWith(QStringLiteral("ElementInfo/")))
+                values->remove(key);
+        }
+    }
+    QCOMPARE(parsedAfter, parsedBefore);
+}
+
 void TestSettingsHostile::streamValuesQtWrites_data()
 {
     QTest::addColumn<QVariant>("value");
@@ -394,14 +659,13 @@ void TestSettingsHostile::streamValuesQtWrites()
 
     m_settings->writeRaw(bytes);
     TSettingsStore store;
-    QCOMPARE(store.fileIsUnreadable(), !safe);
-    if (safe) {
+    QVERIFY(!store.fileIsUnreadable());
+    // Qt decodes what is safe; what is not is kept from it and reads as missing.
+    if (safe)
         QVERIFY_THROWS_EXCEPTION(ESettingsError, (void)readDisplayDialogKind(store));
-        QCOMPARE(store.readInteger(Section, QStringLiteral("Prop1"), 0), 16);
-    } else {
+    else
         QCOMPARE(readDisplayDialogKind(store), DisplayDefaultDialogKind);
-        QCOMPARE(store.readInteger(Section, QStringLiteral("Prop1"), 0), 0);
-    }
+    QCOMPARE(store.readInteger(Section, QStringLiteral("Prop1"), 0), 16);
 }
 
 void TestSettingsHostile::saveKeepsEveryOtherLine()
@@ -456,8 +720,11 @@ void TestSettingsHostile::saveKeepsEveryOtherLine()
 void TestSettingsHostile::saveThroughSymbolicLink_data()
 {
     QTest::addColumn<bool>("relative");
-    QTest::newRow("absolute link") << false;
-    QTest::newRow("relative link") << true;
+    QTest::addColumn<bool>("chain"); // through a second link in a folder of its own
+    QTest::newRow("absolute link") << false << false;
+    QTest::newRow("relative link") << true << false;
+    QTest::newRow("a chain of two links") << false << true;
+    QTest::newRow("a chain of two relative links") << true << true;
 }
 
 void TestSettingsHostile::saveThroughSymbolicLink()
@@ -466,33 +733,52 @@ void TestSettingsHostile::saveThroughSymbolicLink()
     QSKIP("symbolic links need rights Windows does not give by default");
 #else
     QFETCH(bool, relative);
+    QFETCH(bool, chain);
     // As dotfile managers keep it: the real file in a folder of their own.
     const QString path = m_settings->filePath();
     const QString folder = QFileInfo(path).absolutePath();
     const QString dotfiles = m_settings->folder() + QStringLiteral("/dotfiles");
     const QString real = dotfiles + QStringLiteral("/OrvantisTable.conf");
+    const QString links = m_settings->folder() + QStringLiteral("/links");
+    const QString middle = links + QStringLiteral("/Middle.conf");
     writeFile(real, "[ElementInfo]\nDialog=2\n[Other]\nKeep=yes\n");
     QVERIFY(QFile::setPermissions(real, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     QDir().mkpath(folder);
-    const QString to = relative ? QStringLiteral("../../dotfiles/OrvantisTable.conf") : real;
-    QVERIFY(::symlink(QFile::encodeName(to).constData(), QFile::encodeName(path).constData()) == 0);
+    QDir().mkpath(links);
+    const auto makeLink = [](const QString &to, const QString &at) {
+        return ::symlink(QFile::encodeName(to).constData(), QFile::encodeName(at).constData()) == 0;
+    };
+    if (chain) {
+        QVERIFY(makeLink(relative ? QStringLiteral("../dotfiles/OrvantisTable.conf") : real, middle));
+        QVERIFY(makeLink(relative ? QStringLiteral("../../links/Middle.conf") : middle, path));
+    } else {
+        QVERIFY(makeLink(relative ? QStringLiteral("../../dotfiles/OrvantisTable.conf") : real, path));
+    }
 
     {
         TSettingsStore store;
         QCOMPARE(readDisplayDialogKind(store), NormalDialogKind);
-        saveOptions(store, SimplifiedDialogKind, reversedOrder());
+    }
+    QCOMPARE(saveError(SimplifiedDialogKind, reversedOrder()), QString());
+    {
+        TSettingsStore store;
         QCOMPARE(readDisplayDialogKind(store), SimplifiedDialogKind);
     }
-    // The link is still the link, the file it leads to holds the save.
+    // Every link is still the link, the file at the end holds the save.
     QCOMPARE(pathState(path).kind, QStringLiteral("link"));
-    QCOMPARE(QFile::symLinkTarget(path), real);
+    QCOMPARE(QFile::symLinkTarget(path), chain ? middle : real);
+    if (chain) {
+        QCOMPARE(pathState(middle).kind, QStringLiteral("link"));
+        QCOMPARE(QFile::symLinkTarget(middle), real);
+    }
     const QByteArray saved = readFile(real);
     QVERIFY2(saved.contains("Dialog=1\n") && saved.contains("Prop1=16\n") && saved.contains("Keep=yes"),
              saved.constData());
     QCOMPARE(modeOf(real), mode_t(0640));
-    // Nothing left behind in either folder.
+    // Nothing left behind in any folder.
     QCOMPARE(entriesOf(dotfiles), QStringList{QStringLiteral("OrvantisTable.conf")});
     QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("OrvantisTable.conf")});
+    QCOMPARE(entriesOf(links), chain ? QStringList{QStringLiteral("Middle.conf")} : QStringList());
 #endif
 }
 
@@ -541,6 +827,94 @@ void TestSettingsHostile::saveKeepsHardLinksAndPermissions()
 #endif
 }
 
+void TestSettingsHostile::inPlaceRewriteIsOldOrNew_data()
+{
+    QTest::addColumn<QByteArray>("file");
+
+    QTest::newRow("the new content is shorter")
+        << QByteArray("[ElementInfo]\nDialog=2\nProp1=16\n[Other]\nKeep=yes\n[ElementInfo]\n"
+                      + QByteArray("Dialog=2\nProp2=5\n").repeated(20));
+    QTest::newRow("the new content is longer") << QByteArray("[ElementInfo]\nDialog=2\n[Other]\nKeep=yes\n");
+    QTest::newRow("the same length") << QByteArray("[Other]\nKeep=yes\n[ElementInfo]\n" + seventeenLines(2, catalogueOrder()));
+}
+
+void TestSettingsHostile::inPlaceRewriteIsOldOrNew()
+{
+#ifdef Q_OS_WIN
+    QSKIP("hard links are kept with POSIX calls here");
+#else
+    QFETCH(QByteArray, file);
+    const QString path = m_settings->filePath();
+    const QString other = m_settings->folder() + QStringLiteral("/backup.conf");
+    m_settings->writeRaw(file);
+    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+
+    // What the file holds if the save stops right after its write.
+    QByteArray stopped;
+    const THookGuard hook([&](TSettingsStep step) {
+        if (step == TSettingsStep::WrittenInPlace)
+            stopped = readFile(path);
+    });
+    {
+        TSettingsStore store;
+        saveOptions(store, SimplifiedDialogKind, catalogueOrder());
+    }
+    QVERIFY(!stopped.isEmpty());
+    const QByteArray after = readFile(path);
+    QCOMPARE(readFile(other), after);
+    const QMap<QString, QVariant> old = parsedValues(file, m_settings->folder());
+    const QMap<QString, QVariant> saved = parsedValues(after, m_settings->folder());
+    const QMap<QString, QVariant> atStop = parsedValues(stopped, m_settings->folder());
+    QVERIFY2(atStop == old || atStop == saved, stopped.constData());
+    QCOMPARE(saved.value(QStringLiteral("ElementInfo/Dialog")), QVariant(QStringLiteral("1")));
+    QCOMPARE(saved.value(QStringLiteral("ElementInfo/Prop16")), QVariant(QStringLiteral("16")));
+    QCOMPARE(saved.value(QStringLiteral("Other/Keep")), QVariant(QStringLiteral("yes")));
+    TSettingsStore store;
+    QVERIFY(readPropertyOrder(store) == catalogueOrder());
+#endif
+}
+
+void TestSettingsHostile::folderSwappedDuringSave_data()
+{
+    QTest::addColumn<TSettingsStep>("when");
+    QTest::newRow("once the lock is taken") << TSettingsStep::Locked;
+    QTest::newRow("once the copy is written") << TSettingsStep::CopyWritten;
+}
+
+void TestSettingsHostile::folderSwappedDuringSave()
+{
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need rights Windows does not give by default");
+#else
+    QFETCH(TSettingsStep, when);
+    const QByteArray stored = "[ElementInfo]\nDialog=2\n[Other]\nKeep=yes\n";
+    const QByteArray theirs = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(stored);
+    const QString folder = QFileInfo(m_settings->filePath()).absolutePath();
+    const QString moved = folder + QStringLiteral(".moved");
+    const QString elsewhere = m_settings->folder() + QStringLiteral("/elsewhere");
+    writeFile(elsewhere + QStringLiteral("/OrvantisTable.conf"), theirs);
+
+    bool swapped = false;
+    const THookGuard hook([&](TSettingsStep step) {
+        if (step != when || swapped)
+            return;
+        swapped = true;
+        if (::rename(QFile::encodeName(folder).constData(), QFile::encodeName(moved).constData()) != 0
+            || ::symlink(QFile::encodeName(elsewhere).constData(), QFile::encodeName(folder).constData()) != 0)
+            qFatal("cannot swap the folder");
+    });
+    const QString error = saveError(SimplifiedDialogKind, catalogueOrder());
+    QVERIFY(swapped);
+    QCOMPARE(error, SaveFailed);
+    // Nothing written in the other folder, nothing left in the user's own.
+    QCOMPARE(entriesOf(elsewhere), QStringList{QStringLiteral("OrvantisTable.conf")});
+    QCOMPARE(readFile(elsewhere + QStringLiteral("/OrvantisTable.conf")), theirs);
+    QCOMPARE(entriesOf(moved), QStringList{QStringLiteral("OrvantisTable.conf")});
+    QCOMPARE(readFile(moved + QStringLiteral("/OrvantisTable.conf")), stored);
+#endif
+}
+
 void TestSettingsHostile::leftoversBesideTheFile_data()
 {
     QTest::addColumn<QString>("name");
@@ -552,7 +926,11 @@ void TestSettingsHostile::leftoversBesideTheFile_data()
     const QString file = QStringLiteral("file");
     const int old = 2;
     QTest::newRow("a crashed save's copy") << QStringLiteral("OrvantisTable.conf.saving-a1b2c3d4") << file << old << true;
-    QTest::newRow("an earlier build's copy") << QStringLiteral("OrvantisTable.conf.new-999999-1") << file << old << true;
+    // Earlier builds named copies .new-<pid>-<count>, which a user's own file
+    // can be named too: nothing tells them apart, so both stay.
+    QTest::newRow("an earlier build's name") << QStringLiteral("OrvantisTable.conf.new-999999-1") << file << old << false;
+    QTest::newRow("a user's file in an earlier build's pattern")
+        << QStringLiteral("OrvantisTable.conf.new-2024-06") << file << old << false;
     QTest::newRow("a copy of a save under way") << QStringLiteral("OrvantisTable.conf.saving-a1b2c3d4") << file << 0 << false;
     // The case: a leftover named with this process's id.
     QTest::newRow("this process's id in an earlier build's name")
@@ -656,6 +1034,37 @@ void TestSettingsHostile::saveCreatesOneCopyOnly()
 #endif
 }
 
+void TestSettingsHostile::aSavesOwnCopyIsCleanedUp()
+{
+    // The name a save really gives its copy is one the clean-up knows: left
+    // behind by a crash and old, it goes.
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    const QString folder = QFileInfo(m_settings->filePath()).absolutePath();
+    const QString fileName = QFileInfo(m_settings->filePath()).fileName();
+    QString copyName;
+    {
+        const THookGuard hook([&](TSettingsStep step) {
+            if (step != TSettingsStep::CopyWritten)
+                return;
+            for (const QString &entry : entriesOf(folder)) {
+                if (entry.startsWith(fileName + saveCopyPattern()))
+                    copyName = entry;
+            }
+        });
+        TSettingsStore store;
+        saveOptions(store, SimplifiedDialogKind, catalogueOrder());
+    }
+    QVERIFY(!copyName.isEmpty());
+    const QString leftover = folder + QLatin1Char('/') + copyName;
+    writeFile(leftover, "[ElementInfo]\nDialog=1\n");
+    ageFile(leftover, StaleCopyAge + std::chrono::minutes(1));
+    {
+        TSettingsStore store;
+        saveOptions(store, NormalDialogKind, catalogueOrder());
+    }
+    QCOMPARE(entriesOf(folder), QStringList{fileName});
+}
+
 void TestSettingsHostile::brokenLock_data()
 {
     QTest::addColumn<TPrepare>("prepare");
@@ -709,6 +1118,8 @@ void TestSettingsHostile::brokenLock()
     const TPathState lockBefore = pathState(lock);
 
     bool hung = false;
+    QElapsedTimer answered;
+    answered.start();
     const QString error = guarded(
         [] {
             try {
@@ -726,6 +1137,8 @@ void TestSettingsHostile::brokenLock()
 #endif
         hung);
     QVERIFY2(!hung, "the save blocked on the lock");
+    // At once, as far as the user can tell: no waiting out the lock.
+    QVERIFY2(answered.elapsed() < PromptAnswer.count(), qPrintable(QString::number(answered.elapsed())));
     if (saves) {
         QCOMPARE(error, QString());
         QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
@@ -771,6 +1184,28 @@ void TestSettingsHostile::saveWaitsForAnotherInstance()
     other.join();
     QCOMPARE(error, QString());
     QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
+}
+
+void TestSettingsHostile::lockOfAnotherHostIsWaitedFor()
+{
+    // A lock another computer holds on a shared home folder: its process
+    // cannot be asked after, so it is broken only once it is stale.
+    const QByteArray stored = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(stored);
+    const QString lock = m_settings->filePath() + QStringLiteral(".lock");
+    writeFile(lock, "1\nOrvantisTable\nanother-host\n");
+    int waits = 0;
+    const THookGuard hook([&](TSettingsStep step) {
+        if (step != TSettingsStep::LockBusy)
+            return;
+        // The save is waiting: let the lock grow stale.
+        if (++waits == 1)
+            ageFile(lock, std::chrono::hours(1));
+    });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QVERIFY2(waits >= 1, "the lock was broken without waiting for it");
+    QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
+    QVERIFY(!QFileInfo::exists(lock));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsHostile)

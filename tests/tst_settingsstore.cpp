@@ -28,6 +28,7 @@ private slots:
     void failedSaveKeepsWhatWasStored();
     void unreachableFolderFailsTheSave();
     void fallbacksAreOff();
+    void readsWhatIsOnDisk();
 };
 
 void TestSettingsStore::readInteger_data()
@@ -56,7 +57,15 @@ void TestSettingsStore::readInteger_data()
     QTest::newRow("int min") << elementInfoFile({"Dialog=-2147483648"}) << int(-2147483647 - 1) << none;
     QTest::newRow("one past int max") << elementInfoFile({"Dialog=2147483648"}) << 7 << none;
     QTest::newRow("lines of garbage around it") << settingsFile("junk-around-dialog-1.conf") << 1 << none;
-    QTest::newRow("list") << elementInfoFile({"Dialog=1, 2"}) << 0 << typeError;
+    // Text that Qt reads as a list, or as no value, is still text: not a whole number.
+    QTest::newRow("list") << elementInfoFile({"Dialog=1, 2"}) << 7 << none;
+    QTest::newRow("list without blanks") << elementInfoFile({"Dialog=1,2"}) << 7 << none;
+    QTest::newRow("a trailing comma") << elementInfoFile({"Dialog=1,"}) << 7 << none;
+    QTest::newRow("invalid") << elementInfoFile({"Dialog=@Invalid()"}) << 7 << none;
+    QTest::newRow("list holding a number") << elementInfoFile({"Dialog=1, " + variantNumber(5)}) << 0 << typeError;
+    // A type that is not checked is kept from Qt's decoder: it reads as missing.
+    QTest::newRow("colour") << elementInfoFile({"Dialog=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)"})
+                            << 7 << none;
     QTest::newRow("variant int") << elementInfoFile({"Dialog=" + variantNumber(5)}) << 0 << typeError;
     QTest::newRow("byte array") << elementInfoFile({"Dialog=@ByteArray(1)"}) << 0 << typeError;
 }
@@ -212,6 +221,46 @@ void TestSettingsStore::fallbacksAreOff()
     }
     TSettingsStore store;
     QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 2), 2);
+}
+
+void TestSettingsStore::readsWhatIsOnDisk()
+{
+    // Another object of this process sets a number: Qt keeps it as a number
+    // in its cache, but the file holds its text, and the store reads the file.
+    m_settings->writeRaw(elementInfoFile({"Dialog=2"}));
+    {
+        QSettings other(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Velmora"),
+                        QStringLiteral("OrvantisTable"));
+        other.setValue(QStringLiteral("ElementInfo/Prop7"), 9);
+        other.sync();
+        QCOMPARE(other.value(QStringLiteral("ElementInfo/Prop7")).typeId(), int(QMetaType::Int));
+        TSettingsStore store;
+        QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Prop7"), 0), 9);
+        QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 0), 2);
+    }
+
+    // A file replaced by one of the same size and the same time, to the
+    // second, as on a file system that keeps whole seconds: Qt's cache of
+    // the first would answer for it; the store reads the second.
+    const QDateTime second = QDateTime::fromSecsSinceEpoch(1700000000);
+    const auto writeAt = [&](const QByteArray &bytes) {
+        m_settings->writeRaw(bytes);
+        QFile file(m_settings->filePath());
+        QVERIFY(file.open(QIODevice::Append));
+        QVERIFY(file.setFileTime(second, QFileDevice::FileModificationTime));
+    };
+    writeAt(elementInfoFile({"Dialog=1", "Prop1=16"}));
+    {
+        TSettingsStore store;
+        QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 0), 1);
+        QSettings direct(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Velmora"),
+                         QStringLiteral("OrvantisTable"));
+        QCOMPARE(direct.value(QStringLiteral("ElementInfo/Dialog")), QVariant(QStringLiteral("1")));
+    }
+    writeAt(elementInfoFile({"Dialog=2", "Prop1=15"}));
+    TSettingsStore store;
+    QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 0), 2);
+    QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Prop1"), 0), 15);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
