@@ -192,6 +192,13 @@ void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
     QRect area = grown | QRect(QPoint(0, 0), label->parentWidget()->size());
     for (const QLabel *dot : dotLabels)
         area |= dot->geometry();
+    // The sheet starts where the window's device pixels do, modulo four
+    // logical pixels (whole device pixels at every scale), so the glyphs
+    // round on it as they do on the screen.
+    const QPoint inWindow = label->parentWidget()->mapTo(label->window(), QPoint(0, 0));
+    const auto offPhase = [](int at) { return ((at % 4) + 4) % 4; };
+    area.setTopLeft(area.topLeft()
+                    - QPoint(offPhase(area.left() + inWindow.x()), offPhase(area.top() + inWindow.y())));
     const qreal ratio = label->devicePixelRatioF();
     const QImage dots = inkSheet(area, ratio, dotLabels);
     const QPointF from = QPointF(place.topLeft() - area.topLeft()) * ratio;

@@ -38,9 +38,9 @@ namespace {
 constexpr qreal FrameGap = 2;
 // Rounding slack for sizes computed in fractions of a pixel.
 constexpr qreal Slack = 0.01;
-// A dot of the electron dot diagram and its symbol only must not meet: the
-// boxes of their ink keep apart by any clear pixel (tst_readability checks
-// the device pixels themselves).
+// A dot of the electron dot diagram and its symbol only must not meet: no
+// pixel of one on or beside a pixel of the other, as the window draws them.
+// Their boxes may meet where a letter's curve leaves room for the dot.
 constexpr qreal DotGap = Slack;
 // Where device pixels round logical ones, by up to half a pixel.
 constexpr qreal PixelRounding = 0.5;
@@ -114,18 +114,62 @@ std::optional<QRectF> labelInk(QLabel *label, const QRect &content, int flags)
         label->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
         return inkIn(image, QPointF());
     }
-    const int pad = int(QFontMetricsF(label->font()).horizontalAdvance(label->text())) + 20;
-    QImage image((label->size() + QSize(2 * pad, 2 * pad)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    // Drawn where the window draws it within a device pixel: at 150 % a
+    // label at an odd logical place starts half a pixel into one, and the
+    // glyphs round otherwise. The margin keeps that place modulo four
+    // logical pixels, a whole number of device pixels at every scale.
+    const int reach = int(QFontMetricsF(label->font()).horizontalAdvance(label->text())) + 20;
+    const QPoint placed = label->mapTo(label->window(), QPoint(0, 0));
+    const auto samePhase = [reach](int at) { return reach + (((at - reach) % 4) + 4) % 4; };
+    const QPoint pad(samePhase(placed.x()), samePhase(placed.y()));
+    QImage image((label->size() + 2 * QSize(pad.x(), pad.y())) * ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
-        painter.translate(pad, pad);
+        painter.translate(pad);
         painter.setFont(label->font());
         label->style()->drawItemText(&painter, content, flags | Qt::TextDontClip, label->palette(), true, label->text(),
                                      QPalette::WindowText);
     }
-    return inkIn(image, QPointF(pad, pad));
+    return inkIn(image, QPointF(pad));
+}
+
+// The device pixels a label inks where the window draws it, on a sheet over
+// area (window coordinates, starting a whole number of device pixels from the
+// window's origin).
+QImage inkInWindow(QLabel *label, const QRect &area)
+{
+    const qreal ratio = label->devicePixelRatioF();
+    QImage image(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.translate(label->mapTo(label->window(), QPoint(0, 0)) - area.topLeft());
+        label->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    return image;
+}
+
+// Whether a pixel inked in one lies on or beside one inked in the other.
+bool inksMeet(const QImage &one, const QImage &other)
+{
+    for (int y = 0; y < one.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(one.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            if (qAlpha(line[x]) < 128)
+                continue;
+            for (int ny = std::max(0, y - 1); ny <= std::min(other.height() - 1, y + 1); ++ny) {
+                const auto *near = reinterpret_cast<const QRgb *>(other.constScanLine(ny));
+                for (int nx = std::max(0, x - 1); nx <= std::min(other.width() - 1, x + 1); ++nx) {
+                    if (qAlpha(near[nx]) >= 128)
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 struct TPainted
@@ -621,6 +665,19 @@ private:
         return (isSymbol(a) && isDot(b)) || (isSymbol(b) && isDot(a));
     }
 
+    // Their boxes meet: whether their pixels do.
+    static bool dotMeetsItsSymbol(const TPainted &a, const TPainted &b)
+    {
+        auto *one = qobject_cast<QLabel *>(a.widget);
+        auto *other = qobject_cast<QLabel *>(b.widget);
+        if (!one || !other)
+            return true;
+        const QRect both = a.area.united(b.area).toAlignedRect().adjusted(-2, -2, 2, 2);
+        const auto whole = [](int at) { return at - (((at % 4) + 4) % 4); };
+        const QRect area(QPoint(whole(both.left()), whole(both.top())), both.bottomRight());
+        return inksMeet(inkInWindow(one, area), inkInWindow(other, area));
+    }
+
     void checkOverlaps()
     {
         for (qsizetype i = 0; i < m_painted.size(); ++i) {
@@ -637,6 +694,8 @@ private:
                                                                      : 0;
                 const qreal vertical = dotAndItsSymbol(a, b) ? DotGap : gap > 0 ? 1 : 0;
                 if (!a.area.adjusted(-gap, -vertical, gap, vertical).intersects(b.area))
+                    continue;
+                if (dotAndItsSymbol(a, b) && !dotMeetsItsSymbol(a, b))
                     continue;
                 const qreal dx = std::max(b.area.left() - a.area.right(), a.area.left() - b.area.right());
                 const qreal dy = std::max(b.area.top() - a.area.bottom(), a.area.top() - b.area.bottom());
