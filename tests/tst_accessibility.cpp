@@ -231,7 +231,7 @@ void TestAccessibility::everyFrameMoveFocusesItsCell_data()
 
 // After each key that moves the frame the framed cell is the chart's focus
 // child, focused and selected; the others are neither. (Offscreen, Qt sends
-// no accessibility events; tools/orca-check.sh hears them spoken.)
+// no accessibility events: tst_accessibilityevents checks them.)
 void TestAccessibility::everyFrameMoveFocusesItsCell()
 {
     QFETCH(QStringList, keys);

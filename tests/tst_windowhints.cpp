@@ -6,6 +6,7 @@
 // (77) where Xvfb or xprop is missing.
 #include "app/forms/UMain.h"
 #include "FormTestSupport.h"
+#include "PrivateDesktop.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,14 +15,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <poll.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ORVANTIS_ADDRESS_SANITIZER 1
@@ -195,55 +191,6 @@ void TestWindowHints::offersWhatTheTitleBarShows()
     QVERIFY(checked);
 }
 
-namespace {
-pid_t xvfbPid = -1;
-
-// A display of its own: Xvfb picks a free number and writes it to a pipe.
-bool startXvfb(const QString &program)
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return false;
-    xvfbPid = fork();
-    if (xvfbPid < 0)
-        return false;
-    if (xvfbPid == 0) {
-        close(fds[0]);
-        // Never outlives the suite, even one that crashes.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const QByteArray exe = program.toLocal8Bit();
-        const QByteArray fd = QByteArray::number(fds[1]);
-        execl(exe.constData(), exe.constData(), "-displayfd", fd.constData(), "-screen", "0", "1280x1024x24",
-              "-nolisten", "tcp", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    QByteArray number;
-    pollfd wait = {fds[0], POLLIN, 0};
-    while (!number.endsWith('\n') && poll(&wait, 1, 20000) > 0) {
-        char c = 0;
-        if (read(fds[0], &c, 1) != 1)
-            break;
-        number.append(c);
-    }
-    close(fds[0]);
-    number = number.trimmed();
-    if (number.isEmpty())
-        return false;
-    qputenv("DISPLAY", ":" + number);
-    return true;
-}
-
-void stopXvfb()
-{
-    if (xvfbPid > 0) {
-        kill(xvfbPid, SIGTERM);
-        waitpid(xvfbPid, nullptr, 0);
-        xvfbPid = -1;
-    }
-}
-} // namespace
-
 int main(int argc, char **argv)
 {
 #if ORVANTIS_ADDRESS_SANITIZER
@@ -259,8 +206,8 @@ int main(int argc, char **argv)
         std::printf("SKIP: needs Xvfb and xprop (Debian packages xvfb and x11-utils)\n");
         return 77;
     }
-    if (!startXvfb(xvfb)) {
-        stopXvfb();
+    if (!startPrivateDisplay(xvfb)) {
+        stopPrivateDesktop();
         std::printf("FAIL: Xvfb did not start\n");
         return 1;
     }
@@ -272,7 +219,7 @@ int main(int argc, char **argv)
         TestWindowHints test;
         result = QTest::qExec(&test, argc, argv);
     }
-    stopXvfb();
+    stopPrivateDesktop();
     return result;
 }
 

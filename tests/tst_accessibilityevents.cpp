@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader is told, as the events Qt hands to assistive
+// technology: on a private X11 display with a session bus and the AT-SPI bus,
+// as on a desktop where a screen reader runs, Qt is active for assistive
+// technology and every event reaches the handler installed here. After each
+// frame move the framed cell takes the focus, an element dialog's grid gives
+// the focus to its current cell, and the options' list tells where the
+// property now stands. Skips (77) where Xvfb, dbus-daemon or the AT-SPI bus
+// launcher is missing.
+#include "app/forms/ChartAccessible.h"
+#include "app/forms/PictureControl.h"
+#include "app/forms/UMain.h"
+#include "dialogs/forms/UInfo2.h"
+#include "dialogs/forms/UOptions.h"
+#include "formsupport/Announcement.h"
+#include "formsupport/TextFieldAccessible.h"
+#include "FormTestSupport.h"
+#include "PrivateDesktop.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANTIS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANTIS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ORVANTIS_ADDRESS_SANITIZER
+#define ORVANTIS_ADDRESS_SANITIZER 0
+#endif
+
+namespace {
+// One event as assistive technology receives it.
+struct THeard
+{
+    QAccessible::Event type;
+    QObject *object;
+    int child;
+    QString name;
+};
+
+QList<THeard> heard;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    QAccessibleInterface *about = event->accessibleInterface();
+    heard.append({event->type(), event->object(), event->child(),
+                  about ? about->text(QAccessible::Name) : QString()});
+}
+
+// The last focus event heard for object, if any.
+std::optional<THeard> lastFocus(QObject *object)
+{
+    for (auto it = heard.crbegin(); it != heard.crend(); ++it) {
+        if (it->type == QAccessible::Focus && it->object == object)
+            return *it;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+class TestAccessibilityEvents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void everyFrameMoveFocusesItsCell_data();
+    void everyFrameMoveFocusesItsCell();
+    void elementDialogFocusesItsCurrentCell();
+    void optionsTellEveryMove();
+
+private:
+    std::unique_ptr<TTemporarySettings> m_settings;
+};
+
+void TestAccessibilityEvents::initTestCase()
+{
+    m_settings = std::make_unique<TTemporarySettings>();
+    installTextFieldAccessibility();
+    installChartAccessibility();
+    // Qt turns to assistive technology once it has found the AT-SPI bus.
+    QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+    QAccessible::installUpdateHandler(recordEvent);
+}
+
+void TestAccessibilityEvents::init()
+{
+    heard.clear();
+}
+
+void TestAccessibilityEvents::everyFrameMoveFocusesItsCell_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("framed");
+    QTest::newRow("arrows") << QStringList{"Down", "Right", "Down", "Left", "Up"} << QList<int>{1, 2, 10, 9, 2};
+    QTest::newRow("typed number") << QStringList{"2", "6"} << QList<int>{2, 26};
+    QTest::newRow("typed symbol") << QStringList{"F", "e"} << QList<int>{9, 26};
+    QTest::newRow("typed 112") << QStringList{"1", "1", "2"} << QList<int>{1, 11, 112};
+}
+
+// After each key that moves the frame, the framed cell is told focused, by
+// its name: that is what a screen reader speaks.
+void TestAccessibilityEvents::everyFrameMoveFocusesItsCell()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, framed);
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    picture->activateWindow();
+    picture->setFocus();
+    QTRY_VERIFY(picture->hasFocus());
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(picture);
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        heard.clear();
+        const QString &key = keys[i];
+        if (key.size() == 1)
+            QTest::keyClick(picture, key.front().toLatin1(), Qt::NoModifier, 0);
+        else
+            QTest::keyClick(picture, QKeySequence::fromString(key)[0].key());
+        const int a = framed[i];
+        QCOMPARE(picture->framedElement(), a);
+        QTRY_VERIFY(lastFocus(picture).has_value());
+        const THeard focus = *lastFocus(picture);
+        QCOMPARE(focus.child, a - 1);
+        QCOMPARE(focus.name, chart->child(a - 1)->text(QAccessible::Name));
+    }
+}
+
+// Opened from the chart, the normal dialog's grid gives the focus to its
+// current cell, so the reader starts on the element's first row.
+void TestAccessibilityEvents::elementDialogFocusesItsCurrentCell()
+{
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    const auto clear = qScopeGuard([this] { m_settings->writeRaw({}); });
+    TMain main;
+    Main = &main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    int told = -1;
+    int current = -2;
+    QString name;
+    QString heardName;
+    TModalScript script;
+    script.then("TEInfo2", [&](QWidget *dialog) {
+        auto *grid = static_cast<TEInfo2 *>(dialog)->ui.StringGrid1;
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
+        QAccessibleInterface *cell = table->tableInterface()->cellAt(grid->currentRow(), grid->currentColumn());
+        current = cell ? table->indexOfChild(cell) : -1;
+        name = cell ? cell->text(QAccessible::Name) : QString();
+        // As a window manager would, once it has mapped the dialog. Qt's own
+        // report of the grid's focus comes as the dialog is shown, before its
+        // rows are filled; the current cell's report follows the activation.
+        dialog->activateWindow();
+        QTRY_VERIFY(dialog->isActiveWindow());
+        QTRY_VERIFY(lastFocus(grid).has_value() && lastFocus(grid)->child == current
+                    && !lastFocus(grid)->name.isEmpty());
+        told = lastFocus(grid)->child;
+        heardName = lastFocus(grid)->name;
+        clickButton(dialog, "OKButton");
+    });
+    main.DisplayElement(26);
+    QVERIFY(script.finished());
+    QCOMPARE(told, current);
+    QCOMPARE(name, QStringLiteral("Atomic number"));
+    QCOMPARE(heardName, name);
+}
+
+// Every move, Default and Undo is told as a notification of where the
+// property now stands.
+void TestAccessibilityEvents::optionsTellEveryMove()
+{
+    TOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    auto *announcement = options.findChild<TAnnouncement *>();
+    QVERIFY(announcement);
+    const std::pair<QPushButton *, QString> steps[] = {
+        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 16 of 16")},
+        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 15 of 16")},
+        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 16 of 16")},
+        {options.ui.DefaultButton, QStringLiteral("Atomic number, 1 of 16")},
+        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 2 of 16")},
+        {options.ui.UndoButton, QStringLiteral("Atomic number, 1 of 16")},
+    };
+    for (const auto &[button, told] : steps) {
+        heard.clear();
+        button->click();
+        const auto shown = std::find_if(heard.cbegin(), heard.cend(), [&](const THeard &h) {
+            return h.type == QAccessible::ObjectShow && h.object == announcement;
+        });
+        QVERIFY2(shown != heard.cend(), qPrintable(told));
+        QCOMPARE(shown->name, told);
+    }
+}
+
+int main(int argc, char **argv)
+{
+#if ORVANTIS_ADDRESS_SANITIZER
+    // The events are the same in every build; under the address sanitizer
+    // the X11 libraries report faults of their own.
+    std::printf("SKIP: the X11 libraries are not clean under the address sanitizer\n");
+    return 77;
+#endif
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    const QString launcher = accessibilityBusLauncher();
+    if (xvfb.isEmpty() || daemon.isEmpty() || launcher.isEmpty()) {
+        std::printf("SKIP: needs Xvfb, dbus-daemon and the AT-SPI bus launcher "
+                    "(Debian packages xvfb, dbus and at-spi2-core)\n");
+        return 77;
+    }
+    if (!startPrivateDisplay(xvfb) || !startAccessibilityBus(daemon, launcher)) {
+        stopPrivateDesktop();
+        std::printf("FAIL: the private display or bus did not start\n");
+        return 1;
+    }
+    // As on a desktop where a screen reader has asked for it.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        TestAccessibilityEvents test;
+        result = QTest::qExec(&test, argc, argv);
+    }
+    stopPrivateDesktop();
+    return result;
+}
+
+#include "tst_accessibilityevents.moc"
