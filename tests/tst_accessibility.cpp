@@ -27,6 +27,7 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -378,6 +379,15 @@ void TestAccessibility::normalDialogViewsSayWhatTheyShow()
     QCOMPARE(accessibleDescription(ui.GroupBox4), QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
     QCOMPARE(accessibleName(ui.GroupBox4), QStringLiteral("Orbital box diagram: 4s: 2 of 2; 4p: 0 of 6"));
     QCOMPARE(accessibleName(ui.LSymbol), QStringLiteral("Fe with 2 dots"));
+    // The dots themselves, shown or not, are left out of a review of the
+    // window: the symbol's name has told them.
+    for (QLabel *dot : ui.GroupBox5->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Dot\\d$")))) {
+        QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(dot);
+        QVERIFY2(seen->state().invisible, qPrintable(dot->objectName()));
+        QCOMPARE(seen->text(QAccessible::Name), QString());
+    }
+    QCOMPARE(ui.GroupBox5->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Dot\\d$"))).size(), 8);
+    QVERIFY(!QAccessible::queryAccessibleInterface(ui.LSymbol)->state().invisible);
 
     // A current row from the start, unselected, which the grid's focus reaches.
     QCOMPARE(ui.StringGrid1->currentIndex(), ui.StringGrid1->model()->index(0, 0));

@@ -5,6 +5,7 @@
 #include "dialogs/core/ClipboardTexts.h"
 #include "dialogs/core/ElectronViews.h"
 #include "formsupport/CopyCommands.h"
+#include "formsupport/Decoration.h"
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
@@ -108,6 +109,9 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
     QFont symbol = pixelFont(QStringLiteral("Courier New"), SymbolPixelSize, QFont::TypeWriter);
     symbol.setBold(true);
     ui.LSymbol->setFont(symbol);
+    // The symbol's name says how many dots there are; each dot alone says nothing.
+    for (QLabel *dot : {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8})
+        markAsDecoration(dot);
 }
 
 // The device pixels where the labels ink, drawn by themselves as the window
