@@ -222,12 +222,7 @@ void TestAccessibility::chartIsOneCellPerElement()
 
 void TestAccessibility::everyFrameMoveFocusesItsCell_data()
 {
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QList<int>>("framed");
-    QTest::newRow("arrows") << QStringList{"Down", "Right", "Down", "Left", "Up"} << QList<int>{1, 2, 10, 9, 2};
-    QTest::newRow("typed number") << QStringList{"2", "6"} << QList<int>{2, 26};
-    QTest::newRow("typed symbol") << QStringList{"F", "e"} << QList<int>{9, 26};
-    QTest::newRow("typed 112") << QStringList{"1", "1", "2"} << QList<int>{1, 11, 112};
+    addFrameMoveRows();
 }
 
 // After each key that moves the frame the framed cell is the chart's focus
@@ -244,11 +239,7 @@ void TestAccessibility::everyFrameMoveFocusesItsCell()
     QTRY_VERIFY(picture->hasFocus());
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(picture);
     for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString &key = keys[i];
-        if (key.size() == 1)
-            QTest::keyClick(picture, key.front().toLatin1(), Qt::NoModifier, 0);
-        else
-            QTest::keyClick(picture, QKeySequence::fromString(key)[0].key());
+        pressFrameMoveKey(picture, keys[i]);
         const int a = framed[i];
         QCOMPARE(picture->framedElement(), a);
         QCOMPARE(chart->focusChild(), chart->child(a - 1));

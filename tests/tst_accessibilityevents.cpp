@@ -19,7 +19,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QKeySequence>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -29,17 +28,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANTIS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANTIS_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifndef ORVANTIS_ADDRESS_SANITIZER
-#define ORVANTIS_ADDRESS_SANITIZER 0
-#endif
 
 namespace {
 // One event as assistive technology receives it.
@@ -104,12 +92,7 @@ void TestAccessibilityEvents::init()
 
 void TestAccessibilityEvents::everyFrameMoveFocusesItsCell_data()
 {
-    QTest::addColumn<QStringList>("keys");
-    QTest::addColumn<QList<int>>("framed");
-    QTest::newRow("arrows") << QStringList{"Down", "Right", "Down", "Left", "Up"} << QList<int>{1, 2, 10, 9, 2};
-    QTest::newRow("typed number") << QStringList{"2", "6"} << QList<int>{2, 26};
-    QTest::newRow("typed symbol") << QStringList{"F", "e"} << QList<int>{9, 26};
-    QTest::newRow("typed 112") << QStringList{"1", "1", "2"} << QList<int>{1, 11, 112};
+    addFrameMoveRows();
 }
 
 // After each key that moves the frame, the framed cell is told focused, by
@@ -128,11 +111,7 @@ void TestAccessibilityEvents::everyFrameMoveFocusesItsCell()
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(picture);
     for (qsizetype i = 0; i < keys.size(); ++i) {
         heard.clear();
-        const QString &key = keys[i];
-        if (key.size() == 1)
-            QTest::keyClick(picture, key.front().toLatin1(), Qt::NoModifier, 0);
-        else
-            QTest::keyClick(picture, QKeySequence::fromString(key)[0].key());
+        pressFrameMoveKey(picture, keys[i]);
         const int a = framed[i];
         QCOMPARE(picture->framedElement(), a);
         QTRY_VERIFY(lastFocus(picture).has_value());

@@ -19,17 +19,6 @@
 #include <cstdlib>
 #include <functional>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANTIS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANTIS_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifndef ORVANTIS_ADDRESS_SANITIZER
-#define ORVANTIS_ADDRESS_SANITIZER 0
-#endif
-
 using Command = std::function<void(TMain &)>;
 Q_DECLARE_METATYPE(Command)
 

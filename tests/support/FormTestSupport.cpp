@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
@@ -140,4 +141,22 @@ void TMainWindowTestCase::cleanup()
 {
     m_main.reset();
     m_settings.reset();
+}
+
+void addFrameMoveRows()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("framed");
+    QTest::newRow("arrows") << QStringList{"Down", "Right", "Down", "Left", "Up"} << QList<int>{1, 2, 10, 9, 2};
+    QTest::newRow("typed number") << QStringList{"2", "6"} << QList<int>{2, 26};
+    QTest::newRow("typed symbol") << QStringList{"F", "e"} << QList<int>{9, 26};
+    QTest::newRow("typed 112") << QStringList{"1", "1", "2"} << QList<int>{1, 11, 112};
+}
+
+void pressFrameMoveKey(QWidget *chart, const QString &key)
+{
+    if (key.size() == 1)
+        QTest::keyClick(chart, key.front().toLatin1(), Qt::NoModifier, 0);
+    else
+        QTest::keyClick(chart, QKeySequence::fromString(key)[0].key());
 }

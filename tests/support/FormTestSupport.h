@@ -63,6 +63,13 @@ void clickButton(QWidget *window, const char *objectName);
 // when no dialog or another window appears, or the dialog outlives the call.
 void withElementDialog(TMain &main, int atomicNumber, const std::function<void(QDialog *)> &check);
 
+// Data rows for a test of the chart's frame moves: columns "keys" (key names,
+// or a single character typed) and "framed" (the element framed after each).
+void addFrameMoveRows();
+
+// Presses one key of such a row on the chart.
+void pressFrameMoveKey(QWidget *chart, const QString &key);
+
 // The base of suites that work through the main window: each test gets an
 // empty settings folder and a fresh main window, kept in Main, as at start-up.
 // A suite that needs the window shown overrides prepareMain().

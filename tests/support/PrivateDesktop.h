@@ -8,6 +8,20 @@
 #include <QByteArray>
 #include <QString>
 
+// Whether this build runs under the address sanitizer, where the X11
+// libraries report faults of their own (libxkbcommon-x11 reads an atom name
+// past its end as it starts): the suites on a private display skip there.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVANTIS_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVANTIS_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ORVANTIS_ADDRESS_SANITIZER
+#define ORVANTIS_ADDRESS_SANITIZER 0
+#endif
+
 // Starts a private Xvfb (program) and points DISPLAY at it.
 [[nodiscard]] bool startPrivateDisplay(const QString &program);
 
