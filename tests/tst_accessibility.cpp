@@ -470,15 +470,7 @@ void TestAccessibility::optionsTellWhereThePropertyStands()
     QVERIFY(!announcement->isVisible());
 
     QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
-    const std::pair<QPushButton *, QString> steps[] = {
-        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 16 of 16")},
-        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 15 of 16")},
-        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 16 of 16")},
-        {options.ui.DefaultButton, QStringLiteral("Atomic number, 1 of 16")},
-        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 2 of 16")},
-        {options.ui.UndoButton, QStringLiteral("Atomic number, 1 of 16")},
-    };
-    for (const auto &[button, told] : steps) {
+    for (const auto &[button, told] : optionsMoveSteps(options)) {
         button->click();
         QCOMPARE(announcement->text(), told);
         QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name), told);

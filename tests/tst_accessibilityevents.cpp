@@ -169,15 +169,7 @@ void TestAccessibilityEvents::optionsTellEveryMove()
     QVERIFY(QTest::qWaitForWindowExposed(&options));
     auto *announcement = options.findChild<TAnnouncement *>();
     QVERIFY(announcement);
-    const std::pair<QPushButton *, QString> steps[] = {
-        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 16 of 16")},
-        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 15 of 16")},
-        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 16 of 16")},
-        {options.ui.DefaultButton, QStringLiteral("Atomic number, 1 of 16")},
-        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 2 of 16")},
-        {options.ui.UndoButton, QStringLiteral("Atomic number, 1 of 16")},
-    };
-    for (const auto &[button, told] : steps) {
+    for (const auto &[button, told] : optionsMoveSteps(options)) {
         heard.clear();
         button->click();
         const auto shown = std::find_if(heard.cbegin(), heard.cend(), [&](const THeard &h) {
@@ -190,12 +182,8 @@ void TestAccessibilityEvents::optionsTellEveryMove()
 
 int main(int argc, char **argv)
 {
-#if ORVANTIS_ADDRESS_SANITIZER
-    // The events are the same in every build; under the address sanitizer
-    // the X11 libraries report faults of their own.
-    std::printf("SKIP: the X11 libraries are not clean under the address sanitizer\n");
-    return 77;
-#endif
+    if (skipsUnderAddressSanitizer())
+        return 77;
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     const QString launcher = accessibilityBusLauncher();

@@ -182,13 +182,8 @@ void TestWindowHints::offersWhatTheTitleBarShows()
 
 int main(int argc, char **argv)
 {
-#if ORVANTIS_ADDRESS_SANITIZER
-    // The hints are the same in every build; under the address sanitizer
-    // the X11 libraries report faults of their own (libxkbcommon-x11 reads an
-    // atom name past its end as it starts).
-    std::printf("SKIP: the X11 libraries are not clean under the address sanitizer\n");
-    return 77;
-#endif
+    if (skipsUnderAddressSanitizer())
+        return 77;
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     xpropProgram = QStandardPaths::findExecutable(QStringLiteral("xprop"));
     if (xvfb.isEmpty() || xpropProgram.isEmpty()) {

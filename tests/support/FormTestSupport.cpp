@@ -4,6 +4,7 @@
 #include "app/forms/UMain.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
+#include "dialogs/forms/UOptions.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,4 +160,16 @@ void pressFrameMoveKey(QWidget *chart, const QString &key)
         QTest::keyClick(chart, key.front().toLatin1(), Qt::NoModifier, 0);
     else
         QTest::keyClick(chart, QKeySequence::fromString(key)[0].key());
+}
+
+QList<std::pair<QPushButton *, QString>> optionsMoveSteps(TOptions &options)
+{
+    return {
+        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 16 of 16")},
+        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 15 of 16")},
+        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 16 of 16")},
+        {options.ui.DefaultButton, QStringLiteral("Atomic number, 1 of 16")},
+        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 2 of 16")},
+        {options.ui.UndoButton, QStringLiteral("Atomic number, 1 of 16")},
+    };
 }

@@ -12,10 +12,13 @@
 #include <QWidget>
 
 #include <deque>
+#include <utility>
 #include <functional>
 #include <memory>
 
 class QDialog;
+class QPushButton;
+class TOptions;
 class QTimer;
 
 // Acts on modal windows from the event loop while the code under test sits in
@@ -69,6 +72,11 @@ void addFrameMoveRows();
 
 // Presses one key of such a row on the chart.
 void pressFrameMoveKey(QWidget *chart, const QString &key);
+
+// The moves of an options test, each with what the dialog then tells of the
+// selected property ("Atomic number, 16 of 16"), starting from the catalogue
+// order with the first row selected.
+[[nodiscard]] QList<std::pair<QPushButton *, QString>> optionsMoveSteps(TOptions &options);
 
 // The base of suites that work through the main window: each test gets an
 // empty settings folder and a fresh main window, kept in Main, as at start-up.

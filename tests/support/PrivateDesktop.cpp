@@ -5,6 +5,7 @@
 #include <QList>
 
 #include <csignal>
+#include <cstdio>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -13,19 +14,20 @@
 namespace {
 QList<pid_t> started;
 
-// Runs program with arguments; a program that tells where it can be reached
-// writes a line to the pipe whose number replaces "{fd}" in an argument.
-// That line, trimmed, or empty if none came within 20 s.
-QByteArray startAndRead(const QString &program, const QList<QByteArray> &arguments, bool readsLine)
+// Starts program with arguments. A program that tells where it can be
+// reached writes a line to a pipe whose number replaces "{fd}" in an
+// argument: with told given, that line, trimmed, lands there (empty if none
+// came within 20 s). False if the program could not be started.
+bool startChild(const QString &program, const QList<QByteArray> &arguments, QByteArray *told = nullptr)
 {
     int fds[2];
     if (pipe(fds) != 0)
-        return {};
+        return false;
     const pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
         close(fds[1]);
-        return {};
+        return false;
     }
     if (pid == 0) {
         close(fds[0]);
@@ -44,25 +46,46 @@ QByteArray startAndRead(const QString &program, const QList<QByteArray> &argumen
     }
     close(fds[1]);
     started.prepend(pid);
-    QByteArray line;
-    pollfd wait = {fds[0], POLLIN, 0};
-    while (readsLine && !line.endsWith('\n') && poll(&wait, 1, 20000) > 0) {
-        char c = 0;
-        if (read(fds[0], &c, 1) != 1)
-            break;
-        line.append(c);
+    if (told) {
+        told->clear();
+        pollfd wait = {fds[0], POLLIN, 0};
+        while (!told->endsWith('\n') && poll(&wait, 1, 20000) > 0) {
+            char c = 0;
+            if (read(fds[0], &c, 1) != 1)
+                break;
+            told->append(c);
+        }
+        *told = told->trimmed();
     }
     close(fds[0]);
-    return readsLine ? line.trimmed() : QByteArray("started");
+    return true;
 }
 } // namespace
+
+bool skipsUnderAddressSanitizer()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    constexpr bool sanitized = true;
+#else
+    constexpr bool sanitized = false;
+#endif
+#else
+    constexpr bool sanitized = false;
+#endif
+    if (sanitized)
+        std::printf("SKIP: the X11 libraries are not clean under the address sanitizer\n");
+    return sanitized;
+}
 
 bool startPrivateDisplay(const QString &program)
 {
     // Xvfb picks a free display number and writes it to the pipe.
-    const QByteArray number = startAndRead(
-        program, {"-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, true);
-    if (number.isEmpty())
+    QByteArray number;
+    if (!startChild(program, {"-displayfd", "{fd}", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, &number)
+        || number.isEmpty())
         return false;
     qputenv("DISPLAY", ":" + number);
     return true;
@@ -70,14 +93,14 @@ bool startPrivateDisplay(const QString &program)
 
 bool startAccessibilityBus(const QString &daemon, const QString &launcher)
 {
-    const QByteArray address = startAndRead(
-        daemon, {"--session", "--nofork", "--nopidfile", "--print-address={fd}"}, true);
-    if (address.isEmpty())
+    QByteArray address;
+    if (!startChild(daemon, {"--session", "--nofork", "--nopidfile", "--print-address={fd}"}, &address)
+        || address.isEmpty())
         return false;
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     // At once, so Qt finds the bus when it starts; it tells Qt to speak to
     // assistive technology only once the bus is there.
-    return !startAndRead(launcher, {"--launch-immediately"}, false).isEmpty();
+    return startChild(launcher, {"--launch-immediately"});
 }
 
 QString accessibilityBusLauncher()

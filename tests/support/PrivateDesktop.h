@@ -8,19 +8,11 @@
 #include <QByteArray>
 #include <QString>
 
-// Whether this build runs under the address sanitizer, where the X11
-// libraries report faults of their own (libxkbcommon-x11 reads an atom name
-// past its end as it starts): the suites on a private display skip there.
-#if defined(__SANITIZE_ADDRESS__)
-#define ORVANTIS_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ORVANTIS_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifndef ORVANTIS_ADDRESS_SANITIZER
-#define ORVANTIS_ADDRESS_SANITIZER 0
-#endif
+// Under the address sanitizer the X11 libraries report faults of their own
+// (libxkbcommon-x11 reads an atom name past its end as it starts), so a suite
+// on a private display skips there: true, with the skip printed, in such a
+// build. What the suites check is the same in every build.
+[[nodiscard]] bool skipsUnderAddressSanitizer();
 
 // Starts a private Xvfb (program) and points DISPLAY at it.
 [[nodiscard]] bool startPrivateDisplay(const QString &program);
