@@ -70,6 +70,72 @@ namespace {
     QT_TRANSLATE_NOOP("ElementNames", "UNUNUNIUM"), QT_TRANSLATE_NOOP("ElementNames", "UNUNBIUM"),
 };
 
+// The spellings the name search takes for each element in a translated
+// interface, beside its shown name: the forms the language's readers
+// commonly write (German JOD and WISMUT, Spanish TUNGSTENO), each in
+// capitals as the search field writes it, '|' between them; at least the
+// shown name. Only lupdate reads the list.
+[[maybe_unused]] constexpr const char *SpellingSources[ElementCount] = {
+    //: Every spelling of this element's name that the name search takes, in capitals, '|' between them: the shown
+    //: name and the forms readers of the language commonly write (older or national spellings, umlauts written out).
+    QT_TRANSLATE_NOOP("ElementSpellings", "HYDROGEN"), QT_TRANSLATE_NOOP("ElementSpellings", "HELIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "LITHIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "BERYLLIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "BORON"), QT_TRANSLATE_NOOP("ElementSpellings", "CARBON"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "NITROGEN"), QT_TRANSLATE_NOOP("ElementSpellings", "OXYGEN"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "FLUORINE"), QT_TRANSLATE_NOOP("ElementSpellings", "NEON"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "SODIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "MAGNESIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "ALUMINUM"), QT_TRANSLATE_NOOP("ElementSpellings", "SILICON"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "PHOSPHORUS"), QT_TRANSLATE_NOOP("ElementSpellings", "SULFUR"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "CHLORINE"), QT_TRANSLATE_NOOP("ElementSpellings", "ARGON"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "POTASSIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "CALCIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "SKANDIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "TITANIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "VANADIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "CHROMIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "MANGANESE"), QT_TRANSLATE_NOOP("ElementSpellings", "IRON"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "COBALT"), QT_TRANSLATE_NOOP("ElementSpellings", "NICKEL"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "COPPER"), QT_TRANSLATE_NOOP("ElementSpellings", "ZINC"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "GALLIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "GERMANIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "ARSENIC"), QT_TRANSLATE_NOOP("ElementSpellings", "SELENIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "BROMINE"), QT_TRANSLATE_NOOP("ElementSpellings", "KRYPTON"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "RUBIDIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "STRONTIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "YTTRIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "ZIRCONIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "NIOBIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "MOLYBDENUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "TECHNETIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "RUTHENIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "RHODIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "PALLADIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "SILVER"), QT_TRANSLATE_NOOP("ElementSpellings", "CADMIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "INDIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "TIN"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "ANTIMONY"), QT_TRANSLATE_NOOP("ElementSpellings", "TELLURIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "IODINE"), QT_TRANSLATE_NOOP("ElementSpellings", "XENON"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "CESIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "BARIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "LANTHANUM"), QT_TRANSLATE_NOOP("ElementSpellings", "CERIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "PRASEODYMIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "NEODYMIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "PROMETHIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "SAMARIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "EUROPIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "GADOLINIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "TERBIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "DYSPROSIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "HOLMIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "ERBIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "THULIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "YTTERBIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "LUTETIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "HAFNIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "TANTALUM"), QT_TRANSLATE_NOOP("ElementSpellings", "TUNGSTEN"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "RHENIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "OSMIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "IRIDIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "PLATINUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "GOLD"), QT_TRANSLATE_NOOP("ElementSpellings", "MERCURY"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "THALLIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "LEAD"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "BISMUTH"), QT_TRANSLATE_NOOP("ElementSpellings", "POLONIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "ASTATINE"), QT_TRANSLATE_NOOP("ElementSpellings", "RADON"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "FRANCIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "RADIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "ACTINIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "THORIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "PROTACTINIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "URANIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "NEPTUNIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "PLUTONIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "AMERICIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "CURIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "BERKELLUM"), QT_TRANSLATE_NOOP("ElementSpellings", "CALIFORNIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "EINSTEINIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "FERMIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "MENDELEVIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "NOBELLUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "LAWRENCIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "UNNILQUADIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "UNNILPENTIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "UNNILHEXIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "UNNILSEPTIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "UNNILOCTIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "UNNILENNIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "UNUNNILIUM"),
+    QT_TRANSLATE_NOOP("ElementSpellings", "UNUNUNIUM"), QT_TRANSLATE_NOOP("ElementSpellings", "UNUNBIUM"),
+};
+
 struct TTodaysName
 {
     int atomicNumber;
@@ -89,13 +155,6 @@ constexpr std::array<TTodaysName, 9> TodaysNames = {{
     {110, QT_TRANSLATE_NOOP("ElementNames", "darmstadtium"), "Ds"},
     {111, QT_TRANSLATE_NOOP("ElementNames", "roentgenium"), "Rg"},
     {112, QT_TRANSLATE_NOOP("ElementNames", "copernicium"), "Cn"},
-}};
-
-// The three stored names that are misspelt, and how English spells them.
-constexpr std::array<std::pair<int, const char *>, 3> CorrectSpellings = {{
-    {21, "SCANDIUM"},
-    {97, "BERKELIUM"},
-    {102, "NOBELIUM"},
 }};
 
 const TTodaysName *todays(int atomicNumber)
@@ -267,20 +326,27 @@ QString shownTodaysName(int atomicNumber)
     return entry ? QCoreApplication::translate("ElementNames", entry->name) : QString();
 }
 
-QStringList otherNames(int atomicNumber)
+bool elementNamesTranslated()
+{
+    for (int a = 1; a <= ElementCount; ++a) {
+        if (shownElementName(a) != propertyText(a, Property::Name))
+            return true;
+    }
+    return false;
+}
+
+QStringList nameSpellings(int atomicNumber)
 {
     if (atomicNumber < 1 || atomicNumber > ElementCount)
         return {};
-    QStringList names;
-    for (const auto &[number, spelling] : CorrectSpellings) {
-        if (number == atomicNumber)
-            names << QString::fromLatin1(spelling);
-    }
-    if (const TTodaysName *entry = todays(atomicNumber))
-        names << QString::fromLatin1(entry->name).toUpper() << shownTodaysName(atomicNumber).toUpper();
-    names << shownElementName(atomicNumber).toUpper();
+    const QString stored = propertyText(atomicNumber, Property::Name);
+    QStringList names{stored, shownElementName(atomicNumber).toUpper()};
+    const QString spellings = translated("ElementSpellings", stored);
+    // Untranslated, the catalogue gives the stored name back: no other spelling.
+    for (const QString &spelling : spellings.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+        names << spelling.trimmed().toUpper();
+    names.removeAll(QString());
     names.removeDuplicates();
-    names.removeAll(propertyText(atomicNumber, Property::Name));
     return names;
 }
 

@@ -28,17 +28,22 @@
 
 // Today's name and symbol of the elements whose stored ones are the old
 // systematic names (104 to 112, "rutherfordium" and "Rf" for 104, in
-// English, lower case as in running text); empty for the others.
+// English, lower case as in running text); empty for the others. The
+// chart's tooltip and screen-reader name tell them; no search takes them.
 [[nodiscard]] QString todaysName(int atomicNumber);
 [[nodiscard]] QString todaysSymbol(int atomicNumber);
 // Today's name in the interface language ("rutherfordio" in Spanish).
 [[nodiscard]] QString shownTodaysName(int atomicNumber);
 
-// The names the name search knows element a by besides the stored one:
-// the correct spelling where the stored one is misspelt (SCANDIUM), today's
-// name in capitals, and in a translated interface the shown name and today's
-// name in that language. In capitals, each once, none equal to the stored name.
-[[nodiscard]] QStringList otherNames(int atomicNumber);
+// Whether the installed catalogue writes the element names otherwise than
+// stored: in English and every C/POSIX run it does not.
+[[nodiscard]] bool elementNamesTranslated();
+
+// The names the name search takes for element a: the stored one first, then
+// in a translated interface the shown name and the spellings the catalogue
+// lists beside it (German WISMUT and BISMUT for 83), each in capitals and
+// once. Today's names of 104 to 112 are none of them.
+[[nodiscard]] QStringList nameSpellings(int atomicNumber);
 
 // A shown value with its property's unit, as a tooltip or a screen reader
 // gives it ("55.847 u", "7.87 g/cm³", "27 % of the earth's crust by mass",

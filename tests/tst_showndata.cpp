@@ -5,6 +5,7 @@
 #include "data/ShownData.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
@@ -77,8 +78,10 @@ private slots:
     void everyNamePresentAndDistinct();
     void nameSearchFindsEveryShownName_data();
     void nameSearchFindsEveryShownName();
-    void searchesFindTodaysAndCorrectNames_data();
-    void searchesFindTodaysAndCorrectNames();
+    void spellingsAreCapitalsOfOneElementEach_data();
+    void spellingsAreCapitalsOfOneElementEach();
+    void searchesInEveryLanguage_data();
+    void searchesInEveryLanguage();
     void chartLabels_data();
     void chartLabels();
     void valuesWithUnits_data();
@@ -229,82 +232,227 @@ void TestShownData::nameSearchFindsEveryShownName()
     QFETCH(QString, language);
     const TCatalogue catalogue(language);
     QVERIFY(catalogue.loaded());
+    const bool english = language == QLatin1String("en");
+    QCOMPARE(elementNamesTranslated(), !english);
     for (int a = 1; a <= ElementCount; ++a) {
         const QString stored = propertyText(a, Property::Name);
         const QString name = shownElementName(a);
+        const QStringList spellings = nameSpellings(a);
+        QCOMPARE(spellings.first(), stored);
+        if (english)
+            QCOMPARE(spellings, QStringList{stored});
+        QVERIFY2(spellings.contains(name.toUpper()), qPrintable(name));
         QCOMPARE(findElementByName(stored), a);
         QCOMPARE(findElementByName(name.toUpper()), a);
+        if (english)
+            continue;
         QCOMPARE(findElementByName(name.toLower().toUpper()), a);
-        // As typed without the accents, each still finds its own element.
-        QString plain = name.normalized(QString::NormalizationForm_D);
-        plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-        QCOMPARE(findElementByName(plain), a);
-        for (const QString &other : otherNames(a))
-            QCOMPARE(findElementByName(other), a);
-        // Whole names only.
-        QCOMPARE(findElementByName(name + QLatin1Char(' ')), 0);
-        QCOMPARE(findElementByName(QLatin1Char(' ') + name), 0);
+        for (const QString &spelling : spellings) {
+            QCOMPARE(findElementByName(spelling), a);
+            // As typed without the accents, each still finds its own element.
+            QString plain = spelling.normalized(QString::NormalizationForm_D);
+            plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+            QCOMPARE(findElementByName(plain), a);
+            // Whole names only.
+            QCOMPARE(findElementByName(spelling + QLatin1Char(' ')), 0);
+            QCOMPARE(findElementByName(QLatin1Char(' ') + spelling), 0);
+        }
     }
 }
 
-void TestShownData::searchesFindTodaysAndCorrectNames_data()
+void TestShownData::spellingsAreCapitalsOfOneElementEach_data()
+{
+    addLanguageRows();
+}
+
+void TestShownData::spellingsAreCapitalsOfOneElementEach()
+{
+    QFETCH(QString, language);
+    const TCatalogue catalogue(language);
+    QVERIFY(catalogue.loaded());
+    static const QRegularExpression capitals(QStringLiteral("^[A-ZÀ-ÖØ-ÞÆŒ]{2,}$"));
+    QHash<QString, int> owner;
+    for (int a = 1; a <= ElementCount; ++a) {
+        for (const QString &spelling : nameSpellings(a)) {
+            QVERIFY2(capitals.match(spelling).hasMatch(), qPrintable(spelling));
+            // No spelling is another element's, however it is typed.
+            QString plain = spelling.normalized(QString::NormalizationForm_D);
+            plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+            QVERIFY2(!owner.contains(plain) || owner.value(plain) == a, qPrintable(spelling));
+            owner.insert(plain, a);
+            // Today's names are told, not searched.
+            for (int today = 104; today <= ElementCount; ++today) {
+                QVERIFY2(spelling != todaysName(today).toUpper(), qPrintable(spelling));
+                QVERIFY2(spelling != shownTodaysName(today).toUpper(), qPrintable(spelling));
+            }
+            // A German umlaut may be typed as its two letters.
+            if (language == QLatin1String("de")) {
+                QString written = spelling;
+                written.replace(QStringLiteral("Ä"), QStringLiteral("AE"))
+                    .replace(QStringLiteral("Ö"), QStringLiteral("OE"))
+                    .replace(QStringLiteral("Ü"), QStringLiteral("UE"));
+                QVERIFY2(nameSpellings(a).contains(written), qPrintable(written));
+            }
+        }
+    }
+}
+
+void TestShownData::searchesInEveryLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("byName");
     QTest::addColumn<int>("found");
 
+    // The same in every language: the stored names and symbols, whole, the
+    // symbols with their case; today's names and symbols of 104 to 112 are
+    // told by the chart, never searched.
     for (const QString &language : languages()) {
         const auto row = [&](const char *text, bool byName, int found) {
-            QTest::addRow("%s: %s", qPrintable(language), text) << language << QString::fromUtf8(text) << byName << found;
+            QTest::addRow("%s: %s %s", qPrintable(language), byName ? "name" : "symbol", text)
+                << language << QString::fromUtf8(text) << byName << found;
         };
-        row("SCANDIUM", true, 21);
         row("SKANDIUM", true, 21);
-        row("BERKELIUM", true, 97);
-        row("NOBELIUM", true, 102);
+        row("BERKELLUM", true, 97);
         row("NOBELLUM", true, 102);
-        row("RUTHERFORDIUM", true, 104);
-        row("DUBNIUM", true, 105);
-        row("SEABORGIUM", true, 106);
-        row("BOHRIUM", true, 107);
-        row("HASSIUM", true, 108);
-        row("MEITNERIUM", true, 109);
-        row("DARMSTADTIUM", true, 110);
-        row("ROENTGENIUM", true, 111);
-        row("COPERNICIUM", true, 112);
+        row("UNNILQUADIUM", true, 104);
         row("UNUNBIUM", true, 112);
         row("IRON", true, 26);
+        row("RUTHERFORDIUM", true, 0);
+        row("DUBNIUM", true, 0);
+        row("SEABORGIUM", true, 0);
+        row("BOHRIUM", true, 0);
+        row("HASSIUM", true, 0);
+        row("MEITNERIUM", true, 0);
+        row("DARMSTADTIUM", true, 0);
+        row("ROENTGENIUM", true, 0);
+        row("COPERNICIUM", true, 0);
         row("IRO", true, 0);
         row("IRON ", true, 0);
+        row(" IRON", true, 0);
         row("", true, 0);
-        row("Rf", false, 104);
-        row("Db", false, 105);
-        row("Sg", false, 106);
-        row("Bh", false, 107);
-        row("Hs", false, 108);
-        row("Mt", false, 109);
-        row("Ds", false, 110);
-        row("Rg", false, 111);
-        row("Cn", false, 112);
-        row("Unq", false, 104);
         row("Fe", false, 26);
+        row("Unq", false, 104);
+        row("Uub", false, 112);
         row("fe", false, 0);
         row("FE", false, 0);
-        row("RF", false, 0);
+        row("UNQ", false, 0);
+        row("Rf", false, 0);
+        row("Db", false, 0);
+        row("Sg", false, 0);
+        row("Bh", false, 0);
+        row("Hs", false, 0);
+        row("Mt", false, 0);
+        row("Ds", false, 0);
+        row("Rg", false, 0);
+        row("Cn", false, 0);
         row("", false, 0);
     }
-    QTest::addRow("de: EISEN") << "de" << "EISEN" << true << 26;
-    QTest::addRow("de: Eisen") << "de" << "Eisen" << true << 26;
-    QTest::addRow("en: EISEN") << "en" << "EISEN" << true << 0;
-    QTest::addRow("fr: TUNGSTÈNE") << "fr" << "TUNGSTÈNE" << true << 74;
-    QTest::addRow("fr: MEITNÉRIUM") << "fr" << "MEITNÉRIUM" << true << 109;
-    QTest::addRow("es: WOLFRAMIO") << "es" << "WOLFRAMIO" << true << 74;
-    QTest::addRow("es: RUTHERFORDIO") << "es" << "RUTHERFORDIO" << true << 104;
-    QTest::addRow("es: UNNILQUADIO") << "es" << "UNNILQUADIO" << true << 104;
-    QTest::addRow("es: ESTANO without its tilde") << "es" << "ESTANO" << true << 50;
+
+    const auto row = [](const char *language, const char *text, int found) {
+        QTest::addRow("%s: %s", language, text) << QString::fromLatin1(language) << QString::fromUtf8(text) << true
+                                                << found;
+    };
+    // English: the stored names only, as the field gives them.
+    row("en", "SCANDIUM", 0);
+    row("en", "BERKELIUM", 0);
+    row("en", "NOBELIUM", 0);
+    row("en", "EISEN", 0);
+    row("en", "WISMUT", 0);
+    row("en", "ÍRON", 0);
+    row("en", "iron", 0);
+
+    // German: the shown name, its everyday and older spellings, umlauts as
+    // letters or typed out, accents optional.
+    row("de", "EISEN", 26);
+    row("de", "Eisen", 26);
+    row("de", "SCANDIUM", 21);
+    row("de", "BERKELIUM", 97);
+    row("de", "NOBELIUM", 102);
+    row("de", "WISMUT", 83);
+    row("de", "BISMUT", 83);
+    row("de", "JOD", 53);
+    row("de", "IOD", 53);
+    row("de", "CÄSIUM", 55);
+    row("de", "CAESIUM", 55);
+    row("de", "KALZIUM", 20);
+    row("de", "KOBALT", 27);
+    row("de", "SILIZIUM", 14);
+    row("de", "ZIRKONIUM", 40);
+    row("de", "ZER", 58);
+    row("de", "AKTINIUM", 89);
+    row("de", "KADMIUM", 48);
+    row("de", "ASTATIN", 85);
+    row("de", "MOLYBDÄN", 42);
+    row("de", "MOLYBDAEN", 42);
+    row("de", "MOLYBDAN", 42);
+    row("de", "molybdän", 42);
+    // Near misses.
+    row("de", "WISMUTH", 0);
+    row("de", "JODE", 0);
+    row("de", "KALZIUM ", 0);
+    row("de", "KALZ", 0);
+    row("de", "ZERIUM", 0);
+    row("de", "KOBOLD", 0);
+    row("de", "ZAESIUM", 0);
+    row("de", "MOLYBDOEN", 0);
+    row("de", "RUTHERFORDIUM", 0);
+    row("de", "ESCANDIO", 0);
+
+    // French: the shown name with or without its accents, older spellings.
+    row("fr", "TUNGSTÈNE", 74);
+    row("fr", "TUNGSTENE", 74);
+    row("fr", "ÉTAIN", 50);
+    row("fr", "ETAIN", 50);
+    row("fr", "LUTÉCIUM", 71);
+    row("fr", "LUTÉTIUM", 71);
+    row("fr", "LUTETIUM", 71);
+    row("fr", "CÉSIUM", 55);
+    row("fr", "CÆSIUM", 55);
+    row("fr", "CAESIUM", 55);
+    row("fr", "MENDELEVIUM", 101);
+    row("fr", "SCANDIUM", 21);
+    // Near misses.
+    row("fr", "WOLFRAM", 0);
+    row("fr", "ETAINS", 0);
+    row("fr", "LUTECE", 0);
+    row("fr", "CESIUME", 0);
+    row("fr", "MEITNÉRIUM", 0);
+    row("fr", "BARIUM ", 0);
+
+    // Spanish: the shown name, the variants the language's dictionary and
+    // IUPAC's Spanish forms give, accents optional.
+    row("es", "WOLFRAMIO", 74);
+    row("es", "TUNGSTENO", 74);
+    row("es", "CRIPTÓN", 36);
+    row("es", "KRIPTÓN", 36);
+    row("es", "KRIPTON", 36);
+    row("es", "TÁNTALO", 73);
+    row("es", "TANTALIO", 73);
+    row("es", "LAURENCIO", 103);
+    row("es", "LAWRENCIO", 103);
+    row("es", "EINSTENIO", 99);
+    row("es", "EINSTEINIO", 99);
+    row("es", "CINC", 30);
+    row("es", "ZINC", 30);
+    row("es", "CIRCONIO", 40);
+    row("es", "ZIRCONIO", 40);
+    row("es", "YODO", 53);
+    row("es", "IODO", 53);
+    row("es", "TELURO", 52);
+    row("es", "ESTANO", 50);
+    row("es", "UNNILQUADIO", 104);
+    // Near misses.
+    row("es", "TUNGSTENIO", 0);
+    row("es", "KRIPTONIO", 0);
+    row("es", "WOLFRAM", 0);
+    row("es", "ZINK", 0);
+    row("es", "TANTAL", 0);
+    row("es", "RUTHERFORDIO", 0);
+    row("es", "SCANDIUM", 0);
 }
 
-void TestShownData::searchesFindTodaysAndCorrectNames()
+void TestShownData::searchesInEveryLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, text);

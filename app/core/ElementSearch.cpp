@@ -31,9 +31,11 @@ int findElementByName(const QString &text)
 {
     if (const int n = findElement(text, Property::Name))
         return n;
+    if (text.isEmpty() || !elementNamesTranslated())
+        return 0;
     const QString wanted = comparable(text);
     for (int n = 1; n <= ElementCount; ++n) {
-        for (const QString &name : otherNames(n)) {
+        for (const QString &name : nameSpellings(n)) {
             if (comparable(name) == wanted)
                 return n;
         }
@@ -43,11 +45,5 @@ int findElementByName(const QString &text)
 
 int findElementBySymbol(const QString &text)
 {
-    if (const int n = findElement(text, Property::Symbol))
-        return n;
-    for (int n = 1; n <= ElementCount; ++n) {
-        if (!text.isEmpty() && todaysSymbol(n) == text)
-            return n;
-    }
-    return 0;
+    return findElement(text, Property::Symbol);
 }

@@ -8,14 +8,14 @@
 // blanks and case included, or 0 when none does.
 [[nodiscard]] int findElement(const QString &text, int property);
 
-// The name search: the stored names first, as findElement compares them;
-// then the other names an element is known by (otherNames: the correct
-// spelling of a misspelt stored name, today's name of 104 to 112, and in a
-// translated interface the shown names), compared whole, in capitals and
-// without accents, so "ETAIN" finds ÉTAIN as "EISEN" finds EISEN. 0 when none
-// matches; blanks and prefixes never do.
+// The name search. In English and every C/POSIX run the stored names alone,
+// as findElement compares them (the field has already turned the letters
+// into capitals): SKANDIUM finds 21, SCANDIUM nothing. In a translated
+// interface every name nameSpellings() gives, compared whole in capitals and
+// without accents, so "ETAIN" finds ÉTAIN as "WISMUT" finds BISMUT. 0 when
+// none matches; blanks and prefixes never do.
 [[nodiscard]] int findElementByName(const QString &text);
 
-// The symbol search: the stored symbols, then today's symbols of 104 to 112
-// (Rf to Cn), both compared whole with their case: "fe" and "FE" find nothing.
+// The symbol search in every language: the stored symbols, compared whole
+// with their case; "fe", "FE" and today's "Rf" find nothing.
 [[nodiscard]] int findElementBySymbol(const QString &text);
