@@ -101,6 +101,8 @@ void TestNormalDialog::showsElectronStructure_data()
 
     QTest::newRow("1 H: one box")
         << 1 << "   1\n 1s " << QStringList{"1", "1s", "1"} << QStringList{"1s"} << QStringList{"u"} << "H" << 1;
+    QTest::newRow("2 He: one box, paired")
+        << 2 << "   2\n 1s " << QStringList{"1", "1s", "2"} << QStringList{"1s"} << QStringList{"ud"} << "He" << 2;
     QTest::newRow("7 N: half-filled p")
         << 7 << "   2  2  3\n 1s 2s 2p " << QStringList{"2", "2p", "5"} << QStringList{"2s", "2p"}
         << QStringList{"ud", "u", "u", "u"} << "N" << 5;
@@ -160,6 +162,13 @@ void TestNormalDialog::showsElectronStructure()
             QCOMPARE(edits[i]->isHidden(), i >= boxes.size());
             if (i < boxes.size())
                 QCOMPARE(spelledBox(edits[i]), boxes[i]);
+            // A box that shows is named after its subshell; a hidden one has no
+            // subshell and so no name, not one that starts with a blank.
+            const QString name = edits[i]->accessibleName();
+            if (i < boxes.size())
+                QVERIFY2(name.startsWith(boxLabels[i == 0 ? 0 : 1] + QStringLiteral(" box")), qPrintable(name));
+            else
+                QVERIFY2(name.isEmpty(), qPrintable(name));
         }
 
         QCOMPARE(ui.LSymbol->text(), symbol);

@@ -256,8 +256,11 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     // The boxes have no label of their own to be named by; each says what it
     // holds, and the diagram sums them up.
     ui.Edit1->setAccessibleName(TEInfo2::tr("%1 box").arg(view.sLabel));
-    for (std::size_t i = 1; i < boxes.size(); ++i)
-        boxes[i]->setAccessibleName(TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
+    // Hydrogen and helium have no p boxes to name: those stay hidden, unnamed.
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        boxes[i]->setAccessibleName(view.singleBox ? QString()
+                                                   : TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
+    }
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setAccessibleDescription(orbitalBoxDescription(view.boxes[i]));
     // The summary goes into the box's name as well: a screen reader speaks the
