@@ -225,7 +225,9 @@ QString shownHalfLife(const QString &text)
         QT_TRANSLATE_NOOP("ShownData", "yrs"),
         QT_TRANSLATE_NOOP("ShownData", "days"),
     };
-    return withDecimalSeparator(text.left(blank)) + QLatin1Char(' ') + shownPhraseOf(words, unit);
+    //: A half-life: its number, then its unit word or symbol, kept on one line where the language wants it
+    return QCoreApplication::translate("ShownData", "%1 %2")
+        .arg(withDecimalSeparator(text.left(blank)), shownPhraseOf(words, unit));
 }
 
 QString shownYear(const QString &text)

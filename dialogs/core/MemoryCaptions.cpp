@@ -22,7 +22,8 @@ QString physicalMemoryCaption(std::uint64_t totalBytes, const QLocale &locale)
 
 QString memoryLoadCaption(int percent)
 {
-    return QString::asprintf("%d %%", percent);
+    //: The memory in use, in per cent of the physical memory
+    return QCoreApplication::translate("MemoryCaptions", "%1 %").arg(percent);
 }
 
 QString runningSystem()
