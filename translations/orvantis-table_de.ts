@@ -1004,7 +1004,12 @@
     <name>MemoryCaptions</name>
     <message>
         <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <translation>%1&#xa0;KB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The memory in use, in per cent of the physical memory</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1092,7 @@
     </message>
     <message>
         <source>Ionization energy</source>
-        <translation>Ionisierungsenergie</translation>
+        <translation>Ionisationsenergie</translation>
     </message>
     <message>
         <source>Density</source>
@@ -1111,7 +1116,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Halbwertszeit d. stabilst. Isotops</translation>
+        <translation>Halbwertszeit (stabilstes Isotop)</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1134,7 +1139,7 @@
     <name>PropertyUnits</name>
     <message>
         <source>%1 u</source>
-        <translation>%1 u</translation>
+        <translation>%1&#xa0;u</translation>
     </message>
     <message>
         <source>%1 on Pauling&apos;s scale</source>
@@ -1142,19 +1147,19 @@
     </message>
     <message>
         <source>%1 kJ/mol</source>
-        <translation>%1 kJ/mol</translation>
+        <translation>%1&#xa0;kJ/mol</translation>
     </message>
     <message>
         <source>%1 g/cm³</source>
-        <translation>%1 g/cm³</translation>
+        <translation>%1&#xa0;g/cm³</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation>%1 °C</translation>
+        <translation>%1&#xa0;°C</translation>
     </message>
     <message>
         <source>%1 % of the earth&apos;s crust by mass</source>
-        <translation>%1 Massen-% der Erdkruste</translation>
+        <translation>%1&#xa0;Massen-% der Erdkruste</translation>
     </message>
 </context>
 <context>
@@ -1177,7 +1182,7 @@
     </message>
     <message>
         <source>yrs</source>
-        <translation>J.</translation>
+        <translation>Jahre</translation>
     </message>
     <message>
         <source>days</source>
@@ -1210,6 +1215,11 @@
     <message>
         <source>Teams from %1 and %2</source>
         <translation>Teams aus %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
+        <translation>%1&#xa0;%2</translation>
     </message>
 </context>
 <context>
@@ -1295,7 +1305,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Ionis.-Energie:</translation>
+        <translation>Ionisationsenergie:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -1315,7 +1325,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Halbwertszeit d. stabilst. Isot.:</translation>
+        <translation>Halbwertszeit (stabilstes Isotop):</translation>
     </message>
     <message>
         <source>Discovery:</source>

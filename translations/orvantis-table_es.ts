@@ -1004,7 +1004,12 @@
     <name>MemoryCaptions</name>
     <message>
         <source>%1 KB</source>
-        <translation>%1 KB</translation>
+        <translation>%1&#xa0;KB</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The memory in use, in per cent of the physical memory</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1116,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Semivida del isótopo más estable</translation>
+        <translation>Semivida del isót. más estable</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1127,14 +1132,14 @@
     </message>
     <message>
         <source>Earth crust content</source>
-        <translation>Abundancia en la corteza terrestre</translation>
+        <translation>Abundancia en la corteza</translation>
     </message>
 </context>
 <context>
     <name>PropertyUnits</name>
     <message>
         <source>%1 u</source>
-        <translation>%1 u</translation>
+        <translation>%1&#xa0;u</translation>
     </message>
     <message>
         <source>%1 on Pauling&apos;s scale</source>
@@ -1142,19 +1147,19 @@
     </message>
     <message>
         <source>%1 kJ/mol</source>
-        <translation>%1 kJ/mol</translation>
+        <translation>%1&#xa0;kJ/mol</translation>
     </message>
     <message>
         <source>%1 g/cm³</source>
-        <translation>%1 g/cm³</translation>
+        <translation>%1&#xa0;g/cm³</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation>%1 °C</translation>
+        <translation>%1&#xa0;°C</translation>
     </message>
     <message>
         <source>%1 % of the earth&apos;s crust by mass</source>
-        <translation>%1 % de la corteza terrestre, en masa</translation>
+        <translation>%1&#xa0;% de la corteza terrestre, en masa</translation>
     </message>
 </context>
 <context>
@@ -1210,6 +1215,11 @@
     <message>
         <source>Teams from %1 and %2</source>
         <translation>Equipos de %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
+        <translation>%1&#xa0;%2</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1281,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Masa atómica:</translation>
+        <translation>Masa atóm. media:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -1291,7 +1301,7 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Electronegativ.:</translation>
+        <translation>Electronegatividad:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
@@ -1370,7 +1380,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>N.º de electrones:</translation>
+        <translation>Electrones de valencia:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>

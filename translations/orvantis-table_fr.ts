@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation>%1 : %2 sur %3</translation>
+        <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
 </context>
 <context>
@@ -1004,7 +1004,12 @@
     <name>MemoryCaptions</name>
     <message>
         <source>%1 KB</source>
-        <translation>%1 Ko</translation>
+        <translation>%1&#xa0;Ko</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The memory in use, in per cent of the physical memory</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1111,7 +1116,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Demi-vie de l’isotope le plus stable</translation>
+        <translation>Demi-vie, isotope le plus stable</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1134,7 +1139,7 @@
     <name>PropertyUnits</name>
     <message>
         <source>%1 u</source>
-        <translation>%1 u</translation>
+        <translation>%1&#xa0;u</translation>
     </message>
     <message>
         <source>%1 on Pauling&apos;s scale</source>
@@ -1142,19 +1147,19 @@
     </message>
     <message>
         <source>%1 kJ/mol</source>
-        <translation>%1 kJ/mol</translation>
+        <translation>%1&#xa0;kJ/mol</translation>
     </message>
     <message>
         <source>%1 g/cm³</source>
-        <translation>%1 g/cm³</translation>
+        <translation>%1&#xa0;g/cm³</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation>%1 °C</translation>
+        <translation>%1&#xa0;°C</translation>
     </message>
     <message>
         <source>%1 % of the earth&apos;s crust by mass</source>
-        <translation>%1 % de la croûte terrestre, en masse</translation>
+        <translation>%1&#xa0;% de la croûte terrestre, en masse</translation>
     </message>
 </context>
 <context>
@@ -1211,6 +1216,11 @@
         <source>Teams from %1 and %2</source>
         <translation>Équipes de %1 et de %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1259,7 +1269,7 @@
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>N° atomique&#xa0;:</translation>
+        <translation>Nº atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Symbol:</source>
@@ -1291,11 +1301,11 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Électronégativité :</translation>
+        <translation>Électronégativité&#xa0;:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Énergie d’ionis. :</translation>
+        <translation>Énergie d’ionis.&#xa0;:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -1311,11 +1321,11 @@
     </message>
     <message>
         <source>Mass of most stable isotope:</source>
-        <translation>Masse du plus stable :</translation>
+        <translation>Masse du plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Demi-vie du plus stable :</translation>
+        <translation>Demi-vie du plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1327,11 +1337,11 @@
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation>Teneur dans la croûte :</translation>
+        <translation>Teneur dans la croûte&#xa0;:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
-        <translation>Découvert par :</translation>
+        <translation>Découvreur&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1370,7 +1380,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Nombre d’électrons :</translation>
+        <translation>Électrons de valence&#xa0;:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -1390,7 +1400,7 @@
     </message>
     <message>
         <source>%1 box %2</source>
-        <translation>Case %1 n°&#xa0;%2</translation>
+        <translation>Case %1 nº&#xa0;%2</translation>
     </message>
     <message>
         <source>%1 with %2 dot</source>
@@ -1624,7 +1634,7 @@
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>N° atomique&#xa0;:</translation>
+        <translation>Nº atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Element&apos;s name:</source>
