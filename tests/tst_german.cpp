@@ -103,7 +103,7 @@ void TestGerman::normalDialog()
         const QTableWidget *grid = dialog->ui.StringGrid1;
         const QList<std::pair<QString, QString>> rows = {
             {"Ordnungszahl", "26"}, {"Symbol", "Fe"}, {"Name", "EISEN"}, {"Mittlere Atommasse", "55,847"},
-            {"Elektronegativität", "1,9"}, {"Ionisierungsenergie", "761 "}};
+            {"Elektronegativität", "1,9"}, {"Ionisationsenergie", "761 "}};
         for (int row = 0; row < int(rows.size()); ++row) {
             QCOMPARE(grid->item(row, 0)->text(), rows[row].first);
             QCOMPARE(grid->item(row, 1)->text(), rows[row].second);
@@ -111,9 +111,9 @@ void TestGerman::normalDialog()
         QCOMPARE(grid->item(12, 0)->text(), QStringLiteral("Entdeckungsjahr"));
         QCOMPARE(grid->item(12, 1)->text(), QStringLiteral("Altertum     "));
         // The units a German reader looks for, in the values' tooltips and descriptions.
-        QCOMPARE(grid->item(3, 1)->toolTip(), QStringLiteral("55,847 u"));
-        QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("7,87 g/cm³"));
-        QCOMPARE(grid->item(15, 1)->toolTip(), QStringLiteral("6,14 Massen-% der Erdkruste"));
+        QCOMPARE(grid->item(3, 1)->toolTip(), QStringLiteral("55,847\u00a0u"));
+        QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("7,87\u00a0g/cm³"));
+        QCOMPARE(grid->item(15, 1)->toolTip(), QStringLiteral("6,14\u00a0Massen-% der Erdkruste"));
         QCOMPARE(dialog->ui.VOrb->text(), QStringLiteral("4s"));
         QCOMPARE(dialog->ui.StringGrid1->accessibleName(), QStringLiteral("Liste der Eigenschaften"));
         QCOMPARE(dialog->ui.Edit2->accessibleName(), QStringLiteral("4p-Kästchen 1"));
@@ -141,7 +141,7 @@ void TestGerman::simplifiedDialog()
         QCOMPARE(dialog->ui.Label16->text(), QStringLiteral("Entdecker:"));
         QCOMPARE(dialog->ui.NameEdit->text(), QStringLiteral("KOHLENSTOFF"));
         QCOMPARE(dialog->ui.YearEdit->text(), QStringLiteral("Altertum     "));
-        QCOMPARE(dialog->ui.MeltingEdit->accessibleDescription(), QStringLiteral("3652 °C"));
+        QCOMPARE(dialog->ui.MeltingEdit->accessibleDescription(), QStringLiteral("3652\u00a0°C"));
         // Named by its label for assistive technology, in German.
         QCOMPARE(dialog->ui.Label1->buddy(), dialog->ui.AnumEdit);
     });
@@ -269,7 +269,7 @@ void TestGerman::aboutBox()
     QCOMPARE(box.windowTitle(), QStringLiteral("Über"));
     QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis Tabelle der Elemente"));
     QCOMPARE(box.ui.Label4->text(), QStringLiteral("Speicherauslastung:"));
-    QVERIFY2(box.ui.PhysMem->text().endsWith(QStringLiteral(" KB")), qPrintable(box.ui.PhysMem->text()));
+    QVERIFY2(box.ui.PhysMem->text().endsWith(QStringLiteral("\u00a0KB")), qPrintable(box.ui.PhysMem->text()));
 }
 
 void TestGerman::editFieldMenuIsQts()

@@ -6,6 +6,7 @@
 #include "app/forms/UMain.h"
 #include "data/ElementData.h"
 #include "dialogs/forms/UOptions.h"
+#include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "FormTestSupport.h"
 #include "formsupport/Translations.h"
@@ -17,6 +18,7 @@
 #include <QMessageBox>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -37,6 +39,8 @@ private slots:
     void initTestCase();
     void everyWindowFits_data();
     void everyWindowFits();
+    void gridCaptionsAreDrawnWhole_data();
+    void gridCaptionsAreDrawnWhole();
     void cleanupTestCase();
 
 private:
@@ -218,6 +222,48 @@ void TestLayout::everyWindowFits()
     for (const TLayoutProblem &problem : problems)
         qInfo("problem: %s: %s", qPrintable(problem.control), qPrintable(problem.problem));
     QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("%1 problems, listed above").arg(problems.size())));
+}
+
+void TestLayout::gridCaptionsAreDrawnWhole_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString &style : QStyleFactory::keys())
+        QTest::newRow(qPrintable(style)) << style;
+}
+
+// Every caption of the normal dialog's grid fits its column, condensed at
+// most to 90 %, as every English one does: none is cut short, in any
+// language, style or scale.
+void TestLayout::gridCaptionsAreDrawnWhole()
+{
+    QFETCH(QString, style);
+    if (QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(style);
+    TTemporarySettings settings;
+    TMain main;
+    Main = &main;
+    QStringList cut;
+    int rows = 0;
+    elementDialog(2, 1)(main, settings, [&](QWidget *window) {
+        auto *grid = window->findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+        const auto *delegate = grid ? qobject_cast<const TFittedTextDelegate *>(grid->itemDelegate()) : nullptr;
+        if (!delegate)
+            return;
+        for (int row = 0; row < grid->rowCount(); ++row, ++rows) {
+            QStyleOptionViewItem option;
+            // As the view fills it for its delegate.
+            option.initFrom(grid);
+            option.font = grid->font();
+            option.rect = grid->visualItemRect(grid->item(row, 0));
+            option.widget = grid;
+            const TFittedText fitted = delegate->cellText(option, grid->model()->index(row, 0));
+            if (!fitted.whole)
+                cut << QStringLiteral("\"%1\" as \"%2\"").arg(grid->item(row, 0)->text(), fitted.shown);
+        }
+    });
+    Main = nullptr;
+    QCOMPARE(rows, PropertyCount);
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut short: ") + cut.join(QStringLiteral(", "))));
 }
 
 void TestLayout::cleanupTestCase()

@@ -117,17 +117,18 @@ void TestShownData::shownTexts_data()
     row("de", "year phrase", 26, Property::Year, QStringLiteral("Altertum     "));
     row("de", "century", 33, Property::Year, QStringLiteral("13. Jahrhundert"));
     row("de", "century BC", 50, Property::Year, QStringLiteral("18. Jh. v. Chr."));
-    row("de", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32 Jahre              "));
-    row("de", "half-life in yrs", 34, Property::HalfLife, QStringLiteral("140000000000000000000 J. "));
-    row("de", "half-life's symbol stays", 85, Property::HalfLife, QStringLiteral("8,3 h                    "));
+    row("de", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32\u00a0Jahre              "));
+    // "yrs" is written out as "years" is; the shown text outgrows the field.
+    row("de", "half-life in yrs", 34, Property::HalfLife, QStringLiteral("140000000000000000000\u00a0Jahre"));
+    row("de", "half-life's symbol stays", 85, Property::HalfLife, QStringLiteral("8,3\u00a0h                    "));
     row("de", "decimal comma", 26, Property::Mass, QStringLiteral("55,847"));
     row("de", "negative temperature", 1, Property::MeltingPoint, QStringLiteral("-259,14"));
     row("de", "stored comma stays", 14, Property::Electronegativity, QStringLiteral("1,8"));
     row("de", "missing value", 2, Property::Electronegativity, QStringLiteral("-  "));
     row("de", "and others", 100, Property::Discoverer,
         QStringLiteral("A. Ghiorso und andere                             "));
-    row("de", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3 Tage                "));
-    row("de", "half-life's unknown word stays", 101, Property::HalfLife, QStringLiteral("51,5 d                   "));
+    row("de", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0Tage                "));
+    row("de", "half-life's unknown word stays", 101, Property::HalfLife, QStringLiteral("51,5\u00a0d                   "));
     row("de", "teams", 104, Property::Discoverer,
         QStringLiteral("Teams aus Berkeley und Dubna                      "));
     row("de", "initials keep their points", 1, Property::Discoverer,
@@ -139,8 +140,8 @@ void TestShownData::shownTexts_data()
     row("fr", "misspelt name mended", 97, Property::Name, QStringLiteral("BERKÉLIUM"));
     row("fr", "year phrase", 79, Property::Year, QStringLiteral("Antiquité    "));
     row("fr", "century", 83, Property::Year, QStringLiteral("XVe siècle  "));
-    row("fr", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3 jours               "));
-    row("fr", "half-life in years", 6, Property::HalfLife, QStringLiteral("5715 ans                 "));
+    row("fr", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0jours               "));
+    row("fr", "half-life in years", 6, Property::HalfLife, QStringLiteral("5715\u00a0ans                 "));
     row("fr", "decimal comma", 26, Property::Density, QStringLiteral("7,87      "));
     row("fr", "and others", 101, Property::Discoverer,
         QStringLiteral("A. Ghiorso, B.G. Harvey, G.R. Choppin et al.      "));
@@ -154,12 +155,12 @@ void TestShownData::shownTexts_data()
     row("es", "systematic name", 112, Property::Name, QStringLiteral("UNUNBIO"));
     row("es", "year phrase", 30, Property::Year, QStringLiteral("Antigüedad   "));
     row("es", "century BC", 50, Property::Year, QStringLiteral("siglo XVIII a. C."));
-    row("es", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32 años               "));
+    row("es", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32\u00a0años               "));
     row("es", "decimal comma", 34, Property::BoilingPoint, QStringLiteral("684,9   "));
     row("es", "crust content", 1, Property::CrustContent, QStringLiteral("0,9                       "));
     row("es", "and others", 96, Property::Discoverer,
         QStringLiteral("G.T. Seaborg, R.A. James, A. Ghiorso y otros      "));
-    row("es", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3 días                "));
+    row("es", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0días                "));
     row("es", "teams", 108, Property::Discoverer,
         QStringLiteral("Equipos de Darmstadt                              "));
 }
@@ -514,14 +515,14 @@ void TestShownData::valuesWithUnits_data()
     row("en", "half-life has its own", 1, Property::HalfLife, "");
     row("en", "atomic number", 26, Property::AtomicNumber, "");
     row("en", "name", 26, Property::Name, "");
-    row("de", "mass", 26, Property::Mass, "55,847 u");
-    row("de", "crust content", 14, Property::CrustContent, "27 Massen-% der Erdkruste");
+    row("de", "mass", 26, Property::Mass, "55,847\u00a0u");
+    row("de", "crust content", 14, Property::CrustContent, "27\u00a0Massen-% der Erdkruste");
     row("de", "electronegativity", 26, Property::Electronegativity, "1,9 auf der Pauling-Skala");
-    row("fr", "density", 26, Property::Density, "7,87 g/cm³");
-    row("fr", "crust content", 26, Property::CrustContent, "6,14 % de la croûte terrestre, en masse");
+    row("fr", "density", 26, Property::Density, "7,87\u00a0g/cm³");
+    row("fr", "crust content", 26, Property::CrustContent, "6,14\u00a0% de la croûte terrestre, en masse");
     row("fr", "electronegativity", 26, Property::Electronegativity, "1,9 sur l’échelle de Pauling");
-    row("es", "melting point", 1, Property::MeltingPoint, "-259,14 °C");
-    row("es", "crust content", 14, Property::CrustContent, "27 % de la corteza terrestre, en masa");
+    row("es", "melting point", 1, Property::MeltingPoint, "-259,14\u00a0°C");
+    row("es", "crust content", 14, Property::CrustContent, "27\u00a0% de la corteza terrestre, en masa");
     row("es", "electronegativity", 26, Property::Electronegativity, "1,9 en la escala de Pauling");
 }
 

@@ -54,9 +54,9 @@ void TestValueUnits::gridValuesCarryTheirUnits_data()
                                        << "27                        " << "27 % of the earth's crust by mass";
     QTest::newRow("en: count has none") << "en" << 26 << int(Property::Isotopes) << "15" << "";
     QTest::newRow("en: missing value has none") << "en" << 2 << int(Property::Electronegativity) << "-  " << "";
-    QTest::newRow("fr: density") << "fr" << 26 << int(Property::Density) << "7,87      " << "7,87 g/cm³";
+    QTest::newRow("fr: density") << "fr" << 26 << int(Property::Density) << "7,87      " << "7,87\u00a0g/cm³";
     QTest::newRow("es: ionization energy") << "es" << 26 << int(Property::IonizationEnergy) << "761 "
-                                           << "761 kJ/mol";
+                                           << "761\u00a0kJ/mol";
 }
 
 void TestValueUnits::gridValuesCarryTheirUnits()
@@ -109,9 +109,9 @@ void TestValueUnits::fieldsCarryTheirUnits_data()
     QTest::newRow("en: boiling point") << "en" << "BoilingEdit" << "2750    " << "2750 °C";
     QTest::newRow("en: year has none") << "en" << "YearEdit" << "ancient times" << "";
     QTest::newRow("en: half-life missing") << "en" << "IsoLifeEdit" << QString(QLatin1Char('-')) + QString(24, QLatin1Char(' ')) << "";
-    QTest::newRow("de: mass") << "de" << "MassEdit" << "55,847" << "55,847 u";
+    QTest::newRow("de: mass") << "de" << "MassEdit" << "55,847" << "55,847\u00a0u";
     QTest::newRow("de: crust content") << "de" << "CrustEdit" << "6,14                      "
-                                       << "6,14 Massen-% der Erdkruste";
+                                       << "6,14\u00a0Massen-% der Erdkruste";
 }
 
 void TestValueUnits::fieldsCarryTheirUnits()
