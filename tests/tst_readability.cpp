@@ -41,6 +41,7 @@ private slots:
     void cellsTooWideOfferTheirWholeText_data();
     void cellsTooWideOfferTheirWholeText();
     void captionsAreNotSqueezedPastNinetyPercent();
+    void captionFittingOnlyAtNinetyPercentIsCondensed();
     void symbolWholeBetweenTheDots_data();
     void symbolWholeBetweenTheDots();
     void arrowsAsHighAsCapitals_data();
@@ -158,6 +159,10 @@ void TestReadability::fittedText_data()
     // 86 % is cut short rather than squeezed further.
     QTest::newRow("fits at 91 %: condensed") << caption << widthAtStretch(caption, 91) << true << true;
     QTest::newRow("needs 86 %: cut short") << caption << widthAtStretch(caption, 86) << false << false;
+    // The boundary: what fits only at exactly 90 % is still condensed, what
+    // needs 89 % is cut short.
+    QTest::newRow("fits only at exactly 90 %: condensed") << caption << widthAtStretch(caption, 90) << true << true;
+    QTest::newRow("needs 89 %: cut short") << caption << widthAtStretch(caption, 89) << false << false;
 }
 
 void TestReadability::fittedText()
@@ -179,8 +184,11 @@ void TestReadability::fittedText()
     }
     const qreal drawn = QFontMetricsF(fitted.font).horizontalAdvance(fitted.shown.trimmed());
     QVERIFY2(drawn <= room, qPrintable(QStringLiteral("%1 in %2").arg(drawn).arg(room)));
-    if (condensed)
+    if (condensed) {
         QVERIFY2(fitted.font.stretch() >= 90, qPrintable(QString::number(fitted.font.stretch())));
+        // Condensed no more than it needs.
+        QVERIFY(widthAtStretch(text.trimmed(), fitted.font.stretch() + 1) > room);
+    }
 }
 
 void TestReadability::cellsTooWideOfferTheirWholeText_data()
@@ -286,6 +294,56 @@ void TestReadability::captionsAreNotSqueezedPastNinetyPercent()
     QAccessibleInterface *reader = table->tableInterface()->cellAt(0, 0);
     QVERIFY(reader);
     QCOMPARE(reader->text(QAccessible::Name), caption);
+}
+
+// A caption that fits its column only at exactly 90 %, drawn by the grid:
+// condensed to 90 % and whole, no tooltip needed beyond its own text.
+void TestReadability::captionFittingOnlyAtNinetyPercentIsCondensed()
+{
+    auto dialog = shownNormalDialog(1);
+    QVERIFY(dialog);
+    QTableWidget *grid = dialog->ui.StringGrid1;
+    auto *delegate = qobject_cast<TFittedTextDelegate *>(grid->itemDelegate());
+    QVERIFY(delegate);
+    const QModelIndex index = grid->model()->index(0, 0);
+    const auto optionFor = [&] {
+        QStyleOptionViewItem option;
+        option.initFrom(grid);
+        option.widget = grid;
+        option.font = grid->font();
+        option.rect = grid->visualItemRect(grid->item(0, 0));
+        return option;
+    };
+    // The room the column leaves, less than its width by a fixed margin.
+    const auto roomOf = [&](const QStyleOptionViewItem &option) {
+        QStyleOptionViewItem text = option;
+        text.features = QStyleOptionViewItem::HasDisplay;
+        text.text = QString(200, QLatin1Char('x'));
+        const QRect place = grid->style()->subElementRect(QStyle::SE_ItemViewItemText, &text, grid);
+        return place.width() - 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    };
+    const int margin = grid->columnWidth(0) - roomOf(optionFor());
+
+    // A caption with a whole number of pixels between its widths at 90 and
+    // 91 %, and the column set to leave exactly that room.
+    QString caption = propertyCaption(Property::HalfLife);
+    int room = 0;
+    for (const QChar c : QStringLiteral(" of the element in years")) {
+        room = int(std::ceil(widthAtStretch(caption, 90, grid->font())));
+        if (widthAtStretch(caption, 91, grid->font()) > room)
+            break;
+        caption += c;
+    }
+    QVERIFY2(widthAtStretch(caption, 91, grid->font()) > room, qPrintable(caption));
+    grid->setColumnWidth(0, room + margin);
+    QCOMPARE(roomOf(optionFor()), room);
+    grid->item(0, 0)->setText(caption);
+
+    const TFittedText fitted = delegate->cellText(optionFor(), index);
+    QVERIFY2(fitted.whole, qPrintable(QStringLiteral("cut short as \"%1\"").arg(fitted.shown)));
+    QVERIFY(fitted.condensed);
+    QCOMPARE(fitted.font.stretch(), 90);
+    QCOMPARE(fitted.shown, caption);
 }
 
 void TestReadability::symbolWholeBetweenTheDots_data()
