@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>Ionization energy</source>
-        <translation>Ionisationsenergie</translation>
+        <translation>Ionisierungsarbeit</translation>
     </message>
     <message>
         <source>Density</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Halbwertszeit (stabilstes Isotop)</translation>
+        <translation>HWZ des stabilsten Isotops</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1305,7 +1305,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Ionisationsenergie:</translation>
+        <translation>Ionisierungsarbeit:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -1325,7 +1325,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Halbwertszeit (stabilstes Isotop):</translation>
+        <translation>HWZ des stabilsten Isotops:</translation>
     </message>
     <message>
         <source>Discovery:</source>

@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Avg. atomic mass</source>
-        <translation>Masa atómica media</translation>
+        <translation>Masa atómica</translation>
     </message>
     <message>
         <source>Electronegativity</source>
@@ -1281,7 +1281,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Masa atóm. media:</translation>
+        <translation>Masa atómica:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -1301,7 +1301,7 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Electronegatividad:</translation>
+        <translation>Electroneg.:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>

@@ -1100,7 +1100,7 @@
     </message>
     <message>
         <source>Mass of most stable isotope</source>
-        <translation>Masse de l’isotope le plus stable</translation>
+        <translation>Masse, isotope le plus stable</translation>
     </message>
     <message>
         <source>No. of stable isotopes</source>
