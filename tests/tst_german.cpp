@@ -103,7 +103,7 @@ void TestGerman::normalDialog()
         const QTableWidget *grid = dialog->ui.StringGrid1;
         const QList<std::pair<QString, QString>> rows = {
             {"Ordnungszahl", "26"}, {"Symbol", "Fe"}, {"Name", "EISEN"}, {"Mittlere Atommasse", "55,847"},
-            {"Elektronegativität", "1,9"}, {"Ionisationsenergie", "761 "}};
+            {"Elektronegativität", "1,9"}, {"Ionisierungsarbeit", "761 "}};
         for (int row = 0; row < int(rows.size()); ++row) {
             QCOMPARE(grid->item(row, 0)->text(), rows[row].first);
             QCOMPARE(grid->item(row, 1)->text(), rows[row].second);

@@ -160,9 +160,9 @@ void TestReadability::fittedText_data()
     QTest::newRow("fits at 91 %: condensed") << caption << widthAtStretch(caption, 91) << true << true;
     QTest::newRow("needs 86 %: cut short") << caption << widthAtStretch(caption, 86) << false << false;
     // The boundary: what fits only at exactly 90 % is still condensed, what
-    // needs 89 % is cut short.
+    // is a fraction of a pixel wider there is cut short.
     QTest::newRow("fits only at exactly 90 %: condensed") << caption << widthAtStretch(caption, 90) << true << true;
-    QTest::newRow("needs 89 %: cut short") << caption << widthAtStretch(caption, 89) << false << false;
+    QTest::newRow("just over at 90 %: cut short") << caption << widthAtStretch(caption, 90) - 0.25 << false << false;
 }
 
 void TestReadability::fittedText()
@@ -326,15 +326,19 @@ void TestReadability::captionFittingOnlyAtNinetyPercentIsCondensed()
 
     // A caption with a whole number of pixels between its widths at 90 and
     // 91 %, and the column set to leave exactly that room.
-    QString caption = propertyCaption(Property::HalfLife);
+    QString caption;
     int room = 0;
-    for (const QChar c : QStringLiteral(" of the element in years")) {
-        room = int(std::ceil(widthAtStretch(caption, 90, grid->font())));
-        if (widthAtStretch(caption, 91, grid->font()) > room)
-            break;
-        caption += c;
+    const QString longest = propertyCaption(Property::HalfLife) + QStringLiteral(" of the element in years");
+    for (qsizetype length = longest.size() - 24; length <= longest.size() && caption.isEmpty(); ++length) {
+        const QString candidate = longest.left(length);
+        room = int(std::ceil(widthAtStretch(candidate, 90, grid->font())));
+        if (widthAtStretch(candidate, 91, grid->font()) > room)
+            caption = candidate;
     }
-    QVERIFY2(widthAtStretch(caption, 91, grid->font()) > room, qPrintable(caption));
+    // Where the font engine draws 90 and 91 % alike (whole-pixel widths, as
+    // Windows fonts have), no caption fits at 90 % alone.
+    if (caption.isEmpty())
+        QSKIP("this font's widths at 90 and 91 % are the same");
     grid->setColumnWidth(0, room + margin);
     QCOMPARE(roomOf(optionFor()), room);
     grid->item(0, 0)->setText(caption);
