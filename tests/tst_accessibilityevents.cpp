@@ -19,9 +19,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
 
@@ -68,6 +71,7 @@ private slots:
     void init();
     void everyFrameMoveFocusesItsCell_data();
     void everyFrameMoveFocusesItsCell();
+    void typedNumbersPassAKeyListener();
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
 
@@ -119,6 +123,70 @@ void TestAccessibilityEvents::everyFrameMoveFocusesItsCell()
         QCOMPARE(focus.child, a - 1);
         QCOMPARE(focus.name, chart->child(a - 1)->text(QAccessible::Name));
     }
+}
+
+namespace {
+// Records the key presses a widget receives, as they reach it.
+class TKeyTimes : public QObject
+{
+public:
+    QList<quint64> times;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            times << static_cast<QKeyEvent *>(event)->timestamp();
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// With a screen reader's key listener on the bus, Qt holds every key until
+// the listener has seen it and then delivers a copy of it without its time.
+// A number typed after a pause must still start anew and name its element:
+// 26, a pause, 79 reaches gold, as it does without the listener.
+void TestAccessibilityEvents::typedNumbersPassAKeyListener()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty() || QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+        QSKIP("needs python3-pyatspi to listen for keys as a screen reader does");
+    QProcess listener;
+    listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    listener.start(python, {QStringLiteral("-u"), qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/screenreader/key-listener.py")});
+    const auto stop = qScopeGuard([&listener] {
+        listener.terminate();
+        if (!listener.waitForFinished(5000))
+            listener.kill();
+    });
+    QVERIFY(listener.waitForReadyRead(20000));
+    QVERIFY(listener.readAllStandardOutput().startsWith("listening"));
+
+    const int interval = QGuiApplication::styleHints()->keyboardInputInterval();
+    const auto restore = qScopeGuard([interval] { QGuiApplication::styleHints()->setKeyboardInputInterval(interval); });
+    QGuiApplication::styleHints()->setKeyboardInputInterval(400);
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    main.activateWindow();
+    picture->setFocus();
+    QTRY_VERIFY(picture->hasFocus());
+    TKeyTimes keys;
+    picture->installEventFilter(&keys);
+    QWindow *window = main.windowHandle();
+    // The keys take the listener's way once Qt has heard of it: they then
+    // arrive without the time the platform gave them.
+    QTRY_VERIFY_WITH_TIMEOUT((QTest::keyClick(window, Qt::Key_Escape), !keys.times.isEmpty() && keys.times.last() == 0),
+                             20000);
+
+    QTest::keyClick(window, '2');
+    QTest::keyClick(window, '6');
+    QTRY_COMPARE(picture->framedElement(), 26);
+    QTest::qWait(1000);
+    QTest::keyClick(window, '7');
+    QTest::keyClick(window, '9');
+    QTRY_COMPARE(picture->framedElement(), 79);
 }
 
 // Opened from the chart, the normal dialog's grid gives the focus to its

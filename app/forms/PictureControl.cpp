@@ -215,7 +215,23 @@ bool TPictureControl::typeToJump(const QKeyEvent *event)
         return false;
     }
     const int pause = QGuiApplication::styleHints()->keyboardInputInterval();
-    if (const int atomicNumber = m_typing.type(typed.front(), event->timestamp(), pause))
+    if (const int atomicNumber = m_typing.type(typed.front(), keyTime(event), pause))
         moveFrame(atomicNumber);
     return true;
+}
+
+// While a screen reader listens for keys, Qt holds each key until the reader
+// has seen it and then delivers a copy whose timestamp is 0, so every key
+// would seem to come at once and no pause would ever start a new number.
+// Such keys are timed as they arrive here instead: they all take that way,
+// so the pauses between them stay the ones the user made. A switch between
+// the two clocks looks like a clock going back or a long pause, which starts
+// a new text, as the user's own pause did.
+quint64 TPictureControl::keyTime(const QKeyEvent *event)
+{
+    if (event->timestamp() != 0)
+        return event->timestamp();
+    if (!m_keyClock.isValid())
+        m_keyClock.start();
+    return quint64(m_keyClock.elapsed());
 }

@@ -3,6 +3,7 @@
 
 #include "app/core/TypeToJump.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -50,9 +51,11 @@ private:
     void moveFrame(int atomicNumber);
     void announceFramedCell();
     [[nodiscard]] bool typeToJump(const QKeyEvent *event);
+    [[nodiscard]] quint64 keyTime(const QKeyEvent *event);
 
     QImage m_picture;
     int m_framed = 0;
     int m_described = 0;
     TTypeToJump m_typing;
+    QElapsedTimer m_keyClock;
 };
