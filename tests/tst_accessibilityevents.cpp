@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -71,6 +72,8 @@ private slots:
     void init();
     void everyFrameMoveFocusesItsCell_data();
     void everyFrameMoveFocusesItsCell();
+    void focusComingBackTellsTheFramedCell();
+    void pointerMovesDescribeEachCellOnce();
     void typedNumbersPassAKeyListener();
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
@@ -123,6 +126,76 @@ void TestAccessibilityEvents::everyFrameMoveFocusesItsCell()
         QCOMPARE(focus.child, a - 1);
         QCOMPARE(focus.name, chart->child(a - 1)->text(QAccessible::Name));
     }
+}
+
+// The focus coming back to the chart, by Tab's way or a click's, comes back
+// to the framed cell: its report is the last the reader hears, after Qt's
+// own report of the chart.
+void TestAccessibilityEvents::focusComingBackTellsTheFramedCell()
+{
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    main.activateWindow();
+    picture->setFocus();
+    QTRY_VERIFY(picture->hasFocus());
+    pressFrameMoveKey(picture, QStringLiteral("Right"));
+    QCOMPARE(picture->framedElement(), 1);
+    pressFrameMoveKey(picture, QStringLiteral("Right"));
+    QCOMPARE(picture->framedElement(), 2);
+
+    QWidget elsewhere(&main);
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    elsewhere.show();
+    elsewhere.setFocus();
+    QTRY_VERIFY(!picture->hasFocus());
+    heard.clear();
+    picture->setFocus();
+    QTRY_VERIFY(picture->hasFocus());
+    QTRY_VERIFY(lastFocus(picture).has_value() && lastFocus(picture)->child == 1);
+    // Nothing after it takes the focus report back to the chart itself.
+    QTest::qWait(50);
+    const auto last = std::find_if(heard.crbegin(), heard.crend(),
+                                   [](const THeard &h) { return h.type == QAccessible::Focus; });
+    QVERIFY(last != heard.crend());
+    QCOMPARE(last->object, picture);
+    QCOMPARE(last->child, 1);
+    QCOMPARE(last->name, QStringLiteral("2 He HELIUM"));
+}
+
+// The pointer moving over the chart describes the cell under it once, however
+// often it moves within the cell.
+void TestAccessibilityEvents::pointerMovesDescribeEachCellOnce()
+{
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    const auto describedCount = [] {
+        return std::count_if(heard.cbegin(), heard.cend(),
+                             [](const THeard &h) { return h.type == QAccessible::DescriptionChanged; });
+    };
+    const auto move = [picture](QPoint at) {
+        QMouseEvent moved(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture, &moved);
+    };
+    heard.clear();
+    // Into iron's cell (box at 16 + 32 * 7, 120), about within it, then into
+    // cobalt's and about within that.
+    move(QPoint(245, 130));
+    const auto once = describedCount();
+    QVERIFY(once > 0);
+    for (const QPoint at : {QPoint(250, 140), QPoint(260, 150), QPoint(245, 130)})
+        move(at);
+    QCOMPARE(describedCount(), once);
+    QCOMPARE(picture->accessibleDescription(), QStringLiteral("26 Fe IRON"));
+    move(QPoint(275, 130));
+    QCOMPARE(describedCount(), 2 * once);
+    move(QPoint(280, 140));
+    QCOMPARE(describedCount(), 2 * once);
+    QCOMPARE(picture->accessibleDescription(), QStringLiteral("27 Co COBALT"));
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
 #include "data/ElementData.h"
+#include "formsupport/Announcement.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -200,7 +201,18 @@ void TPictureControl::moveFrame(int atomicNumber)
     // The name stands beside the frame as it would beside the pointer; the
     // next key press or a pointer move away from the cell hides it.
     const QRect cell = cellBox(m_framed);
+    emit frameMoved(cell);
     QToolTip::showText(mapToGlobal(cell.center()), elementLabel(m_framed), this, cell);
+}
+
+// Typing that can no longer name an element is told, briefly, where the frame
+// stays and nothing shows it: "no element 113". Text that a further key may
+// still complete ("Uu" before "Uub") is not.
+void TPictureControl::tellNothingNamed(const QString &typed)
+{
+    if (!m_announcement)
+        m_announcement = new TAnnouncement(this);
+    m_announcement->announce(tr("no element %1").arg(typed));
 }
 
 // Digits and letters typed with no modifier but Shift (or the keypad's) build
@@ -217,6 +229,8 @@ bool TPictureControl::typeToJump(const QKeyEvent *event)
     const int pause = QGuiApplication::styleHints()->keyboardInputInterval();
     if (const int atomicNumber = m_typing.type(typed.front(), keyTime(event), pause))
         moveFrame(atomicNumber);
+    else if (!startsElementName(m_typing.text()))
+        tellNothingNamed(m_typing.text());
     return true;
 }
 
