@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/FormLook.h"
 
+#include "formsupport/FocusRing.h"
 #include "formsupport/ScreenFit.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -281,6 +283,9 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
     keepOnScreenWhenShown(dialog);
     for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
         box->setStyle(classicGroupBoxStyle());
+    // The default button's frame hides the focus most styles draw.
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        showFocusRingWithin(button);
     // A close request that arrives all the same (Alt+F4, a task bar's menu)
     // reaches QDialog, which answers it with reject(), its Cancel; the title
     // bar offers no more than the dialog asks for.
