@@ -549,7 +549,16 @@ void TestReadability::everyFocusStopShowsItsFocus_data()
     QTest::newRow("normal dialog, valence orbital") << normal << "VOrb";
     QTest::newRow("normal dialog, valence electrons") << normal << "VENo";
     QTest::newRow("normal dialog, dot diagram") << normal << "LSymbol";
+    QTest::newRow("normal dialog, property list") << normal << "StringGrid1";
+    QTest::newRow("normal dialog, configuration") << normal << "Memo1";
+    QTest::newRow("normal dialog, an orbital box") << normal << "Edit2";
     QTest::newRow("simplified dialog, OK") << WindowFactory([] { return new TEInfo; }) << "OKButton";
+    QTest::newRow("simplified dialog, a field") << WindowFactory([] { return new TEInfo; }) << "DensityEdit";
+    QTest::newRow("simplified dialog, Discoverer") << WindowFactory([] { return new TEInfo; }) << "DiscovererMemo";
+    QTest::newRow("number search, the number") << WindowFactory([] { return new TSrchNumber; }) << "SpinEdit1";
+    QTest::newRow("number search, the name") << WindowFactory([] { return new TSrchNumber; }) << "Edit2";
+    QTest::newRow("options, the chooser") << WindowFactory([] { return new TOptions; }) << "ComboBox1";
+    QTest::newRow("options, the order") << WindowFactory([] { return new TOptions; }) << "ListBox1";
     QTest::newRow("number search, OK") << WindowFactory([] { return new TSrchNumber; }) << "OKButton";
     QTest::newRow("number search, Cancel") << WindowFactory([] { return new TSrchNumber; }) << "CancelButton";
     QTest::newRow("options, OK") << WindowFactory([] { return new TOptions; }) << "OKButton";

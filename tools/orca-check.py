@@ -236,7 +236,7 @@ def check(speech):
     speech.expect("back on the chart", "26 Fe IRON")
 
     keys("Return")
-    speech.expect("the simplified dialog names the element", "Information about the element dialog 26 Fe IRON",
+    speech.expect("the simplified dialog names the element", "Information about the element 26 Fe IRON dialog",
                   "Atomic number", "26")
     keys("ctrl+c")
     speech.expect("copying the dialog says so", "Copied 16 properties")
