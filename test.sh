@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 . tools/ensure-packages.sh
 
 ensure_packages "${BUILD_PACKAGES[@]}" e2fsprogs desktop-file-utils appstream man-db \
-    bodr python3-periodictable xvfb x11-utils dbus at-spi2-core
+    bodr python3-periodictable xvfb x11-utils dbus at-spi2-core python3-pyatspi
 configure_and_build
 QT_QPA_PLATFORM=offscreen ctest --test-dir "${BUILD_DIR:-build}" --output-on-failure \
     --parallel "$(nproc)" --timeout 600

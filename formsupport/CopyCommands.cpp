@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/CopyCommands.h"
 
+#include "formsupport/Announcement.h"
 #include "formsupport/RunHandler.h"
 
 #include <QClipboard>
@@ -16,6 +17,20 @@ void copyPlainText(const QString &text)
         return;
     // setText offers text/plain alone: no HTML, nothing a paste could format.
     QGuiApplication::clipboard()->setText(text);
+}
+
+void confirmCopy(QWidget *window, const QString &told)
+{
+    auto *announcement = window->findChild<TAnnouncement *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcement)
+        announcement = new TAnnouncement(window);
+    announcement->announce(told);
+}
+
+QString copiedProperties(int count)
+{
+    // English has no catalogue to give the singular its form.
+    return count == 1 ? TCopyKeys::tr("Copied 1 property") : TCopyKeys::tr("Copied %n properties", nullptr, count);
 }
 
 TCopyKeys::TCopyKeys(QWidget *owner, Takes takes, Copy copy)

@@ -15,6 +15,14 @@ class QWidget;
 // leaves the clipboard as it was.
 void copyPlainText(const QString &text);
 
+// Tells a screen reader what a copy put on the clipboard, through a
+// notification of window's own (made the first time it is needed), as the
+// copy itself shows nothing.
+void confirmCopy(QWidget *window, const QString &told);
+
+// "Copied 16 properties", "Copied 1 property".
+[[nodiscard]] QString copiedProperties(int count);
+
 // Catches the platform's copy keys (Ctrl+C) on the widgets it watches before
 // the widget's own handling, for those presses that takes(widget) accepts,
 // and then runs copy; every other key press, and the copy keys it does not

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/FormLook.h"
 
+#include "formsupport/FocusRing.h"
 #include "formsupport/ScreenFit.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -281,6 +287,20 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
     keepOnScreenWhenShown(dialog);
     for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
         box->setStyle(classicGroupBoxStyle());
+    // The default button's frame hides the focus most styles draw, and the
+    // fields' own is one faint pixel: every stop shows the same ring.
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        showFocusRingWithin(button);
+    for (QWidget *field : dialog->findChildren<QWidget *>()) {
+        const bool isField = qobject_cast<QLineEdit *>(field) || qobject_cast<QPlainTextEdit *>(field)
+                          || qobject_cast<QAbstractSpinBox *>(field) || qobject_cast<QComboBox *>(field)
+                          || qobject_cast<QAbstractItemView *>(field);
+        // The edit inside a spin box or drop-down shows its focus as its owner.
+        QWidget *owner = field->parentWidget();
+        if (isField && !qobject_cast<QAbstractSpinBox *>(owner) && !qobject_cast<QComboBox *>(owner)
+            && field->focusPolicy() != Qt::NoFocus)
+            showFocusRingAround(field, [field] { return field->geometry(); });
+    }
     // A close request that arrives all the same (Alt+F4, a task bar's menu)
     // reaches QDialog, which answers it with reject(), its Cancel; the title
     // bar offers no more than the dialog asks for.

@@ -46,13 +46,24 @@ private slots:
     void initTestCase();
     void everyFieldIsNamed_data();
     void everyFieldIsNamed();
+    void captionsLabelTheirFields_data();
+    void captionsLabelTheirFields();
     void gridCellsAndMemoAreReadable();
     void diagramsAreDescribed();
     void chartIsOneCellPerElement();
+    void chartCellsSayWhatTheyShow_data();
+    void chartCellsSayWhatTheyShow();
     void everyFrameMoveFocusesItsCell_data();
     void everyFrameMoveFocusesItsCell();
     void fieldsAreReadWhole_data();
     void fieldsAreReadWhole();
+    void fieldTextByRange_data();
+    void fieldTextByRange();
+    void fieldSelectionAndWordAtCaret();
+    void spinBoxEditIsReadThroughTheSpinBox();
+    void numberSearchTellsEachStep_data();
+    void numberSearchTellsEachStep();
+    void innerFieldsAreNamed();
     void normalDialogTabsThroughEveryView();
     void normalDialogViewsSayWhatTheyShow();
     void dialogsNameTheirElement_data();
@@ -151,6 +162,45 @@ void TestAccessibility::everyFieldIsNamed()
     QCOMPARE(fields, expectedFields);
 }
 
+void TestAccessibility::captionsLabelTheirFields_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<int>("captions");
+    QTest::newRow("simplified dialog") << Factory([] { return new TEInfo; }) << 16;
+    QTest::newRow("normal dialog, the valence figures") << Factory([] { return normalDialog(26); }) << 3;
+    QTest::newRow("search by number") << Factory([] { return new TSrchNumber; }) << 3;
+    QTest::newRow("search by name") << Factory([] { return new TSrchName; }) << 1;
+    QTest::newRow("search by symbol") << Factory([] { return new TSrchSymbol; }) << 1;
+}
+
+// Each caption is its field's label both ways: the field is labelled by it
+// and it labels the field, as a reader follows the relation either way.
+void TestAccessibility::captionsLabelTheirFields()
+{
+    QFETCH(Factory, make);
+    QFETCH(int, captions);
+    std::unique_ptr<QWidget> window(make());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    int found = 0;
+    for (QLabel *caption : window->findChildren<QLabel *>()) {
+        if (!caption->buddy() || !caption->isVisibleTo(window.get()))
+            continue;
+        ++found;
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(caption);
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(caption->buddy());
+        bool labelled = false;
+        for (const auto &[other, relation] : field->relations(QAccessible::Label))
+            labelled = labelled || other->object() == caption;
+        QVERIFY2(labelled, qPrintable(caption->buddy()->objectName()));
+        bool labels = false;
+        for (const auto &[other, relation] : label->relations(QAccessible::Labelled))
+            labels = labels || other->object() == caption->buddy();
+        QVERIFY2(labels, qPrintable(caption->objectName()));
+    }
+    QCOMPARE(found, captions);
+}
+
 void TestAccessibility::gridCellsAndMemoAreReadable()
 {
     std::unique_ptr<TEInfo2> dialog(normalDialog(1));
@@ -166,10 +216,17 @@ void TestAccessibility::gridCellsAndMemoAreReadable()
     // The stored blanks reach the reader too.
     QCOMPARE(table->cellAt(12, 1)->text(QAccessible::Name), QStringLiteral("1766        "));
 
+    // The columns are named, though their headers are not shown.
+    QCOMPARE(table->columnDescription(0), QStringLiteral("Property"));
+    QCOMPARE(table->columnDescription(1), QStringLiteral("Value"));
+
+    // The configuration is read as its one line, not as the memo's two rows.
     QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(dialog->ui.Memo1);
     QAccessibleTextInterface *text = memo->textInterface();
     QVERIFY(text);
-    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("   1\n 1s "));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1s1"));
+    QCOMPARE(memo->text(QAccessible::Value), QStringLiteral("1s1"));
+    QCOMPARE(dialog->ui.Memo1->toPlainText(), QStringLiteral("   1\n 1s "));
 }
 
 void TestAccessibility::diagramsAreDescribed()
@@ -203,8 +260,8 @@ void TestAccessibility::chartIsOneCellPerElement()
     for (int a = 1; a <= ElementCount; ++a) {
         QAccessibleInterface *cell = chart->child(a - 1);
         QVERIFY(cell);
-        QCOMPARE(cell->text(QAccessible::Name), elementLabel(a));
-        QCOMPARE(cell->text(QAccessible::Description), cellDescription(a));
+        QVERIFY(cell->text(QAccessible::Name).startsWith(QString::number(a) + QLatin1Char(' ')));
+        QVERIFY(!cell->text(QAccessible::Description).isEmpty());
         QCOMPARE(cell->parent(), chart);
         QCOMPARE(chart->indexOfChild(cell), a - 1);
         const QRect box = cellBox(a);
@@ -213,11 +270,56 @@ void TestAccessibility::chartIsOneCellPerElement()
         QCOMPARE(chart->childAt(inside.x(), inside.y()), cell);
         QVERIFY(!cell->state().focused);
     }
-    QCOMPARE(chart->child(25)->text(QAccessible::Name), QStringLiteral("26 Fe IRON"));
-    QCOMPARE(chart->child(25)->text(QAccessible::Description), QStringLiteral("metal, period 4, group 8"));
     QCOMPARE(chart->child(ElementCount), nullptr);
     // Nothing framed yet: no cell has the focus.
     QCOMPARE(chart->focusChild(), nullptr);
+}
+
+void TestAccessibility::chartCellsSayWhatTheyShow_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("H, non-metal, s block") << 1 << "1 H HYDROGEN" << "non-metal, period 1, group 1";
+    QTest::newRow("He, across period 1") << 2 << "2 He HELIUM" << "non-metal, period 1, group 18";
+    QTest::newRow("Li, metal, s block") << 3 << "3 Li LITHIUM" << "metal, period 2, group 1";
+    QTest::newRow("B, semi-metal, p block") << 5 << "5 B BORON" << "semi-metal, period 2, group 13";
+    QTest::newRow("C, non-metal, p block") << 6 << "6 C CARBON" << "non-metal, period 2, group 14";
+    QTest::newRow("Si, semi-metal") << 14 << "14 Si SILICON" << "semi-metal, period 3, group 14";
+    QTest::newRow("Cl, halogen") << 17 << "17 Cl CHLORINE" << "non-metal, period 3, group 17";
+    QTest::newRow("Fe, d block") << 26 << "26 Fe IRON" << "metal, period 4, group 8";
+    QTest::newRow("Ge, semi-metal of period 4") << 32 << "32 Ge GERMANIUM" << "semi-metal, period 4, group 14";
+    QTest::newRow("Te, semi-metal of period 5") << 52 << "52 Te TELLURIUM" << "semi-metal, period 5, group 16";
+    QTest::newRow("I, non-metal of period 5") << 53 << "53 I IODINE" << "non-metal, period 5, group 17";
+    QTest::newRow("La, before the lanthanides") << 57 << "57 La LANTHANUM" << "metal, period 6, group 3";
+    QTest::newRow("Ce, first lanthanide") << 58 << "58 Ce CERIUM" << "metal, period 6, lanthanides";
+    QTest::newRow("Gd, a lanthanide") << 64 << "64 Gd GADOLINIUM" << "metal, period 6, lanthanides";
+    QTest::newRow("Lu, last lanthanide") << 71 << "71 Lu LUTETIUM" << "metal, period 6, lanthanides";
+    QTest::newRow("Hf, after the lanthanides") << 72 << "72 Hf HAFNIUM" << "metal, period 6, group 4";
+    QTest::newRow("Rn, non-metal of period 6") << 86 << "86 Rn RADON" << "non-metal, period 6, group 18";
+    QTest::newRow("Fr, period 7") << 87 << "87 Fr FRANCIUM" << "metal, period 7, group 1";
+    QTest::newRow("Ac, before the actinides") << 89 << "89 Ac ACTINIUM" << "metal, period 7, group 3";
+    QTest::newRow("Th, first actinide") << 90 << "90 Th THORIUM" << "metal, period 7, actinides";
+    QTest::newRow("U, an actinide") << 92 << "92 U URANIUM" << "metal, period 7, actinides";
+    QTest::newRow("Lr, last actinide") << 103 << "103 Lr LAWRENCIUM" << "metal, period 7, actinides";
+    QTest::newRow("112, last cell") << 112 << "" << "metal, period 7, group 12";
+}
+
+// Cells by class and block, from the chart's own interface, against what the
+// picture shows of them (an empty name: not checked here).
+void TestAccessibility::chartCellsSayWhatTheyShow()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    TMain main;
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(main.image1());
+    QAccessibleInterface *cell = chart->child(atomicNumber - 1);
+    QVERIFY(cell);
+    if (!name.isEmpty())
+        QCOMPARE(cell->text(QAccessible::Name), name);
+    QCOMPARE(cell->text(QAccessible::Description), description);
+    QCOMPARE(cell->role(), QAccessible::ListItem);
 }
 
 void TestAccessibility::everyFrameMoveFocusesItsCell_data()
@@ -329,6 +431,148 @@ void TestAccessibility::fieldsAreReadWhole()
         QVERIFY(textIface->characterRect(1).left() > first.left());
 }
 
+namespace {
+// A name field holding "IRON ORE", shown, with its text interface.
+struct TNameField
+{
+    std::unique_ptr<TSrchName> dialog = std::make_unique<TSrchName>();
+    QLineEdit *edit = dialog->ui.Edit1;
+    QAccessibleTextInterface *text = nullptr;
+
+    TNameField()
+    {
+        dialog->show();
+        QTest::keyClicks(edit, QStringLiteral("iron ore"));
+        text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    }
+};
+} // namespace
+
+void TestAccessibility::fieldTextByRange_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("the first word") << 0 << 4 << "IRON";
+    QTest::newRow("inside the first word") << 1 << 3 << "RO";
+    QTest::newRow("the second word") << 5 << 8 << "ORE";
+    QTest::newRow("across the blank") << 3 << 6 << "N O";
+    QTest::newRow("empty, past the start") << 2 << 2 << "";
+}
+
+// Any range of a field's text, as a reader asks for the part it reads.
+void TestAccessibility::fieldTextByRange()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    TNameField field;
+    QVERIFY(field.text);
+    QCOMPARE(field.text->text(start, end), text);
+}
+
+void TestAccessibility::fieldSelectionAndWordAtCaret()
+{
+    TNameField field;
+    QVERIFY(field.text);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(field.text->selectionCount(), 0);
+    field.edit->setSelection(1, 3);
+    QCOMPARE(field.text->selectionCount(), 1);
+    field.text->selection(0, &start, &end);
+    QCOMPARE(start, 1);
+    QCOMPARE(end, 4);
+    // Selected leftwards, from the end of "ORE" back to its start.
+    field.edit->setSelection(8, -3);
+    field.text->selection(0, &start, &end);
+    QCOMPARE(start, 5);
+    QCOMPARE(end, 8);
+    field.edit->deselect();
+
+    // The word at the caret (offset -2) is the word the caret stands in.
+    const std::pair<int, QString> carets[] = {{1, QStringLiteral("IRON")}, {6, QStringLiteral("ORE")}};
+    for (const auto &[caret, word] : carets) {
+        field.edit->setCursorPosition(caret);
+        QCOMPARE(field.text->cursorPosition(), caret);
+        const QString atCaret = field.text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end);
+        QCOMPARE(atCaret.trimmed(), word);
+        QCOMPARE(field.text->text(start, end), atCaret);
+        QVERIFY(start <= caret && caret < end);
+    }
+}
+
+// The number search's spin box is one field: its own edit has no interface of
+// its own beside it, so a reader meets the number once.
+void TestAccessibility::spinBoxEditIsReadThroughTheSpinBox()
+{
+    TSrchNumber dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.ui.SpinEdit1->setValue(26);
+    auto *inner = dialog.ui.SpinEdit1->findChild<QLineEdit *>();
+    QVERIFY(inner);
+    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(dialog.ui.SpinEdit1);
+    QVERIFY(spin->textInterface());
+    QCOMPARE(spin->textInterface()->text(0, spin->textInterface()->characterCount()), QStringLiteral("26"));
+    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(inner);
+    QVERIFY(!edit || !edit->textInterface());
+    for (int i = 0; i < spin->childCount(); ++i)
+        QVERIFY(!spin->child(i)->textInterface());
+}
+
+void TestAccessibility::numberSearchTellsEachStep_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("told"); // empty: nothing told
+    using K = QList<int>;
+    QTest::newRow("opened: nothing to tell") << K{} << 1 << "";
+    QTest::newRow("Up") << K{Qt::Key_Up} << 2 << "2 He HELIUM";
+    QTest::newRow("Up and Down") << K{Qt::Key_Up, Qt::Key_Down} << 1 << "1 H HYDROGEN";
+    QTest::newRow("a typed digit stays refused") << K{Qt::Key_Up, Qt::Key_5} << 2 << "2 He HELIUM";
+}
+
+// Each step is told with its element, as the fields beside the number change
+// away from the focus; typing stays refused.
+void TestAccessibility::numberSearchTellsEachStep()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, value);
+    QFETCH(QString, told);
+    TSrchNumber dialog;
+    for (int n = 1; n <= ElementCount; ++n) {
+        dialog.Symbols[std::size_t(n - 1)] = propertyText(n, Property::Symbol);
+        dialog.Names[std::size_t(n - 1)] = propertyText(n, Property::Name);
+    }
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.ui.SpinEdit1->setFocus();
+    for (const int key : keys)
+        QTest::keyClick(dialog.ui.SpinEdit1, Qt::Key(key), Qt::NoModifier);
+    QCOMPARE(dialog.ui.SpinEdit1->value(), value);
+    const auto *announcement = dialog.findChild<TAnnouncement *>();
+    QCOMPARE(announcement ? announcement->text() : QString(), told);
+    if (!told.isEmpty())
+        QCOMPARE(accessibleDescription(dialog.ui.SpinEdit1), told);
+}
+
+// The options chooser's own edit and the status bar's text have names.
+void TestAccessibility::innerFieldsAreNamed()
+{
+    TOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    QVERIFY(options.ui.ComboBox1->lineEdit());
+    QCOMPARE(accessibleName(options.ui.ComboBox1->lineEdit()), QStringLiteral("Dialog kind"));
+
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    main.Image1MouseDown(Qt::LeftButton, Qt::NoModifier, 100, 57);
+    QCOMPARE(accessibleName(main.statusPanel()), QStringLiteral("Press point 100 57"));
+}
+
 // Tab and Shift+Tab go round every view, the grid included, and leave it.
 void TestAccessibility::normalDialogTabsThroughEveryView()
 {
@@ -359,7 +603,17 @@ void TestAccessibility::normalDialogViewsSayWhatTheyShow()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     auto &ui = dialog->ui;
-    QCOMPARE(accessibleDescription(ui.Memo1), QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
+    // The one line is the memo's text and value, once: no description repeats it.
+    QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(ui.Memo1);
+    QCOMPARE(memo->text(QAccessible::Value), QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
+    QCOMPARE(memo->textInterface()->text(0, memo->textInterface()->characterCount()),
+             QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
+    QCOMPARE(memo->text(QAccessible::Description), QString());
+    // Walking down the captions hears each value with its unit.
+    QAccessibleTableInterface *rows = QAccessible::queryAccessibleInterface(ui.StringGrid1)->tableInterface();
+    QCOMPARE(rows->cellAt(6, 0)->text(QAccessible::Name), QStringLiteral("Density"));
+    QCOMPARE(rows->cellAt(6, 0)->text(QAccessible::Description), QStringLiteral("7.87 g/cm\u00b3"));
+    QCOMPARE(rows->cellAt(3, 0)->text(QAccessible::Description), QStringLiteral("55.847 u"));
     QCOMPARE(accessibleName(ui.VELev), QStringLiteral("4"));
     // Named by their captions (and, as every control, by their group box).
     QVERIFY(labelsOf(ui.VELev).contains(QStringLiteral("Valence energy level:")));
@@ -399,7 +653,7 @@ void TestAccessibility::dialogsNameTheirElement_data()
     QTest::newRow("normal") << QByteArray("2") << "TEInfo2";
 }
 
-// Opened from the main window, either dialog is described by its element,
+// Opened from the main window, either dialog is named by its element too,
 // so its opening is heard as the chart names the element.
 void TestAccessibility::dialogsNameTheirElement()
 {
@@ -409,10 +663,14 @@ void TestAccessibility::dialogsNameTheirElement()
     const auto clear = qScopeGuard([this] { m_settings->writeRaw({}); });
     TMain main;
     Main = &main;
+    QString named;
+    QString title;
     QString described;
     QString gridDescribed;
     TModalScript script;
     script.then(className.toLatin1().constData(), [&](QWidget *dialog) {
+        named = accessibleName(dialog);
+        title = dialog->windowTitle();
         described = accessibleDescription(dialog);
         if (auto *normal = qobject_cast<TEInfo2 *>(dialog))
             gridDescribed = accessibleDescription(normal->ui.StringGrid1);
@@ -420,7 +678,11 @@ void TestAccessibility::dialogsNameTheirElement()
     });
     main.DisplayElement(26);
     QVERIFY(script.finished());
-    QCOMPARE(described, QStringLiteral("26 Fe IRON"));
+    // In the name, which is all some readers take of a window; the title
+    // stays as it was, and the element is not heard twice.
+    QCOMPARE(named, QStringLiteral("Information about the element 26 Fe IRON"));
+    QCOMPARE(title, QStringLiteral("Information about the element"));
+    QVERIFY(!described.contains(QLatin1String("IRON")));
     if (className == QLatin1String("TEInfo2"))
         QCOMPARE(gridDescribed, QStringLiteral("26 Fe IRON"));
 }

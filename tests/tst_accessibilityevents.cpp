@@ -19,9 +19,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
 
@@ -68,6 +72,9 @@ private slots:
     void init();
     void everyFrameMoveFocusesItsCell_data();
     void everyFrameMoveFocusesItsCell();
+    void focusComingBackTellsTheFramedCell();
+    void pointerMovesDescribeEachCellOnce();
+    void typedNumbersPassAKeyListener();
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
 
@@ -119,6 +126,140 @@ void TestAccessibilityEvents::everyFrameMoveFocusesItsCell()
         QCOMPARE(focus.child, a - 1);
         QCOMPARE(focus.name, chart->child(a - 1)->text(QAccessible::Name));
     }
+}
+
+// The focus coming back to the chart, by Tab's way or a click's, comes back
+// to the framed cell: its report is the last the reader hears, after Qt's
+// own report of the chart.
+void TestAccessibilityEvents::focusComingBackTellsTheFramedCell()
+{
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    main.activateWindow();
+    picture->setFocus();
+    QTRY_VERIFY(picture->hasFocus());
+    pressFrameMoveKey(picture, QStringLiteral("Right"));
+    QCOMPARE(picture->framedElement(), 1);
+    pressFrameMoveKey(picture, QStringLiteral("Right"));
+    QCOMPARE(picture->framedElement(), 2);
+
+    QWidget elsewhere(&main);
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    elsewhere.show();
+    elsewhere.setFocus();
+    QTRY_VERIFY(!picture->hasFocus());
+    heard.clear();
+    picture->setFocus();
+    QTRY_VERIFY(picture->hasFocus());
+    QTRY_VERIFY(lastFocus(picture).has_value() && lastFocus(picture)->child == 1);
+    // Nothing after it takes the focus report back to the chart itself.
+    QTest::qWait(50);
+    const auto last = std::find_if(heard.crbegin(), heard.crend(),
+                                   [](const THeard &h) { return h.type == QAccessible::Focus; });
+    QVERIFY(last != heard.crend());
+    QCOMPARE(last->object, picture);
+    QCOMPARE(last->child, 1);
+    QCOMPARE(last->name, QStringLiteral("2 He HELIUM"));
+}
+
+// The pointer moving over the chart describes the cell under it once, however
+// often it moves within the cell.
+void TestAccessibilityEvents::pointerMovesDescribeEachCellOnce()
+{
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    const auto describedCount = [] {
+        return std::count_if(heard.cbegin(), heard.cend(),
+                             [](const THeard &h) { return h.type == QAccessible::DescriptionChanged; });
+    };
+    const auto move = [picture](QPoint at) {
+        QMouseEvent moved(QEvent::MouseMove, at, picture->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(picture, &moved);
+    };
+    heard.clear();
+    // Into iron's cell (box at 16 + 32 * 7, 120), about within it, then into
+    // cobalt's and about within that.
+    move(QPoint(245, 130));
+    const auto once = describedCount();
+    QVERIFY(once > 0);
+    for (const QPoint at : {QPoint(250, 140), QPoint(260, 150), QPoint(245, 130)})
+        move(at);
+    QCOMPARE(describedCount(), once);
+    QCOMPARE(picture->accessibleDescription(), QStringLiteral("26 Fe IRON"));
+    move(QPoint(275, 130));
+    QCOMPARE(describedCount(), 2 * once);
+    move(QPoint(280, 140));
+    QCOMPARE(describedCount(), 2 * once);
+    QCOMPARE(picture->accessibleDescription(), QStringLiteral("27 Co COBALT"));
+}
+
+namespace {
+// Records the key presses a widget receives, as they reach it.
+class TKeyTimes : public QObject
+{
+public:
+    QList<quint64> times;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            times << static_cast<QKeyEvent *>(event)->timestamp();
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// With a screen reader's key listener on the bus, Qt holds every key until
+// the listener has seen it and then delivers a copy of it without its time.
+// A number typed after a pause must still start anew and name its element:
+// 26, a pause, 79 reaches gold, as it does without the listener.
+void TestAccessibilityEvents::typedNumbersPassAKeyListener()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+    if (python.isEmpty() || QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+        QSKIP("needs python3-pyatspi to listen for keys as a screen reader does");
+    QProcess listener;
+    listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    listener.start(python, {QStringLiteral("-u"), qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/screenreader/key-listener.py")});
+    const auto stop = qScopeGuard([&listener] {
+        listener.terminate();
+        if (!listener.waitForFinished(5000))
+            listener.kill();
+    });
+    QVERIFY(listener.waitForReadyRead(20000));
+    QVERIFY(listener.readAllStandardOutput().startsWith("listening"));
+
+    const int interval = QGuiApplication::styleHints()->keyboardInputInterval();
+    const auto restore = qScopeGuard([interval] { QGuiApplication::styleHints()->setKeyboardInputInterval(interval); });
+    QGuiApplication::styleHints()->setKeyboardInputInterval(400);
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    main.activateWindow();
+    picture->setFocus();
+    QTRY_VERIFY(picture->hasFocus());
+    TKeyTimes keys;
+    picture->installEventFilter(&keys);
+    QWindow *window = main.windowHandle();
+    // The keys take the listener's way once Qt has heard of it: they then
+    // arrive without the time the platform gave them.
+    QTRY_VERIFY_WITH_TIMEOUT((QTest::keyClick(window, Qt::Key_Escape), !keys.times.isEmpty() && keys.times.last() == 0),
+                             20000);
+
+    QTest::keyClick(window, '2');
+    QTest::keyClick(window, '6');
+    QTRY_COMPARE(picture->framedElement(), 26);
+    QTest::qWait(1000);
+    QTest::keyClick(window, '7');
+    QTest::keyClick(window, '9');
+    QTRY_COMPARE(picture->framedElement(), 79);
 }
 
 // Opened from the chart, the normal dialog's grid gives the focus to its

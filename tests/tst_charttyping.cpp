@@ -4,6 +4,7 @@
 #include "app/forms/PictureControl.h"
 #include "app/forms/UMain.h"
 #include "dialogs/forms/UInfo2.h"
+#include "formsupport/Announcement.h"
 #include "FormTestSupport.h"
 
 #include <QAccessible>
@@ -75,6 +76,8 @@ private slots:
     void typing_data();
     void typing();
     void enterOpensTypedElement();
+    void typingThatNamesNothingIsTold_data();
+    void typingThatNamesNothingIsTold();
 
 protected:
     void prepareMain(TMain &main) override;
@@ -192,6 +195,35 @@ void TestChartTyping::enterOpensTypedElement()
     QTest::keyClick(picture, Qt::Key_Return);
     QCOMPARE(opened, QStringLiteral("112"));
     QVERIFY(script.finished());
+}
+
+void TestChartTyping::typingThatNamesNothingIsTold_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("told"); // the last thing told a screen reader; empty: nothing
+
+    using L = QStringList;
+    QTest::newRow("113") << L{"1", "1", "3"} << "no element 113";
+    QTest::newRow("0") << L{"0"} << "no element 0";
+    QTest::newRow("Xx") << L{"X", "x"} << "no element Xx";
+    QTest::newRow("fe, each key told") << L{"f", "e"} << "no element fe";
+    QTest::newRow("26 names iron: nothing to tell") << L{"2", "6"} << "";
+    QTest::newRow("Uu on its way to Uub: nothing yet") << L{"U", "u"} << "";
+    QTest::newRow("X on its way to Xe: nothing yet") << L{"X"} << "";
+}
+
+// Typing that cannot name an element is told, briefly, as the frame stays
+// and nothing shows it; text that a further key may still complete is not.
+void TestChartTyping::typingThatNamesNothingIsTold()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, told);
+    TPictureControl *picture = m_main->image1();
+    quint64 time = 1000;
+    for (const QString &key : keys)
+        press(picture, key, time += 50);
+    const auto *announcement = picture->findChild<TAnnouncement *>();
+    QCOMPARE(announcement ? announcement->text() : QString(), told);
 }
 
 QTEST_MAIN(TestChartTyping)

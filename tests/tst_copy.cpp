@@ -4,6 +4,7 @@
 #include "data/ElementData.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
+#include "formsupport/Announcement.h"
 #include "FormTestSupport.h"
 
 #include <QAction>
@@ -150,6 +151,15 @@ void act(QTableWidget *grid, const QString &step)
 }
 } // namespace
 
+namespace {
+// What the window last told a screen reader, or nothing.
+QString told(QWidget *window)
+{
+    const auto *announcement = window->findChild<TAnnouncement *>();
+    return announcement ? announcement->text() : QString();
+}
+} // namespace
+
 // Copying an element's data: rows of the normal dialog's property list, all
 // fields of the simplified dialog, the configuration in one line; and the
 // Edit menu still serving only text fields.
@@ -180,12 +190,13 @@ void TestCopy::nothingSelectedWhenOpened()
         const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
         QTableWidget *grid = dialog->ui.StringGrid1;
         QVERIFY(!grid->selectionModel()->hasSelection());
-        // Ctrl+C with nothing selected puts nothing on the clipboard; before,
-        // it put the current cell there.
+        // Ctrl+C with nothing selected copies the row the focus is on, the
+        // first, and says so.
         setClipboard(Kept);
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
-        QVERIFY(clipboardHolds(Kept));
+        QVERIFY(clipboardHolds("Atomic number\t26\n"));
+        QCOMPARE(told(dialog), QStringLiteral("Copied 1 property"));
     });
     m_main->DisplayElement(26);
     QVERIFY(ran);
@@ -221,7 +232,9 @@ void TestCopy::copyRows_data()
     QTest::newRow("the user's order is the order copied")
         << QList<int>{16, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 1} << QStringList{"click 0", "shift 1"}
         << QList<int>{0, 1} << QByteArray("Earth crust content\t6.14\nSymbol\tFe\n");
-    QTest::newRow("nothing selected: the clipboard is kept") << catalogue << QStringList{} << QList<int>{} << Kept;
+    QTest::newRow("nothing selected: the current row") << catalogue << QStringList{} << QList<int>{}
+                                                        << QByteArray("Atomic number\t26\n");
+
 }
 
 void TestCopy::copyRows()
@@ -246,6 +259,9 @@ void TestCopy::copyRows()
     setClipboard(Kept);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(clipboardHolds(clipboard));
+    const int lines = int(clipboard.count('\n'));
+    QCOMPARE(told(dialog.get()), lines == 1 ? QStringLiteral("Copied 1 property")
+                                            : QStringLiteral("Copied %1 properties").arg(lines));
 }
 
 void TestCopy::gridMenu()
@@ -255,7 +271,7 @@ void TestCopy::gridMenu()
     QTableWidget *grid = dialog->ui.StringGrid1;
 
     {
-        // Nothing selected: Copy is there but greyed out.
+        // Nothing selected: Copy takes the current row.
         QMenu *menu = contextMenu(grid->viewport(), rowCentre(grid, 5));
         QVERIFY(menu);
         const auto close = qScopeGuard([menu] { menu->close(); });
@@ -264,7 +280,7 @@ void TestCopy::gridMenu()
         QVERIFY(copy && all);
         QCOMPARE(shownText(copy), QStringLiteral("Copy"));
         QCOMPARE(shownText(all), QStringLiteral("Select all"));
-        QVERIFY(!copy->isEnabled());
+        QVERIFY(copy->isEnabled());
         QVERIFY(all->isEnabled());
     }
 
@@ -334,6 +350,7 @@ void TestCopy::copyConfiguration()
     setClipboard(Kept);
     copy->trigger();
     QVERIFY(clipboardHolds(line));
+    QCOMPARE(told(dialog.get()), QStringLiteral("Copied the electron configuration"));
 
     // The line says what the memo's two rows say.
     const QStringList rows = memo->toPlainText().split(QLatin1Char('\n'));
@@ -386,6 +403,7 @@ void TestCopy::simplifiedCopiesAll()
         QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
     }
     QVERIFY(clipboardHolds(IronFields));
+    QCOMPARE(told(dialog.get()), QStringLiteral("Copied 16 properties"));
 }
 
 void TestCopy::fieldsKeepTheirOwnCopy()

@@ -6,6 +6,7 @@
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
 #include "dialogs/forms/USrchName.h"
+#include "formsupport/CopyCommands.h"
 #include "FormTestSupport.h"
 
 #include <QAbstractButton>
@@ -118,6 +119,9 @@ void TestGerman::normalDialog()
         QCOMPARE(dialog->ui.StringGrid1->accessibleName(), QStringLiteral("Liste der Eigenschaften"));
         QCOMPARE(dialog->ui.Edit2->accessibleName(), QStringLiteral("4p-Kästchen 1"));
         QCOMPARE(dialog->ui.LSymbol->accessibleDescription(), QStringLiteral("Fe mit 2 Punkten"));
+        // A copy is confirmed in German, its count in the plural's form.
+        QCOMPARE(copiedProperties(16), QStringLiteral("16 Eigenschaften kopiert"));
+        QCOMPARE(copiedProperties(1), QStringLiteral("1 Eigenschaft kopiert"));
     });
     m_main->DisplayElement(26);
     QVERIFY(seen);

@@ -10,7 +10,11 @@
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
 #include "data/ShownData.h"
+#include "dialogs/forms/UAbout.h"
+#include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
+#include "dialogs/forms/UOptions.h"
+#include "dialogs/forms/USrchNumber.h"
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "FormTestSupport.h"
@@ -26,6 +30,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -49,6 +54,8 @@ private slots:
     void dotsAreVisible();
     void focusFrameStandsOut_data();
     void focusFrameStandsOut();
+    void everyFocusStopShowsItsFocus_data();
+    void everyFocusStopShowsItsFocus();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -567,6 +574,111 @@ void TestReadability::focusFrameStandsOut()
         }
     }
     Main = nullptr;
+}
+
+using WindowFactory = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(WindowFactory)
+
+namespace {
+// The contrast ratio of two colours, as the accessibility guidelines count it.
+qreal contrast(QRgb one, QRgb other)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const qreal s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const qreal a = luminance(one) + 0.05;
+    const qreal b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+} // namespace
+
+void TestReadability::everyFocusStopShowsItsFocus_data()
+{
+    QTest::addColumn<WindowFactory>("make");
+    QTest::addColumn<QString>("stop");
+    const WindowFactory normal = [] {
+        auto *dialog = new TEInfo2;
+        dialog->Props = propertyTexts(26);
+        dialog->Occupancy = ElectronTable[25];
+        return dialog;
+    };
+    QTest::newRow("normal dialog, OK, the default button") << normal << "OKButton";
+    QTest::newRow("normal dialog, valence energy level") << normal << "VELev";
+    QTest::newRow("normal dialog, valence orbital") << normal << "VOrb";
+    QTest::newRow("normal dialog, valence electrons") << normal << "VENo";
+    QTest::newRow("normal dialog, dot diagram") << normal << "LSymbol";
+    QTest::newRow("normal dialog, property list") << normal << "StringGrid1";
+    QTest::newRow("normal dialog, configuration") << normal << "Memo1";
+    QTest::newRow("normal dialog, an orbital box") << normal << "Edit2";
+    QTest::newRow("simplified dialog, OK") << WindowFactory([] { return new TEInfo; }) << "OKButton";
+    QTest::newRow("simplified dialog, a field") << WindowFactory([] { return new TEInfo; }) << "DensityEdit";
+    QTest::newRow("simplified dialog, Discoverer") << WindowFactory([] { return new TEInfo; }) << "DiscovererMemo";
+    QTest::newRow("number search, the number") << WindowFactory([] { return new TSrchNumber; }) << "SpinEdit1";
+    QTest::newRow("number search, the name") << WindowFactory([] { return new TSrchNumber; }) << "Edit2";
+    QTest::newRow("options, the chooser") << WindowFactory([] { return new TOptions; }) << "ComboBox1";
+    QTest::newRow("options, the order") << WindowFactory([] { return new TOptions; }) << "ListBox1";
+    QTest::newRow("number search, OK") << WindowFactory([] { return new TSrchNumber; }) << "OKButton";
+    QTest::newRow("number search, Cancel") << WindowFactory([] { return new TSrchNumber; }) << "CancelButton";
+    QTest::newRow("options, OK") << WindowFactory([] { return new TOptions; }) << "OKButton";
+    QTest::newRow("About box, OK") << WindowFactory([] { return new TAboutBox; }) << "OKButton";
+}
+
+// Focus shows as a closed ring at least two pixels wide (device pixels at
+// scale 1, more at larger scales) whose every pixel stands out 3:1 from what
+// the same place shows without the focus.
+void TestReadability::everyFocusStopShowsItsFocus()
+{
+    QFETCH(WindowFactory, make);
+    QFETCH(QString, stop);
+    std::unique_ptr<QWidget> window(make());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    auto *target = window->findChild<QWidget *>(stop);
+    QVERIFY(target);
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    const QPixmap focusedGrab = window->grab();
+    target->clearFocus();
+    QTRY_VERIFY(!target->hasFocus());
+    const QImage before = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage after = focusedGrab.toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(after.size(), before.size());
+    const qreal ratio = focusedGrab.devicePixelRatio();
+
+    QImage ring(after.size(), QImage::Format_RGB32);
+    ring.fill(Qt::black);
+    QRect box;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (contrast(after.pixel(x, y), before.pixel(x, y)) >= 3.0) {
+                ring.setPixel(x, y, qRgb(255, 255, 255));
+                box |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(box.isValid(), "the focus shows nowhere");
+    // Round the stop, near it (the dot diagram's round its dots too).
+    const QRect place(target->mapTo(window.get(), QPoint(0, 0)) * ratio, target->size() * ratio);
+    const int near = int(12 * ratio);
+    QVERIFY(place.adjusted(-near, -near, near, near).contains(box));
+    QVERIFY(box.contains(place.center()));
+    const int least = int(std::ceil(2 * ratio - 0.5));
+    const auto run = [&ring](QPoint from, QPoint step) {
+        int n = 0;
+        for (QPoint p = from; ring.rect().contains(p) && ring.pixel(p) == qRgb(255, 255, 255); p += step)
+            ++n;
+        return n;
+    };
+    const QPoint middle = box.center();
+    QVERIFY(run({middle.x(), box.top()}, {0, 1}) >= least);
+    QVERIFY(run({middle.x(), box.bottom()}, {0, -1}) >= least);
+    QVERIFY(run({box.left(), middle.y()}, {1, 0}) >= least);
+    QVERIFY(run({box.right(), middle.y()}, {-1, 0}) >= least);
 }
 
 QTEST_MAIN(TestReadability)

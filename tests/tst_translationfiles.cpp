@@ -16,6 +16,7 @@ struct TMessage
     QString source;
     QString comment;
     QString translation;
+    QStringList forms; // a numerus message's plural forms, in the language's order
     QString type; // "", "unfinished", "obsolete" or "vanished"
     bool numerus = false;
 };
@@ -49,7 +50,17 @@ QList<TMessage> readMessages(const QString &path, QString *language = nullptr)
                     message.comment = reader.readElementText();
                 } else if (part == QLatin1String("translation")) {
                     message.type = reader.attributes().value(QLatin1String("type")).toString();
-                    message.translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                    if (message.numerus) {
+                        while (reader.readNextStartElement()) {
+                            if (reader.name() == QLatin1String("numerusform"))
+                                message.forms << reader.readElementText();
+                            else
+                                reader.skipCurrentElement();
+                        }
+                        message.translation = message.forms.join(QLatin1Char('|'));
+                    } else {
+                        message.translation = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                    }
                 } else {
                     reader.skipCurrentElement();
                 }
@@ -154,8 +165,13 @@ void TestTranslationFiles::everyMessageIsTranslated()
         // Unfinished ones would show English; obsolete and vanished ones are dead weight.
         QVERIFY2(message.type.isEmpty(), qPrintable(message.type + QStringLiteral(" entry ") + describe(message)));
         QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(QStringLiteral("empty ") + describe(message)));
-        // No text of the program takes a plural form of its own.
-        QVERIFY2(!message.numerus, qPrintable(describe(message)));
+        // A count ("Copied %n properties") has a form for each plural the
+        // language has, German, French and Spanish two.
+        if (message.numerus) {
+            QVERIFY2(message.forms.size() == 2, qPrintable(describe(message)));
+            for (const QString &form : message.forms)
+                QVERIFY2(!form.trimmed().isEmpty(), qPrintable(QStringLiteral("empty form of ") + describe(message)));
+        }
     }
 }
 
@@ -169,8 +185,10 @@ void TestTranslationFiles::translationsKeepPlaceholdersAndMarks()
     QFETCH(QString, language);
     for (const TMessage &message : readMessages(catalogue(language))) {
         const QString what = describe(message) + QStringLiteral(" -> \"") + message.translation + QLatin1Char('"');
-        QVERIFY2(placeholders(message.translation) == placeholders(message.source),
-                 qPrintable(QStringLiteral("placeholders differ: ") + what));
+        for (const QString &form : message.numerus ? message.forms : QStringList{message.translation}) {
+            QVERIFY2(placeholders(form) == placeholders(message.source),
+                     qPrintable(QStringLiteral("placeholders differ: ") + what));
+        }
         QVERIFY2(accessKeys(message.translation) == accessKeys(message.source),
                  qPrintable(QStringLiteral("access keys differ: ") + what));
         // A label stays a label, a command that opens a window keeps its dots.

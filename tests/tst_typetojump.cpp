@@ -16,6 +16,8 @@ private slots:
     void typing_data();
     void typing();
     void takesDigitsAndLettersOnly();
+    void startsElementName_data();
+    void startsElementName();
 
 private:
     TTemporarySettings m_settings;
@@ -108,6 +110,29 @@ void TestTypeToJump::takesDigitsAndLettersOnly()
     QCOMPARE(typing.type(QLatin1Char('-'), 10, 400), 0);
     QCOMPARE(typing.text(), QString());
     QCOMPARE(typing.type(QLatin1Char('6'), 20, 400), 6);
+}
+
+void TestTypeToJump::startsElementName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("1, of 1 and 10 to 19") << "1" << true;
+    QTest::newRow("11, sodium and 110 to 112") << "11" << true;
+    QTest::newRow("112, the last") << "112" << true;
+    QTest::newRow("113, past the last") << "113" << false;
+    QTest::newRow("0, no leading zero") << "0" << false;
+    QTest::newRow("X, of Xe") << "X" << true;
+    QTest::newRow("Uu, of Uub") << "Uu" << true;
+    QTest::newRow("Xx") << "Xx" << false;
+    QTest::newRow("f, lower case") << "f" << false;
+    QTest::newRow("nothing yet") << "" << true;
+}
+
+void TestTypeToJump::startsElementName()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, starts);
+    QCOMPARE(::startsElementName(text), starts);
 }
 
 QTEST_GUILESS_MAIN(TestTypeToJump)

@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStatusBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -123,6 +125,8 @@ void TestWindowBehaviour::pressPointStaysWhileMenusAreOpen()
 
     QVERIFY(m_main->statusBar()->currentMessage().isEmpty());
     QCOMPARE(panel->text(), QStringLiteral("100 57"));
+    // Named for a screen reader by what it shows.
+    QCOMPARE(panel->accessibleName(), QStringLiteral("Press point 100 57"));
     // The actions keep their hints all the same.
     for (const auto &[name, hint] : {std::pair{"Cut1", "Cut"}, std::pair{"Copy1", "Copy"}, std::pair{"Paste1", "Paste"}}) {
         auto *action = m_main->findChild<QAction *>(QString::fromLatin1(name));
@@ -139,14 +143,31 @@ void TestWindowBehaviour::chartHasTheFocusFromTheStart()
     QWindow *window = m_main->windowHandle();
     QTest::keyClick(window, Qt::Key_Right);
     QCOMPARE(m_main->image1()->framedElement(), 1);
-    // Tab leaves the chart for the scroll area around it, and Shift+Tab
-    // comes back, as the README says.
+    // The chart is the window's one stop: Tab and Shift+Tab keep the focus
+    // there, as the README says, and the scroll area takes none.
     QTest::keyClick(window, Qt::Key_Tab);
-    QTRY_VERIFY(!m_main->image1()->hasFocus());
-    QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("ClientArea"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_main->image1()));
     QTest::keyClick(window, Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_VERIFY(m_main->image1()->hasFocus());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_main->image1()));
+    auto *area = m_main->findChild<QScrollArea *>(QStringLiteral("ClientArea"));
+    QVERIFY(area);
+    QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+
+    // In a window too small for the chart, the view follows the frame.
+    m_main->showNormal();
+    m_main->resize(200, 150);
+    QTRY_VERIFY(area->verticalScrollBar()->isVisible());
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(window, Qt::Key_Down);
+    QCOMPARE(m_main->image1()->framedElement(), 87);
+    const QRect cell(m_main->image1()->mapTo(area->viewport(), QPoint(16, 240)), QSize(32, 40));
+    QVERIFY2(area->viewport()->rect().contains(cell), qPrintable(QStringLiteral("%1,%2").arg(cell.x()).arg(cell.y())));
+    QTest::keyClick(window, Qt::Key_Up);
+    for (int i = 0; i < 17; ++i)
+        QTest::keyClick(window, Qt::Key_Right);
+    const QRect radon(m_main->image1()->mapTo(area->viewport(), QPoint(16 + 32 * 17, 200)), QSize(32, 40));
+    QCOMPARE(m_main->image1()->framedElement(), 86);
+    QVERIFY(area->viewport()->rect().contains(radon));
 }
 
 void TestWindowBehaviour::aboutBoxNamesTheSystem_data()

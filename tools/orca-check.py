@@ -60,6 +60,7 @@ class Speech:
     def __init__(self):
         self.heard = []
         self.seen = 0  # texts already matched by earlier steps
+        self.before = 0  # where the last step began
 
     def read(self):
         try:
@@ -85,13 +86,20 @@ class Speech:
                     missing = text
                     break
             if missing is None:
-                self.seen = at + 1
+                self.before, self.seen = self.seen, at + 1
                 print(f"ok: {step}")
                 return
             if time.monotonic() > deadline:
                 recent = "\n    ".join(repr(t) for t in self.heard[self.seen:][-40:])
                 raise AssertionError(f"{step}: not heard {missing!r}; heard since the last step:\n    {recent}")
             time.sleep(0.1)
+
+    def never_said(self, step, pattern):
+        """No text spoken since the step before the last one matched pattern."""
+        found = [t for t in self.heard[self.before:self.seen] if re.search(pattern, t)]
+        if found:
+            raise AssertionError(f"{step}: heard {found[0]!r}")
+        print(f"ok: {step}")
 
     def skip_to_end(self):
         self.read()
@@ -170,12 +178,28 @@ def check(speech):
     speech.expect("typing 112 reaches element 112", "112 ", "metal, period 7, group 12")
     keys("Left", "type:Fe")
     speech.expect("typing Fe reaches iron", "26 Fe IRON", "metal, period 4, group 8")
+    time.sleep(3)
+    keys("type:79")
+    speech.expect("a second number after a pause is a number of its own", "79 Au GOLD")
+    time.sleep(1)
+    keys("type:113")
+    speech.expect("typing a number no element has is told", "no element 113")
+    time.sleep(1)
+    keys("type:Fe")
+    speech.expect("back to iron", "26 Fe IRON")
 
     keys("Return")
     speech.expect("the normal dialog names the element and a row", "Information about the element", "26 Fe IRON",
                   "Atomic number", "26")
+    keys(*(["Down"] * 6))
+    speech.expect("walking down the captions hears the value with its unit", "Density", "7.87", "g/cm")
+    keys("ctrl+c")
+    speech.expect("Ctrl+C with nothing selected copies the current row, and says so", "Copied 1 property")
+    keys(*(["Up"] * 6))
+    speech.expect("back on the first row", "Atomic number")
     keys("Tab")
     speech.expect("Tab: the configuration in one line", "Electron configuration", "1s2 2s2 2p6 3s2 3p6 4s2 3d6")
+    speech.never_said("the configuration's two rows are not read", r"2 +2 +6")
     keys("Tab")
     speech.expect("Tab: the valence level with its caption", "Valence energy level: 4")
     keys("Tab", "Tab", "Tab")
@@ -212,8 +236,10 @@ def check(speech):
     speech.expect("back on the chart", "26 Fe IRON")
 
     keys("Return")
-    speech.expect("the simplified dialog names the element", "Information about the element dialog 26 Fe IRON",
+    speech.expect("the simplified dialog names the element", "Information about the element 26 Fe IRON dialog",
                   "Atomic number", "26")
+    keys("ctrl+c")
+    speech.expect("copying the dialog says so", "Copied 16 properties")
     keys("Tab", "Tab")
     speech.expect("fields are read whole", "Name", "IRON")
     keys(*(["Tab"] * 13))
@@ -228,7 +254,7 @@ def check(speech):
     keys("Tab", "Tab")
     speech.expect("Tab reaches the number", "Atomic number", "1")
     keys("Up")
-    speech.expect("Up steps to 2", "2")
+    speech.expect("Up steps to 2 and tells the element", "2 He HELIUM")
     keys("shift+Tab")
     speech.expect("the symbol follows the number", "He")
     keys("shift+Tab")

@@ -1258,6 +1258,20 @@
     </message>
 </context>
 <context>
+    <name>TCopyKeys</name>
+    <message>
+        <source>Copied 1 property</source>
+        <translation>1 Eigenschaft kopiert</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n properties</source>
+        <translation>
+            <numerusform>%n Eigenschaft kopiert</numerusform>
+            <numerusform>%n Eigenschaften kopiert</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TEInfo</name>
     <message>
         <source>Information about the element</source>
@@ -1430,6 +1444,18 @@
         <source>Copy con&amp;figuration</source>
         <translation>Kon&amp;figuration kopieren</translation>
     </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Copied the electron configuration</source>
+        <translation>Elektronenkonfiguration kopiert</translation>
+    </message>
 </context>
 <context>
     <name>TMain</name>
@@ -1513,6 +1539,10 @@
         <source>The element could not be found!</source>
         <translation>Das Element wurde nicht gefunden!</translation>
     </message>
+    <message>
+        <source>Press point %1</source>
+        <translation>Klickpunkt %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptions</name>
@@ -1582,6 +1612,10 @@
     <message>
         <source>Arrow keys, or typing a number or symbol, move between the elements; Enter shows one.</source>
         <translation>Die Pfeiltasten oder das Eintippen einer Ordnungszahl oder eines Symbols wechseln zwischen den Elementen, die Eingabetaste zeigt eines an.</translation>
+    </message>
+    <message>
+        <source>no element %1</source>
+        <translation>kein Element %1</translation>
     </message>
 </context>
 <context>

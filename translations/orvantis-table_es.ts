@@ -1258,6 +1258,20 @@
     </message>
 </context>
 <context>
+    <name>TCopyKeys</name>
+    <message>
+        <source>Copied 1 property</source>
+        <translation>1 propiedad copiada</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n properties</source>
+        <translation>
+            <numerusform>%n propiedad copiada</numerusform>
+            <numerusform>%n propiedades copiadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TEInfo</name>
     <message>
         <source>Information about the element</source>
@@ -1430,6 +1444,18 @@
         <source>Copy con&amp;figuration</source>
         <translation>Copiar con&amp;figuración</translation>
     </message>
+    <message>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Copied the electron configuration</source>
+        <translation>Configuración electrónica copiada</translation>
+    </message>
 </context>
 <context>
     <name>TMain</name>
@@ -1513,6 +1539,10 @@
         <source>The element could not be found!</source>
         <translation>¡No se ha encontrado el elemento!</translation>
     </message>
+    <message>
+        <source>Press point %1</source>
+        <translation>Punto de pulsación %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptions</name>
@@ -1582,6 +1612,10 @@
     <message>
         <source>Arrow keys, or typing a number or symbol, move between the elements; Enter shows one.</source>
         <translation>Las teclas de flecha, o escribir un número atómico o un símbolo, pasan de un elemento a otro; Intro muestra uno.</translation>
+    </message>
+    <message>
+        <source>no element %1</source>
+        <translation>ningún elemento %1</translation>
     </message>
 </context>
 <context>

@@ -1258,6 +1258,20 @@
     </message>
 </context>
 <context>
+    <name>TCopyKeys</name>
+    <message>
+        <source>Copied 1 property</source>
+        <translation>1 propriété copiée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n properties</source>
+        <translation>
+            <numerusform>%n propriété copiée</numerusform>
+            <numerusform>%n propriétés copiées</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TEInfo</name>
     <message>
         <source>Information about the element</source>
@@ -1430,6 +1444,18 @@
         <source>Copy con&amp;figuration</source>
         <translation>Copier la con&amp;figuration</translation>
     </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Copied the electron configuration</source>
+        <translation>Configuration électronique copiée</translation>
+    </message>
 </context>
 <context>
     <name>TMain</name>
@@ -1513,6 +1539,10 @@
         <source>The element could not be found!</source>
         <translation>L’élément est introuvable&#xa0;!</translation>
     </message>
+    <message>
+        <source>Press point %1</source>
+        <translation>Point de clic %1</translation>
+    </message>
 </context>
 <context>
     <name>TOptions</name>
@@ -1582,6 +1612,10 @@
     <message>
         <source>Arrow keys, or typing a number or symbol, move between the elements; Enter shows one.</source>
         <translation>Les touches fléchées, ou la saisie d’un numéro atomique ou d’un symbole, passent d’un élément à l’autre&#xa0;; Entrée en affiche un.</translation>
+    </message>
+    <message>
+        <source>no element %1</source>
+        <translation>aucun élément %1</translation>
     </message>
 </context>
 <context>

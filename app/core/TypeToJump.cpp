@@ -28,6 +28,19 @@ int typedElement(const QString &text)
     return 0;
 }
 
+bool startsElementName(const QString &text)
+{
+    if (text.isEmpty())
+        return true;
+    const bool number = isDigit(text.front());
+    for (int a = 1; a <= ElementCount; ++a) {
+        const QString name = number ? QString::number(a) : propertyText(a, Property::Symbol).trimmed();
+        if (name.startsWith(text))
+            return true;
+    }
+    return false;
+}
+
 bool TTypeToJump::takes(QChar character)
 {
     return isDigit(character) || isLetter(character);

@@ -13,6 +13,10 @@
 // as stored: "Fe" is iron, "fe" and "F" followed by nothing more are not.
 [[nodiscard]] int typedElement(const QString &text);
 
+// Whether text is the start of an atomic number or a symbol, as typedElement()
+// takes them, or all of one: "11" and "Uu" are, "113", "0" and "Xx" are not.
+[[nodiscard]] bool startsElementName(const QString &text);
+
 // The text typed so far. Digits typed with no longer than the pause between
 // them make one number, letters one symbol; a longer pause, or a letter after
 // digits or a digit after letters, starts a new text. Times are the key

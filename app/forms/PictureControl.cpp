@@ -7,6 +7,7 @@
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
 #include "data/ElementData.h"
+#include "formsupport/Announcement.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -200,7 +201,18 @@ void TPictureControl::moveFrame(int atomicNumber)
     // The name stands beside the frame as it would beside the pointer; the
     // next key press or a pointer move away from the cell hides it.
     const QRect cell = cellBox(m_framed);
+    emit frameMoved(cell);
     QToolTip::showText(mapToGlobal(cell.center()), elementLabel(m_framed), this, cell);
+}
+
+// Typing that can no longer name an element is told, briefly, where the frame
+// stays and nothing shows it: "no element 113". Text that a further key may
+// still complete ("Uu" before "Uub") is not.
+void TPictureControl::tellNothingNamed(const QString &typed)
+{
+    if (!m_announcement)
+        m_announcement = new TAnnouncement(this);
+    m_announcement->announce(tr("no element %1").arg(typed));
 }
 
 // Digits and letters typed with no modifier but Shift (or the keypad's) build
@@ -215,7 +227,25 @@ bool TPictureControl::typeToJump(const QKeyEvent *event)
         return false;
     }
     const int pause = QGuiApplication::styleHints()->keyboardInputInterval();
-    if (const int atomicNumber = m_typing.type(typed.front(), event->timestamp(), pause))
+    if (const int atomicNumber = m_typing.type(typed.front(), keyTime(event), pause))
         moveFrame(atomicNumber);
+    else if (!startsElementName(m_typing.text()))
+        tellNothingNamed(m_typing.text());
     return true;
+}
+
+// While a screen reader listens for keys, Qt holds each key until the reader
+// has seen it and then delivers a copy whose timestamp is 0, so every key
+// would seem to come at once and no pause would ever start a new number.
+// Such keys are timed as they arrive here instead: they all take that way,
+// so the pauses between them stay the ones the user made. A switch between
+// the two clocks looks like a clock going back or a long pause, which starts
+// a new text, as the user's own pause did.
+quint64 TPictureControl::keyTime(const QKeyEvent *event)
+{
+    if (event->timestamp() != 0)
+        return event->timestamp();
+    if (!m_keyClock.isValid())
+        m_keyClock.start();
+    return quint64(m_keyClock.elapsed());
 }

@@ -3,8 +3,11 @@
 
 #include "app/core/TypeToJump.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
+
+class TAnnouncement;
 
 // Shows the chart picture at its natural size and reports mouse presses and
 // releases in picture coordinates. Qt grabs the mouse from press to release,
@@ -35,6 +38,8 @@ signals:
     void mousePressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void mouseReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void elementChosen(int atomicNumber);
+    // The frame has moved onto cell (picture coordinates).
+    void frameMoved(const QRect &cell);
 
 protected:
     bool event(QEvent *event) override;
@@ -49,10 +54,14 @@ private:
     void describe(int atomicNumber);
     void moveFrame(int atomicNumber);
     void announceFramedCell();
+    void tellNothingNamed(const QString &typed);
     [[nodiscard]] bool typeToJump(const QKeyEvent *event);
+    [[nodiscard]] quint64 keyTime(const QKeyEvent *event);
 
     QImage m_picture;
     int m_framed = 0;
     int m_described = 0;
     TTypeToJump m_typing;
+    QElapsedTimer m_keyClock;
+    TAnnouncement *m_announcement = nullptr;
 };

@@ -111,6 +111,11 @@ TMain::TMain(QWidget *parent)
     ClientArea->setPalette(black);
     ClientArea->setBackgroundRole(QPalette::Window);
     ClientArea->setAutoFillBackground(true);
+    // The chart is the window's one stop for the keyboard; when the window
+    // is too small for it, the view follows the focus frame (below), so
+    // the scroll area needs no stop of its own, which would show nothing
+    // and say nothing.
+    ClientArea->setFocusPolicy(Qt::NoFocus);
 
     auto *canvas = new QWidget;
     canvas->setPalette(black);
@@ -134,6 +139,11 @@ TMain::TMain(QWidget *parent)
 
     connect(Image1, &TPictureControl::mousePressed, this, &TMain::Image1MouseDown);
     connect(Image1, &TPictureControl::mouseReleased, this, &TMain::Image1MouseUp);
+    connect(Image1, &TPictureControl::frameMoved, this, [this](const QRect &cell) {
+        const QPoint centre = cell.center() + QPoint(PictureMargin, PictureMargin);
+        ClientArea->ensureVisible(centre.x(), centre.y(), cell.width() / 2 + PictureMargin,
+                                  cell.height() / 2 + PictureMargin);
+    });
     connect(Image1, &TPictureControl::elementChosen, this, [this](int atomicNumber) {
         runHandler([this, atomicNumber] { DisplayElement(atomicNumber); });
     });
@@ -216,7 +226,10 @@ void TMain::Exit1Click()
 void TMain::Image1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y)
 {
     runHandler([this, x, y] {
-        StatusPanel->setText(QString::number(x) + QLatin1Char(' ') + QString::number(y));
+        const QString point = QString::number(x) + QLatin1Char(' ') + QString::number(y);
+        StatusPanel->setText(point);
+        // Named by what it shows, as a label beside it would.
+        StatusPanel->setAccessibleName(tr("Press point %1").arg(point));
     });
 }
 
@@ -239,8 +252,9 @@ void TMain::DisplayElement(int atomicNumber)
     if (readDisplayDialogKind(*store) == SimplifiedDialogKind) {
         auto dialog = std::make_unique<TEInfo>();
         dialog->showProperties(propertyTexts(atomicNumber));
-        // Heard as the dialog opens, as the chart names the element.
-        dialog->setAccessibleDescription(elementLabel(atomicNumber));
+        // Heard as the dialog opens, as the chart names the element; in the
+        // name, which is all some readers take of a window.
+        dialog->setAccessibleName(dialog->windowTitle() + QLatin1Char(' ') + elementLabel(atomicNumber));
         store.reset();
         runModal(EInfo, dialog);
         return;
@@ -250,7 +264,7 @@ void TMain::DisplayElement(int atomicNumber)
     dialog->Props = propertyTexts(atomicNumber);
     dialog->Order = readPropertyOrder(*store);
     dialog->Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
-    dialog->setAccessibleDescription(elementLabel(atomicNumber));
+    dialog->setAccessibleName(dialog->windowTitle() + QLatin1Char(' ') + elementLabel(atomicNumber));
     dialog->ui.StringGrid1->setAccessibleDescription(elementLabel(atomicNumber));
     store.reset();
     runModal(EInfo2, dialog);

@@ -66,7 +66,11 @@ QList<TCaptionedText> shownFields(const QDialog *dialog, const Ui::TEInfo &ui)
 // dialog, or the menu of its background, copies all sixteen fields.
 void prepareCopy(TEInfo *dialog)
 {
-    const auto copyAll = [dialog] { copyPlainText(captionedLines(shownFields(dialog, dialog->ui))); };
+    const auto copyAll = [dialog] {
+        const QList<TCaptionedText> fields = shownFields(dialog, dialog->ui);
+        copyPlainText(captionedLines(fields));
+        confirmCopy(dialog, copiedProperties(int(fields.size())));
+    };
     auto *keys = new TCopyKeys(dialog, [](const QWidget *watched) { return !hasSelectedText(watched); }, copyAll);
     keys->watch(dialog);
     for (QWidget *field : fieldsInOrder(dialog->ui))

@@ -7,11 +7,13 @@
 #include "formsupport/CopyCommands.h"
 #include "formsupport/Decoration.h"
 #include "formsupport/FittedText.h"
+#include "formsupport/FocusRing.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -30,6 +32,23 @@ namespace {
 constexpr int GridRows = 16;
 constexpr int GridRowHeight = 14;
 constexpr int SymbolPixelSize = 27;
+
+// A caption of the property list as a screen reader reads it: described by
+// its row's value with the unit ("7.87 g/cm³"), worked out when the reader
+// asks, so walking down the captions hears the units as the values' own
+// descriptions tell them beside it.
+class TCaptionCell : public QTableWidgetItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        if (role == Qt::AccessibleDescriptionRole && column() == 0 && tableWidget()) {
+            if (const QTableWidgetItem *value = tableWidget()->item(row(), 1))
+                return value->data(Qt::AccessibleDescriptionRole);
+        }
+        return QTableWidgetItem::data(role);
+    }
+};
 
 void prepareGrid(QTableWidget *grid)
 {
@@ -53,8 +72,10 @@ void prepareGrid(QTableWidget *grid)
     grid->setTextElideMode(Qt::ElideNone);
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < 2; ++column)
-            grid->setItem(row, column, new QTableWidgetItem);
+            grid->setItem(row, column, column == 0 ? new TCaptionCell : new QTableWidgetItem);
     }
+    // Unseen, but a screen reader names the columns by them.
+    grid->setHorizontalHeaderLabels({TEInfo2::tr("Property"), TEInfo2::tr("Value")});
     // A current row from the start, unselected, so the focus arriving at the
     // grid lands on a row a screen reader reads.
     grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0), QItemSelectionModel::NoUpdate);
@@ -94,6 +115,16 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         label->setFocusPolicy(Qt::StrongFocus);
     }
+    // A label shows no focus of its own: a ring around each figure, and
+    // around the whole dot diagram, symbol and dot places, says where it is.
+    for (QLabel *figure : {ui.VELev, ui.VOrb, ui.VENo})
+        showFocusRingAround(figure, [figure] { return figure->geometry(); });
+    showFocusRingAround(ui.LSymbol, [&ui] {
+        QRect diagram = ui.LSymbol->geometry();
+        for (const QLabel *dot : {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8})
+            diagram |= dot->geometry();
+        return diagram;
+    });
     // Views in the order they are read: the list, the configuration, the
     // valence figures, the boxes, the dot diagram; then OK.
     QWidget *const order[] = {ui.StringGrid1, ui.Memo1, ui.VELev, ui.VOrb, ui.VENo, ui.Edit1,
@@ -289,6 +320,77 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     ui.LSymbol->setAccessibleDescription(dotted);
 }
 
+// The configuration as a screen reader reads it: the one line ("1s2 2s2 2p6
+// 3s2 3p6 4s2 3d6") is the memo's text and value, once, where the memo shows
+// two rows of counts and labels that read as noise.
+class TConfigurationAccessible : public QAccessibleWidget, public QAccessibleTextInterface
+{
+public:
+    explicit TConfigurationAccessible(QWidget *memo)
+        : QAccessibleWidget(memo, QAccessible::EditableText)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? line() : QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    QString attributes(int, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+    int characterCount() const override { return int(line().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        if (startOffset < 0 || startOffset > endOffset)
+            return {};
+        return line().mid(startOffset, endOffset - startOffset);
+    }
+    int selectionCount() const override { return 0; }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+
+private:
+    QString line() const
+    {
+        const auto *dialog = qobject_cast<const TEInfo2 *>(widget()->window());
+        return dialog ? configurationText(dialog->Occupancy) : QString();
+    }
+};
+
+QAccessibleInterface *configurationFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("TPlainTextMemo") || !object || object->objectName() != QLatin1String("Memo1"))
+        return nullptr;
+    auto *memo = static_cast<QWidget *>(object);
+    return qobject_cast<TEInfo2 *>(memo->window()) ? new TConfigurationAccessible(memo) : nullptr;
+}
+
 // Qt reports the grid itself as focused after its current cell; the cell's
 // report has to come last to be the one a screen reader speaks.
 class TCurrentCellFocus : public QObject
@@ -333,12 +435,19 @@ QList<TCaptionedText> shownRows(const QTableWidget *grid)
     return rows;
 }
 
-void copySelectedRows(const QTableWidget *grid)
+// The selected rows, or with none selected the current one, as the focus
+// shows it; the copy is told to a screen reader.
+void copySelectedRows(QTableWidget *grid)
 {
     QList<int> selected;
     for (const QModelIndex &index : grid->selectionModel()->selectedRows())
         selected << index.row();
+    if (selected.isEmpty() && grid->currentIndex().isValid())
+        selected << grid->currentIndex().row();
+    if (selected.isEmpty())
+        return;
     copyPlainText(selectedRowsText(shownRows(grid), selected));
+    confirmCopy(grid->window(), copiedProperties(int(selected.size())));
 }
 
 // A menu entry's text with its keys behind a tab, as Qt's own menus show them.
@@ -366,7 +475,7 @@ void prepareRowCopy(QTableWidget *grid)
             QAction *copy = menu->addAction(withKeys(TEInfo2::tr("&Copy"), QKeySequence::Copy), grid,
                                             [grid] { runHandler([grid] { copySelectedRows(grid); }); });
             copy->setObjectName(QStringLiteral("CopyRows"));
-            copy->setEnabled(grid->selectionModel()->hasSelection());
+            copy->setEnabled(grid->selectionModel()->hasSelection() || grid->currentIndex().isValid());
             QAction *all = menu->addAction(withKeys(TEInfo2::tr("Select &all"), QKeySequence::SelectAll), grid,
                                            [grid] { runHandler([grid] { grid->selectAll(); }); });
             all->setObjectName(QStringLiteral("SelectAllRows"));
@@ -386,7 +495,10 @@ void prepareConfigurationCopy(TEInfo2 *dialog, QPlainTextEdit *memo)
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addSeparator();
             QAction *line = menu->addAction(TEInfo2::tr("Copy con&figuration"), memo, [dialog] {
-                runHandler([dialog] { copyPlainText(configurationText(dialog->Occupancy)); });
+                runHandler([dialog] {
+                    copyPlainText(configurationText(dialog->Occupancy));
+                    confirmCopy(dialog, TEInfo2::tr("Copied the electron configuration"));
+                });
             });
             line->setObjectName(QStringLiteral("CopyConfiguration"));
             menu->popup(memo->viewport()->mapToGlobal(position));
@@ -398,6 +510,11 @@ void prepareConfigurationCopy(TEInfo2 *dialog, QPlainTextEdit *memo)
 TEInfo2::TEInfo2(QWidget *parent)
     : QDialog(parent)
 {
+    static const bool configurationRead = [] {
+        QAccessible::installFactory(configurationFactory);
+        return true;
+    }();
+    Q_UNUSED(configurationRead);
     ui.setupUi(this);
     prepareDialog(this);
     // A title bar without system menu or close box: OK is the way out.
@@ -436,8 +553,6 @@ void TEInfo2::FormActivate()
 
     const TConfigurationLine line = configurationLine(Occupancy);
     showConfiguration(ui, line);
-    // The two rows read as one line, each count beside its subshell.
-    ui.Memo1->setAccessibleDescription(configurationText(Occupancy));
     // A row with no electron in the written subshells has no valence shell;
     // the built-in table has none.
     if (line.valenceSubshell >= 1)

@@ -9,6 +9,7 @@
 #include "settings/SettingsStore.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 TOptions *Options = nullptr;
 
@@ -29,6 +30,9 @@ TOptions::TOptions(QWidget *parent)
     chooserCaption->setObjectName(QStringLiteral("ComboBox1Caption"));
     chooserCaption->setBuddy(ui.ComboBox1);
     chooserCaption->hide();
+    // The drop-down's own edit is a field of its own to a reader.
+    if (ui.ComboBox1->lineEdit())
+        ui.ComboBox1->lineEdit()->setAccessibleName(ui.ComboBox1->accessibleName());
     m_announcement = new TAnnouncement(this);
 
     connect(ui.MoveUpButton, &QPushButton::clicked, this, &TOptions::MoveUpButtonClick);

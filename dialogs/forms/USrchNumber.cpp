@@ -2,6 +2,7 @@
 #include "dialogs/forms/USrchNumber.h"
 
 #include "data/ShownData.h"
+#include "formsupport/Announcement.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/RunHandler.h"
 
@@ -68,7 +69,16 @@ void TSrchNumber::SpinEdit1Change()
         const int v = ui.SpinEdit1->value();
         if (v < 1 || v > ElementCount)
             return;
-        ui.Edit2->setText(shownPropertyText(Property::Name, Names[std::size_t(v - 1)]));
+        const QString name = shownPropertyText(Property::Name, Names[std::size_t(v - 1)]);
+        ui.Edit2->setText(name);
         ui.Edit3->setText(Symbols[std::size_t(v - 1)]);
+        // A reader hears the number step; the fields beside it change away
+        // from the focus, so the element is told with it: "2 He HELIUM".
+        const QString element = QString::number(v) + QLatin1Char(' ') + Symbols[std::size_t(v - 1)].trimmed()
+                              + QLatin1Char(' ') + name.trimmed();
+        ui.SpinEdit1->setAccessibleDescription(element);
+        if (!m_announcement)
+            m_announcement = new TAnnouncement(this);
+        m_announcement->announce(element);
     });
 }

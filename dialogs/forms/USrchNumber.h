@@ -9,6 +9,8 @@
 
 #include <array>
 
+class TAnnouncement;
+
 // Search by atomic number: a spin edit that only steps, with the name and
 // symbol of the current number beside it. The command fills Symbols and Names.
 class TSrchNumber : public QDialog
@@ -28,6 +30,9 @@ public:
 
 public slots:
     void SpinEdit1Change();
+
+private:
+    TAnnouncement *m_announcement = nullptr;
 };
 
 // The search-by-number dialog while it is open.
