@@ -7,8 +7,7 @@
 #   tools/uia-check.sh [BUILD_DIR]     (default $WINDOWS_BUILD_DIR or build-windows)
 # Reports itself skipped (77) where Wine is missing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-BUILD_DIR=$(realpath -m "${1:-${WINDOWS_BUILD_DIR:-build-windows}}")
+BUILD_DIR=$(realpath -m "${1:-${WINDOWS_BUILD_DIR:-$(dirname "$0")/../build-windows}}")
 WINE=/usr/lib/wine/wine64
 CHECK=$BUILD_DIR/tools/uia-check/orvantis-uia-check.exe
 
@@ -16,12 +15,14 @@ if [ ! -x "$WINE" ]; then
     echo "skipped: the UI Automation check runs under Wine, and $WINE is missing (package wine64)"
     exit 77
 fi
-[ -x "$BUILD_DIR/wine-run.sh" ] && [ -f "$CHECK" ] ||
-    { echo "error: no Windows build with the check in $BUILD_DIR; ./windows.sh makes one" >&2; exit 1; }
+if [ ! -x "$BUILD_DIR/wine-run.sh" ] || [ ! -f "$CHECK" ]; then
+    echo "error: no Windows build with the check in $BUILD_DIR; ./windows.sh makes one" >&2
+    exit 1
+fi
 # In English whatever the caller's locale: the check reads the English texts.
 # Without the two complaints of Qt's start-up that Wine always draws.
 set +e
-LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= "$BUILD_DIR/wine-run.sh" "$CHECK" 2>&1 |
+LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE='' "$BUILD_DIR/wine-run.sh" "$CHECK" 2>&1 |
     grep -v -e 'EnableNonClientDpiScaling() failed' -e 'SetProcessDpiAwarenessContext('
 status=${PIPESTATUS[0]}
 set -e
