@@ -20,9 +20,10 @@ if [ ! -x "$BUILD_DIR/wine-run.sh" ] || [ ! -f "$CHECK" ]; then
     exit 1
 fi
 # In English whatever the caller's locale: the check reads the English texts.
-# Without the two complaints of Qt's start-up that Wine always draws.
+# Without the two complaints of Qt's start-up that Wine always draws. It takes
+# seconds; the time limit only keeps a hang from stopping windows.sh.
 set +e
-LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE='' "$BUILD_DIR/wine-run.sh" "$CHECK" 2>&1 |
+LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE='' timeout 120 "$BUILD_DIR/wine-run.sh" "$CHECK" 2>&1 |
     grep -v -e 'EnableNonClientDpiScaling() failed' -e 'SetProcessDpiAwarenessContext('
 status=${PIPESTATUS[0]}
 set -e

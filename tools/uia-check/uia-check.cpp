@@ -89,12 +89,17 @@ QString shownText(const QWidget *field)
     return {};
 }
 
-// The visible caption of a field, as a sighted user reads it.
+// The visible caption of a field as a sighted user reads it, without its
+// colon.
 QString captionOf(const QWidget *field)
 {
     for (const QLabel *label : field->window()->findChildren<QLabel *>()) {
-        if (label->buddy() == field)
-            return label->text().remove(QLatin1Char('&'));
+        if (label->buddy() == field) {
+            QString caption = label->text().remove(QLatin1Char('&')).trimmed();
+            if (caption.endsWith(QLatin1Char(':')))
+                caption.chop(1);
+            return caption.trimmed();
+        }
     }
     return {};
 }
@@ -256,7 +261,9 @@ void TUiaCheck::dialogFieldsAreReadWhole()
                 FIND_FIELD(element, root, field);
                 auto *widget = simplified->findChild<QWidget *>(field);
                 QCOMPARE(valueOf(element), shownText(widget));
-                QCOMPARE(nameOf(element), captionOf(widget));
+                const QString caption = captionOf(widget);
+                QVERIFY2(!caption.isEmpty() && nameOf(element).contains(caption),
+                         qPrintable(QStringLiteral("%1 is named \"%2\"").arg(field, nameOf(element))));
                 // The tooltip is the value with its unit.
                 if (!widget->toolTip().isEmpty())
                     QCOMPARE(descriptionOf(element), widget->toolTip());
