@@ -204,6 +204,13 @@ if [ ! -f "$WINEPREFIX/orvantis-ready" ]; then
     "$WINESERVER" -w
     touch "$WINEPREFIX/orvantis-ready"
 fi
+# The UI Automation check shows real windows (Qt's Windows platform, not
+# offscreen); Wine's null display driver gives them a screen without an X
+# server. It is chosen as a session starts, so before the one below.
+if ! grep -q '^"Graphics"="null"' "$WINEPREFIX/user.reg"; then
+    logged "$BUILD_DIR/wine-drivers.log" "$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f
+    "$WINESERVER" -w
+fi
 # One server for all the tests that ctest starts at once.
 "$WINESERVER" -p </dev/null >/dev/null 2>&1 || true  # already running is fine
 
@@ -259,6 +266,14 @@ cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
 step "Tests under Wine"
 ctest --test-dir "$BUILD_DIR" --output-on-failure --parallel "$JOBS" --timeout 600
+
+step "UI Automation under Wine"
+# What a Windows screen reader gets of the chart and the element dialogs, read
+# from the providers Qt hands Windows (tools/uia-check/).
+uia_status=0
+tools/uia-check.sh "$BUILD_DIR" || uia_status=$?
+[ "$uia_status" -eq 0 ] || [ "$uia_status" -eq 77 ] ||
+    die "UI Automation would not give a Windows screen reader what the check above expects"
 
 step "Package"
 DIST=$BUILD_DIR/orvantis-table-windows
