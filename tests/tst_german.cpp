@@ -9,6 +9,7 @@
 #include "FormTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -53,6 +54,8 @@ class TestGerman : public TMainWindowTestCase
     Q_OBJECT
 
 private slots:
+    // A screen reader listens, so the windows build the texts it hears too.
+    void initTestCase() { QAccessible::setActive(true); }
     void mainWindowAndMenus();
     void normalDialog();
     void simplifiedDialog();

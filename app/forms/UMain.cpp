@@ -17,6 +17,7 @@
 #include "dialogs/forms/USrchSymbol.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/ReaderTexts.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
@@ -240,7 +241,9 @@ void TMain::DisplayElement(int atomicNumber)
         auto dialog = std::make_unique<TEInfo>();
         dialog->showProperties(propertyTexts(atomicNumber));
         // Heard as the dialog opens, as the chart names the element.
-        dialog->setAccessibleDescription(elementLabel(atomicNumber));
+        buildForReaders(dialog.get(), [dialog = dialog.get(), atomicNumber] {
+            dialog->setAccessibleDescription(elementLabel(atomicNumber));
+        });
         store.reset();
         runModal(EInfo, dialog);
         return;
@@ -250,8 +253,10 @@ void TMain::DisplayElement(int atomicNumber)
     dialog->Props = propertyTexts(atomicNumber);
     dialog->Order = readPropertyOrder(*store);
     dialog->Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
-    dialog->setAccessibleDescription(elementLabel(atomicNumber));
-    dialog->ui.StringGrid1->setAccessibleDescription(elementLabel(atomicNumber));
+    buildForReaders(dialog.get(), [dialog = dialog.get(), atomicNumber] {
+        dialog->setAccessibleDescription(elementLabel(atomicNumber));
+        dialog->ui.StringGrid1->setAccessibleDescription(elementLabel(atomicNumber));
+    });
     store.reset();
     runModal(EInfo2, dialog);
 }
