@@ -31,12 +31,13 @@ def _lined(file, mode="r", *args, **kwargs):
     return _open(file, mode, *args, **kwargs)
 builtins.open = _lined
 sys.argv[0] = "/usr/bin/orca"
-launcher = runpy.run_path("/usr/bin/orca", run_name="orca_launcher")
-if "otherOrcas" not in launcher or "main" not in launcher:
-    sys.exit("This Orca's launcher has no otherOrcas() and main(): the check cannot start "
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher").get("main")
+# What run_path returns is a copy; main() looks in its own module's names.
+if main is None or "otherOrcas" not in main.__globals__:
+    sys.exit("This Orca's launcher has no main() and otherOrcas(): the check cannot start "
              "an Orca of its own beside another of this user")
-launcher["otherOrcas"] = lambda: []
-sys.exit(launcher["main"]())
+main.__globals__["otherOrcas"] = lambda: []
+sys.exit(main())
 """
 
 processes = []
