@@ -11,8 +11,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exit 1
 fi
 
-# The xcb platform plugin's runtime libraries come with qt6-qpa-plugins.
-ensure_packages "${BUILD_PACKAGES[@]}" qt6-qpa-plugins
+# Debian 12 ships the xcb platform plugin, with the libraries it needs, in
+# libqt6gui6 (which qt6-base-dev brings too).
+ensure_packages "${BUILD_PACKAGES[@]}" libqt6gui6
 # The program alone: the tests and benchmarks are test.sh's to build.
 configure_and_build --target orvantis-table
 exec "${BUILD_DIR:-build}/orvantis-table"

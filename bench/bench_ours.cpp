@@ -30,6 +30,8 @@
 #include <QPainter>
 #include <QSettings>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -165,6 +167,11 @@ int runMemory()
 
 int runSoak(int count)
 {
+    // glibc moves its threshold for mapping large blocks up after the first
+    // one is freed, and from then on serves them from the heap, which then
+    // grows by a step whenever that first happens: a fixed threshold keeps the
+    // figure to what the program keeps.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     TShownMain shown;
     TModalCloser closer;
     for (int i = 0; i < count; ++i) {

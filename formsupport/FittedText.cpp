@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHelpEvent>
 #include <QStyle>
 #include <QTextDocument>
@@ -28,6 +29,27 @@ qreal textRoom(const QStyleOptionViewItem &option)
     const QRect place = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget);
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     return place.width() - 2 * margin;
+}
+// What a cell's fitted text depends on.
+struct TFittedKey
+{
+    QString text;
+    QFont font;
+    int width = 0;
+    int features = 0;
+    int decorationWidth = 0;
+    QString style;
+
+    bool operator==(const TFittedKey &other) const
+    {
+        return width == other.width && features == other.features && decorationWidth == other.decorationWidth
+            && style == other.style && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const TFittedKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width, key.features, key.decorationWidth, key.style);
 }
 } // namespace
 
@@ -55,7 +77,21 @@ TFittedText TFittedTextDelegate::cellText(const QStyleOptionViewItem &option, co
 void TFittedTextDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
 {
     QStyledItemDelegate::initStyleOption(option, index);
-    const TFittedText fitted = fittedText(option->text, option->font, textRoom(*option));
+    // Measuring a text is most of what drawing a cell costs, and the same
+    // captions and values come back in every dialog: each text is fitted once
+    // to a place of the same width, style and font.
+    static QHash<TFittedKey, TFittedText> fittedTexts;
+    const QWidget *widget = option->widget;
+    const TFittedKey key{option->text, option->font, option->rect.width(), int(option->features),
+                         option->decorationSize.width(), (widget ? widget->style() : QApplication::style())->name()};
+    auto known = fittedTexts.constFind(key);
+    if (known == fittedTexts.cend()) {
+        // Bounded: a long session meets a few hundred texts.
+        if (fittedTexts.size() >= 4096)
+            fittedTexts.clear();
+        known = fittedTexts.insert(key, fittedText(option->text, option->font, textRoom(*option)));
+    }
+    const TFittedText fitted = *known;
     option->font = fitted.font;
     option->fontMetrics = QFontMetrics(fitted.font);
     option->text = fitted.shown;

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -362,9 +363,58 @@ void makeRoomForAccents(QLabel *label)
 }
 } // namespace
 
+namespace {
+// Everything the fit of root's labels depends on: each label's text, font and
+// place, and the places of the widgets beside it.
+QString fitKey(const QWidget *root, const QList<QLabel *> &labels, const QLabel *keep)
+{
+    QString key = root->style()->name() + QLatin1Char(' ') + QString::number(root->devicePixelRatioF());
+    const auto place = [&key](const QWidget *widget) {
+        const QRect at = widget->geometry();
+        key += QStringLiteral(" %1,%2,%3,%4%5").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                   .arg(widget->isHidden() ? QLatin1Char('h') : QLatin1Char('v'));
+    };
+    QList<const QWidget *> parents;
+    for (const QLabel *label : labels) {
+        key += QLatin1Char('\n') + label->text() + QLatin1Char('\t') + label->font().key() + QLatin1Char('\t')
+            + QString::number(int(label->alignment())) + QLatin1Char(label->wordWrap() ? 'w' : '-')
+            + QLatin1Char(label->buddy() ? 'b' : '-') + QLatin1Char(label == keep ? 'k' : '-');
+        place(label);
+        if (!parents.contains(label->parentWidget()))
+            parents.append(label->parentWidget());
+    }
+    for (const QWidget *parent : parents) {
+        key += QLatin1Char('\n');
+        place(parent);
+        for (const QWidget *other : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!other->isWindow())
+                place(other);
+        }
+    }
+    return key;
+}
+
+struct TFittedLabel
+{
+    QFont font;
+    QRect geometry;
+};
+} // namespace
+
 void fitLabelsToText(QWidget *root, const QLabel *keep)
 {
     const QList<QLabel *> labels = root->findChildren<QLabel *>();
+    // Measuring labels is most of what building a dialog costs, and every
+    // dialog of a kind lays out the same ones: each outcome is kept.
+    static QHash<QString, QList<TFittedLabel>> fitted;
+    const QString key = fitKey(root, labels, keep);
+    if (const auto known = fitted.constFind(key); known != fitted.cend() && known->size() == labels.size()) {
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            labels[i]->setFont(known->at(i).font);
+            labels[i]->setGeometry(known->at(i).geometry);
+        }
+        return;
+    }
     for (QLabel *label : labels) {
         if (label != keep)
             label->resize(label->sizeHint());
@@ -376,4 +426,11 @@ void fitLabelsToText(QWidget *root, const QLabel *keep)
             makeRoomForAccents(label);
         }
     }
+    // Bounded: the About box's figures change from one opening to the next.
+    if (fitted.size() >= 256)
+        fitted.clear();
+    QList<TFittedLabel> outcome;
+    for (const QLabel *label : labels)
+        outcome.append({label->font(), label->geometry()});
+    fitted.insert(key, outcome);
 }

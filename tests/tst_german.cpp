@@ -10,6 +10,7 @@
 #include "FormTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -54,6 +55,8 @@ class TestGerman : public TMainWindowTestCase
     Q_OBJECT
 
 private slots:
+    // A screen reader listens, so the windows build the texts it hears too.
+    void initTestCase() { QAccessible::setActive(true); }
     void mainWindowAndMenus();
     void normalDialog();
     void simplifiedDialog();

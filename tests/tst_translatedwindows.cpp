@@ -14,6 +14,7 @@
 #include "FormTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -146,6 +147,8 @@ class TestTranslatedWindows : public TSettingsTestCase
     Q_OBJECT
 
 private slots:
+    // A screen reader listens, so the windows build the texts it hears too.
+    void initTestCase() { QAccessible::setActive(true); }
     void languagesAreCompiledIn();
     void accessKeysAreUnique_data();
     void accessKeysAreUnique();

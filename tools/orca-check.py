@@ -18,7 +18,10 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'")
 STEP_SECONDS = 15
 
 # Orca opens its debug file block-buffered; opened line-buffered here, every
-# line is in the file as soon as Orca writes it.
+# line is in the file as soon as Orca writes it. Orca also refuses to start
+# while any process of the same user is named orca, on whatever display or
+# bus: the reader of the developer's own desktop. This one has a display, bus
+# and home of its own, so it looks for no other Orca, and so never stops one.
 WRAPPER = """
 import builtins, runpy, sys
 _open = builtins.open
@@ -28,7 +31,13 @@ def _lined(file, mode="r", *args, **kwargs):
     return _open(file, mode, *args, **kwargs)
 builtins.open = _lined
 sys.argv[0] = "/usr/bin/orca"
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+main = runpy.run_path("/usr/bin/orca", run_name="orca_launcher").get("main")
+# What run_path returns is a copy; main() looks in its own module's names.
+if main is None or "otherOrcas" not in main.__globals__:
+    sys.exit("This Orca's launcher has no main() and otherOrcas(): the check cannot start "
+             "an Orca of its own beside another of this user")
+main.__globals__["otherOrcas"] = lambda: []
+sys.exit(main())
 """
 
 processes = []

@@ -15,17 +15,35 @@ export BUILD_TYPE=Release
 # keeps working beside the scripts' Ninja.
 export BUILD_GENERATOR="Unix Makefiles"
 export CMAKE_EXTRA_ARGS="-DCMAKE_INSTALL_PREFIX=/usr/local -DORVANTIS_BUILD_TESTS=OFF -DORVANTIS_BUILD_BENCH=OFF"
-ensure_packages "${BUILD_PACKAGES[@]}" make dpkg-dev file lintian man-db
+ensure_packages "${BUILD_PACKAGES[@]}" make dpkg-dev file lintian man-db binutils
 # Built with the flags Debian builds its own packages with, hardening on (stack
-# protector, fortified functions, read-only relocations bound at start).
-# CMake takes them from the environment when it first configures a folder.
+# protector, fortified functions, read-only relocations bound at start); every
+# build has the hardening too (ORVANTIS_HARDENING), so a package made in
+# another build folder has it as well. CMake takes these from the environment
+# when it first configures a folder.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 # From a clean folder: new flags, and perhaps another generator than before.
 rm -rf "$BUILD_DIR/CMakeCache.txt" "$BUILD_DIR/CMakeFiles"
 configure_and_build
+
+# The README's order in one build folder: cmake --install, then the package,
+# then the uninstall target's removal; here under a temporary prefix, so no
+# step touches /usr. cpack rewrites install_manifest.txt with the package's
+# paths; the uninstall reads the install's own list, which it leaves alone.
+stage=$(mktemp -d)
+cmake --install "$BUILD_DIR" --prefix "$stage/prefix" >/dev/null
+installed=$(find "$stage/prefix" ! -type d | sort)
+[ -n "$installed" ] || { echo "error: cmake --install installed nothing" >&2; exit 1; }
 (cd "$BUILD_DIR" && cpack -G DEB)
+grep -q '^/usr/' "$BUILD_DIR/install_manifest.txt" ||
+    { echo "error: cpack no longer writes its paths into install_manifest.txt; see the README's Install" >&2; exit 1; }
+cmake -DPREFIX="$stage/prefix" -P "$BUILD_DIR/orvantis-uninstall.cmake"
+left=$(find "$stage/prefix" ! -type d)
+rm -rf "$stage"
+[ -z "$left" ] || { echo "error: the uninstall left files behind:" $left >&2; exit 1; }
+echo "Install, package and uninstall in one build folder: every installed file removed, nothing else."
 deb=$(ls -t "$BUILD_DIR"/orvantis-table_*.deb | head -n1)
 echo "Built $deb"
 dpkg-deb --info "$deb"
@@ -54,6 +72,24 @@ echo "lintian $deb:"
 lintian --display-info --fail-on error,warning "$deb" ||
     { echo "error: lintian finds errors or warnings in the package" >&2; exit 1; }
 echo "lintian: no error and no warning"
+# At every level, pedantic included, one tag only, which does not apply: the
+# program is built fortified (checked below), but none of its calls that
+# glibc can fortify (read into a buffer Qt allocates, copies of sizes known
+# only at run time) has a destination whose size the compiler knows, so none
+# becomes a checked __*_chk call, which is all lintian looks for.
+tags=$(lintian -I --pedantic "$deb" 2>/dev/null | grep -E '^[EWIPXO]: ' |
+    grep -v ': hardening-no-fortify-functions \[usr/bin/orvantis-table\]$' || true)
+[ -z "$tags" ] || { echo "error: lintian -I --pedantic reports:" >&2; echo "$tags" >&2; exit 1; }
+grep -q -- '-D_FORTIFY_SOURCE=2' "$BUILD_DIR/CMakeFiles/orvantis_core.dir/flags.make" ||
+    { echo "error: the program is not built with -D_FORTIFY_SOURCE=2" >&2; exit 1; }
+binary=$(mktemp -d)
+dpkg-deb --fsys-tarfile "$deb" | tar -x -C "$binary" ./usr/bin/orvantis-table
+elf=$(readelf -d -l -s --wide "$binary/usr/bin/orvantis-table")
+rm -rf "$binary"
+for mark in BIND_NOW GNU_RELRO __stack_chk_fail; do
+    grep -q "$mark" <<<"$elf" || { echo "error: the program lacks $mark" >&2; exit 1; }
+done
+echo "lintian -I --pedantic: only hardening-no-fortify-functions, which does not apply; relro, bind now and stack protector in place"
 
 # lintian reads the machine-readable form of a copyright file only in a
 # source package, so the package's copyright file goes into a throwaway one,

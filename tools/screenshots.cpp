@@ -1,11 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Renders the README's screenshots offscreen: the main window and the two
-// element dialogs, opened through the program's own paths. Settings go to a
-// temporary folder, never the user's.
+// Renders the README's screenshots offscreen: the main window, the two
+// element dialogs and the normal dialog in German, opened through the
+// program's own paths. Settings go to a temporary folder, never the user's.
+//
+//   orvantis-screenshots [FOLDER]          writes the pictures into FOLDER (docs)
+//   orvantis-screenshots --check FOLDER    renders them afresh and fails unless
+//                                          FOLDER's pictures show the same pixels
 #include "app/forms/UMain.h"
+#include "formsupport/Translations.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,6 +19,9 @@
 #include <cstdio>
 
 namespace {
+const char *const Pictures[] = {"main-window.png", "normal-dialog.png", "simplified-dialog.png",
+                                "normal-dialog-de.png"};
+
 bool save(QWidget *widget, const QString &path)
 {
     const bool ok = widget->grab().save(path);
@@ -32,36 +41,76 @@ void grabNextModal(const QString &path, bool *ok)
         }
     });
 }
-} // namespace
 
-int main(int argc, char *argv[])
+void setDialogKind(const QString &kind)
 {
-    QApplication application(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                       QStringLiteral("OrvantisTable"));
+    settings.setValue(QStringLiteral("ElementInfo/Dialog"), kind);
+}
+
+bool render(const QString &out)
+{
     QDir().mkpath(out);
-
-    QTemporaryDir settingsDir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
-
     TMain main;
     Main = &main;
     main.resize(616, 460);
     main.show();
-    application.processEvents();
+    QApplication::processEvents();
 
     bool ok = save(&main, out + QStringLiteral("/main-window.png"));
 
     grabNextModal(out + QStringLiteral("/normal-dialog.png"), &ok);
     main.DisplayElement(26);
 
-    {
-        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
-                           QStringLiteral("OrvantisTable"));
-        settings.setValue(QStringLiteral("ElementInfo/Dialog"), QStringLiteral("1"));
-    }
+    setDialogKind(QStringLiteral("1"));
     grabNextModal(out + QStringLiteral("/simplified-dialog.png"), &ok);
     main.DisplayElement(26);
 
-    return ok ? 0 : 1;
+    // A translated window, as a German desktop shows it.
+    setDialogKind(QStringLiteral("2"));
+    ok = useLanguage(QStringLiteral("de")) && ok;
+    grabNextModal(out + QStringLiteral("/normal-dialog-de.png"), &ok);
+    main.DisplayElement(26);
+    useLanguage(QStringLiteral("en"));
+    return ok;
+}
+
+// Whether each committed picture shows what the program renders now.
+bool check(const QString &committed, const QString &rendered)
+{
+    bool same = true;
+    for (const char *name : Pictures) {
+        const QString path = committed + QLatin1Char('/') + QLatin1String(name);
+        const QImage was(path);
+        const QImage now(rendered + QLatin1Char('/') + QLatin1String(name));
+        if (was.isNull() || now.isNull()
+            || was.convertToFormat(QImage::Format_ARGB32) != now.convertToFormat(QImage::Format_ARGB32)) {
+            std::fprintf(stderr, "%s differs from what the program renders now (%s)\n", qPrintable(path),
+                         was.isNull() ? "missing" : now.isNull() ? "not rendered" : "other pixels");
+            same = false;
+        }
+    }
+    if (!same)
+        std::fprintf(stderr, "Render them again with tools/make-screenshots.sh and commit docs/*.png.\n");
+    return same;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    const bool checking = argc > 2 && QByteArray(argv[1]) == "--check";
+    const QString folder = QString::fromLocal8Bit(argc > 1 ? argv[checking ? 2 : 1] : "docs");
+
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
+
+    if (!checking)
+        return render(folder) ? 0 : 1;
+    QTemporaryDir rendered;
+    if (!render(rendered.path()))
+        return 1;
+    return check(folder, rendered.path()) ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "dialogs/forms/USrchSymbol.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/ReaderTexts.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
@@ -254,7 +255,9 @@ void TMain::DisplayElement(int atomicNumber)
         dialog->showProperties(propertyTexts(atomicNumber));
         // Heard as the dialog opens, as the chart names the element; in the
         // name, which is all some readers take of a window.
-        dialog->setAccessibleName(dialog->windowTitle() + QLatin1Char(' ') + elementLabel(atomicNumber));
+        buildForReaders(dialog.get(), [dialog = dialog.get(), atomicNumber] {
+            dialog->setAccessibleName(dialog->windowTitle() + QLatin1Char(' ') + elementLabel(atomicNumber));
+        });
         store.reset();
         runModal(EInfo, dialog);
         return;
@@ -264,8 +267,10 @@ void TMain::DisplayElement(int atomicNumber)
     dialog->Props = propertyTexts(atomicNumber);
     dialog->Order = readPropertyOrder(*store);
     dialog->Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
-    dialog->setAccessibleName(dialog->windowTitle() + QLatin1Char(' ') + elementLabel(atomicNumber));
-    dialog->ui.StringGrid1->setAccessibleDescription(elementLabel(atomicNumber));
+    buildForReaders(dialog.get(), [dialog = dialog.get(), atomicNumber] {
+        dialog->setAccessibleName(dialog->windowTitle() + QLatin1Char(' ') + elementLabel(atomicNumber));
+        dialog->ui.StringGrid1->setAccessibleDescription(elementLabel(atomicNumber));
+    });
     store.reset();
     runModal(EInfo2, dialog);
 }

@@ -9,6 +9,7 @@
 #include "formsupport/FittedText.h"
 #include "formsupport/FocusRing.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/ReaderTexts.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
 
@@ -16,10 +17,12 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,22 @@ namespace {
 constexpr int GridRows = 16;
 constexpr int GridRowHeight = 14;
 constexpr int SymbolPixelSize = 27;
+
+// A value cell: its tooltip and its description for screen readers add the
+// property's unit to the text, worked out when asked rather than at every
+// activation.
+class TValueItem : public QTableWidgetItem
+{
+public:
+    int property = 0;
+
+    QVariant data(int role) const override
+    {
+        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && property > 0)
+            return valueWithUnit(property, text());
+        return QTableWidgetItem::data(role);
+    }
+};
 
 // A caption of the property list as a screen reader reads it: described by
 // its row's value with the unit ("7.87 g/cm³"), worked out when the reader
@@ -71,8 +90,8 @@ void prepareGrid(QTableWidget *grid)
     // Stored texts carry trailing blanks; eliding would count them as text.
     grid->setTextElideMode(Qt::ElideNone);
     for (int row = 0; row < GridRows; ++row) {
-        for (int column = 0; column < 2; ++column)
-            grid->setItem(row, column, column == 0 ? new TCaptionCell : new QTableWidgetItem);
+        grid->setItem(row, 0, new TCaptionCell);
+        grid->setItem(row, 1, new TValueItem);
     }
     // Unseen, but a screen reader names the columns by them.
     grid->setHorizontalHeaderLabels({TEInfo2::tr("Property"), TEInfo2::tr("Value")});
@@ -163,10 +182,11 @@ QImage inkSheet(const QRect &area, qreal ratio, const QList<QLabel *> &labels)
         }
     }
     QImage ink(sheet.size(), QImage::Format_Alpha8);
-    for (int y = 0; y < sheet.height(); ++y) {
+    const int width = sheet.width(), height = sheet.height();
+    for (int y = 0; y < height; ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
         uchar *to = ink.scanLine(y);
-        for (int x = 0; x < sheet.width(); ++x)
+        for (int x = 0; x < width; ++x)
             to[x] = qGray(from[x]) < 128 ? 255 : 0;
     }
     return ink;
@@ -175,14 +195,16 @@ QImage inkSheet(const QRect &area, qreal ratio, const QList<QLabel *> &labels)
 // Whether a pixel inked in one sheet is, or touches, one inked in the other.
 bool inksTouch(const QImage &one, const QImage &other)
 {
-    for (int y = 0; y < one.height(); ++y) {
+    const int width = one.width(), height = one.height();
+    const int otherWidth = other.width(), otherHeight = other.height();
+    for (int y = 0; y < height; ++y) {
         const uchar *line = one.constScanLine(y);
-        for (int x = 0; x < one.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (line[x] < 128)
                 continue;
-            for (int dy = std::max(0, y - 1); dy <= std::min(other.height() - 1, y + 1); ++dy) {
+            for (int dy = std::max(0, y - 1); dy <= std::min(otherHeight - 1, y + 1); ++dy) {
                 const uchar *near = other.constScanLine(dy);
-                for (int dx = std::max(0, x - 1); dx <= std::min(other.width() - 1, x + 1); ++dx) {
+                for (int dx = std::max(0, x - 1); dx <= std::min(otherWidth - 1, x + 1); ++dx) {
                     if (near[dx] >= 128)
                         return true;
                 }
@@ -195,9 +217,10 @@ bool inksTouch(const QImage &one, const QImage &other)
 // Whether any pixel inked in sheet lies outside place (device pixels).
 bool inkOutside(const QImage &sheet, const QRect &place)
 {
-    for (int y = 0; y < sheet.height(); ++y) {
+    const int width = sheet.width(), height = sheet.height();
+    for (int y = 0; y < height; ++y) {
         const uchar *line = sheet.constScanLine(y);
-        for (int x = 0; x < sheet.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             if (line[x] >= 128 && !place.contains(x, y))
                 return true;
         }
@@ -235,13 +258,28 @@ void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
     area.setTopLeft(area.topLeft()
                     - QPoint(offPhase(area.left() + inWindow.x()), offPhase(area.top() + inWindow.y())));
     const qreal ratio = label->devicePixelRatioF();
+    QFont font = label->font();
+    // Every dialog showing the symbol at this scale, in this font and on this
+    // ground, finds the same size: it is worked out once.
+    static QHash<QString, int> fittedSizes;
+    const QString key = symbol + QLatin1Char('\n') + font.key() + QLatin1Char('\n') + QString::number(ratio)
+        + QLatin1Char(' ') + QString::number(area.x()) + QLatin1Char(' ') + QString::number(area.y())
+        + QLatin1Char(' ') + QString::number(inWindow.x() % 4) + QLatin1Char(' ') + QString::number(inWindow.y() % 4)
+        + QLatin1Char(' ') + QString::number(place.x()) + QLatin1Char(' ') + QString::number(place.y())
+        + QLatin1Char(' ') + label->parentWidget()->palette().color(QPalette::Window).name()
+        + QLatin1Char(' ') + label->style()->name();
+    if (const auto known = fittedSizes.constFind(key); known != fittedSizes.cend()) {
+        font.setPixelSize(*known);
+        label->setFont(font);
+        label->setProperty("fittedSymbol", symbol);
+        return;
+    }
     const QImage dots = inkSheet(area, ratio, dotLabels);
     const QPointF from = QPointF(place.topLeft() - area.topLeft()) * ratio;
     const QPointF to = QPointF(place.topLeft() + QPoint(place.width(), place.height()) - area.topLeft()) * ratio;
     const QRect inside(QPoint(int(std::ceil(from.x())), int(std::ceil(from.y()))),
                        QPoint(int(std::floor(to.x())) - 1, int(std::floor(to.y())) - 1));
 
-    QFont font = label->font();
     label->setGeometry(grown);
     for (int size = SymbolPixelSize; size > 8; --size) {
         font.setPixelSize(size);
@@ -254,10 +292,15 @@ void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
     }
     label->setGeometry(place);
     label->setProperty("fittedSymbol", symbol);
+    fittedSizes.insert(key, font.pixelSize());
 }
 
 void showLabel(QLabel *label, const QString &text)
 {
+    // A later activation shows the same text: measuring it again is wasted.
+    if (label->property("shownText") == text)
+        return;
+    label->setProperty("shownText", text);
     label->setText(text);
     // The layout's labels size themselves to their text.
     label->resize(label->sizeHint());
@@ -265,7 +308,11 @@ void showLabel(QLabel *label, const QString &text)
 
 void showConfiguration(Ui::TEInfo2 &ui, const TConfigurationLine &line)
 {
-    ui.Memo1->setPlainText(line.counts + QLatin1Char('\n') + line.labels);
+    const QString text = line.counts + QLatin1Char('\n') + line.labels;
+    // A later activation shows the same lines; setting them again would
+    // lay the document out anew and put the caret back at the start.
+    if (ui.Memo1->toPlainText() != text)
+        ui.Memo1->setPlainText(text);
 }
 
 void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &symbol)
@@ -284,21 +331,23 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     const std::array<QLineEdit *, OrbitalBoxCount> boxes = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(view.boxes[i]);
-    // The boxes have no label of their own to be named by; each says what it
-    // holds, and the diagram sums them up.
-    ui.Edit1->setAccessibleName(TEInfo2::tr("%1 box").arg(view.sLabel));
-    // Hydrogen and helium have no p boxes to name: those stay hidden, unnamed.
-    for (std::size_t i = 1; i < boxes.size(); ++i) {
-        boxes[i]->setAccessibleName(view.singleBox ? QString()
-                                                   : TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
-    }
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setAccessibleDescription(orbitalBoxDescription(view.boxes[i]));
-    // The summary goes into the box's name as well: a screen reader speaks the
-    // name of the group the focus enters, not its description.
-    const QString summary = orbitalDiagramSummary(view);
-    ui.GroupBox4->setAccessibleName(ui.GroupBox4->title() + QLatin1Char(' ') + summary);
-    ui.GroupBox4->setAccessibleDescription(summary);
+    buildForReaders(ui.GroupBox4, [&ui, view, boxes] {
+        // The boxes have no label of their own to be named by; each says what
+        // it holds, and the diagram sums them up.
+        ui.Edit1->setAccessibleName(TEInfo2::tr("%1 box").arg(view.sLabel));
+        // Hydrogen and helium have no p boxes to name: those stay hidden, unnamed.
+        for (std::size_t i = 1; i < boxes.size(); ++i) {
+            boxes[i]->setAccessibleName(view.singleBox ? QString()
+                                                       : TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i]->setAccessibleDescription(orbitalBoxDescription(view.boxes[i]));
+        // The summary goes into the box's name as well: a screen reader speaks
+        // the name of the group the focus enters, not its description.
+        const QString summary = orbitalDiagramSummary(view);
+        ui.GroupBox4->setAccessibleName(ui.GroupBox4->title() + QLatin1Char(' ') + summary);
+        ui.GroupBox4->setAccessibleDescription(summary);
+    });
 
     ui.LSymbol->setText(symbol);
     // Centred in its layout width however long the symbol is.
@@ -314,10 +363,12 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
         dots[std::size_t(i)]->show();
     // The dots are pictures; a screen reader hears what they show.
     // Its group box already says it is the electron dot diagram.
-    const QString dotted = (view.dots == 1 ? TEInfo2::tr("%1 with %2 dot") : TEInfo2::tr("%1 with %2 dots"))
-                               .arg(symbol, QString::number(view.dots));
-    ui.LSymbol->setAccessibleName(dotted);
-    ui.LSymbol->setAccessibleDescription(dotted);
+    buildForReaders(ui.LSymbol, [label = ui.LSymbol, dots = view.dots, symbol] {
+        const QString dotted = (dots == 1 ? TEInfo2::tr("%1 with %2 dot") : TEInfo2::tr("%1 with %2 dots"))
+                                   .arg(symbol, QString::number(dots));
+        label->setAccessibleName(dotted);
+        label->setAccessibleDescription(dotted);
+    });
 }
 
 // The configuration as a screen reader reads it: the one line ("1s2 2s2 2p6
@@ -543,12 +594,10 @@ void TEInfo2::FormActivate()
         // elsewhere shows as the default would, by the same rule.
         const int property = propertyForRow(Order[propertyIndex(i)], i);
         ui.StringGrid1->item(i - 1, 0)->setText(propertyCaption(property));
-        QTableWidgetItem *value = ui.StringGrid1->item(i - 1, 1);
-        value->setText(shownPropertyText(property, Props[propertyIndex(property)]));
+        auto *value = static_cast<TValueItem *>(ui.StringGrid1->item(i - 1, 1));
         // The captions carry no unit; the value's tooltip and description do.
-        const QString withUnit = valueWithUnit(property, value->text());
-        value->setToolTip(withUnit);
-        value->setData(Qt::AccessibleDescriptionRole, withUnit);
+        value->property = property;
+        value->setText(shownPropertyText(property, Props[propertyIndex(property)]));
     }
 
     const TConfigurationLine line = configurationLine(Occupancy);

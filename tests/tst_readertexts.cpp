@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "data/ElectronData.h"
+#include "data/ElementData.h"
+#include "dialogs/forms/UInfo2.h"
+#include "FormTestSupport.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <memory>
+
+// The texts only a screen reader hears are built once one listens: a dialog
+// opened with none builds none of them, and one that starts listening while
+// the dialog is open hears them all, in the dialog as it is then. Its own
+// process: once accessibility is on, Qt keeps it on.
+class TestReaderTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_settings = std::make_unique<TTemporarySettings>(); }
+    void builtOnceAReaderListens();
+
+private:
+    std::unique_ptr<TTemporarySettings> m_settings;
+};
+
+void TestReaderTexts::builtOnceAReaderListens()
+{
+    QVERIFY(!QAccessible::isActive());
+    auto dialog = std::make_unique<TEInfo2>();
+    dialog->Props = propertyTexts(26);
+    dialog->Occupancy = ElectronTable[25];
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->FormActivate();
+    auto &ui = dialog->ui;
+    // What a sighted user sees is all there.
+    QCOMPARE(ui.LSymbol->text(), QStringLiteral("Fe"));
+    QCOMPARE(ui.StringGrid1->item(3, 1)->text(), QStringLiteral("55.847"));
+    // Nothing only a reader hears.
+    QVERIFY(ui.LSymbol->accessibleName().isEmpty());
+    QVERIFY(ui.Memo1->accessibleDescription().isEmpty());
+    QVERIFY(ui.Edit1->accessibleDescription().isEmpty());
+
+    QAccessible::setActive(true);
+    QCOMPARE(ui.LSymbol->accessibleName(), QStringLiteral("Fe with 2 dots"));
+    QCOMPARE(ui.Memo1->accessibleDescription(), QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
+    QCOMPARE(ui.Edit1->accessibleName(), QStringLiteral("4s box"));
+    QCOMPARE(ui.Edit1->accessibleDescription(), QStringLiteral("2 electrons, paired"));
+    QCOMPARE(ui.GroupBox4->accessibleDescription(), QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
+    // The units are worked out whenever asked, listening or not.
+    QCOMPARE(ui.StringGrid1->item(3, 1)->toolTip(), QStringLiteral("55.847 u"));
+    QCOMPARE(ui.StringGrid1->item(3, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("55.847 u"));
+
+    // From now on each activation builds them at once.
+    auto second = std::make_unique<TEInfo2>();
+    second->Props = propertyTexts(11);
+    second->Occupancy = ElectronTable[10];
+    second->FormActivate();
+    QCOMPARE(second->ui.LSymbol->accessibleName(), QStringLiteral("Na with 1 dot"));
+}
+
+QTEST_MAIN(TestReaderTexts)
+#include "tst_readertexts.moc"
