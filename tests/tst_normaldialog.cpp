@@ -4,6 +4,7 @@
 #include "dialogs/forms/UInfo2.h"
 #include "FormTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,8 @@ private:
 
 void TestNormalDialog::initTestCase()
 {
+    // The boxes' names are screen-reader texts, built once a reader listens.
+    QAccessible::setActive(true);
     m_main = std::make_unique<TMain>();
     Main = m_main.get();
 }

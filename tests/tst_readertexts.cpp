@@ -45,7 +45,11 @@ void TestReaderTexts::builtOnceAReaderListens()
 
     QAccessible::setActive(true);
     QCOMPARE(ui.LSymbol->accessibleName(), QStringLiteral("Fe with 2 dots"));
-    QCOMPARE(ui.Memo1->accessibleDescription(), QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
+    // The configuration is read from its value, worked out when asked; no
+    // description repeats it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(ui.Memo1)->text(QAccessible::Value),
+             QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
+    QVERIFY(ui.Memo1->accessibleDescription().isEmpty());
     QCOMPARE(ui.Edit1->accessibleName(), QStringLiteral("4s box"));
     QCOMPARE(ui.Edit1->accessibleDescription(), QStringLiteral("2 electrons, paired"));
     QCOMPARE(ui.GroupBox4->accessibleDescription(), QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
