@@ -8,11 +8,8 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
-constexpr char DefaultLineEnd[] = "\r\n";
-#else
+// For a file without a line end yet.
 constexpr char DefaultLineEnd[] = "\n";
-#endif
 
 // How Qt's INI reader classes bytes: blanks, which no line starts with, and
 // the characters that end or shape a line.

@@ -17,7 +17,10 @@
 #include <vector>
 
 #ifdef Q_OS_WIN
+#include <QRegularExpression>
+
 #include <io.h>
+#include <tuple>
 #include <windows.h>
 #else
 #include <cerrno>
@@ -445,8 +448,13 @@ bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
         CloseHandle(lock);
     });
     reachSettingsStep(TSettingsStep::Locked);
-    const bool exists = QFileInfo::exists(path);
-    if (exists && (!QFileInfo(path).isFile() || !QFileInfo(path).isWritable()))
+    // What the file is, to be found again right before the move.
+    const auto identity = [&path] {
+        const QFileInfo file(path);
+        return std::make_tuple(file.exists(), file.isFile(), file.size(), file.lastModified());
+    };
+    const auto read = identity();
+    if (std::get<0>(read) && (!std::get<1>(read) || !QFileInfo(path).isWritable()))
         return false;
     const TSettingsFileRead current = readSettingsFile(path);
     if (current.state == TSettingsFileRead::TState::Unreadable)
@@ -454,6 +462,17 @@ bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
     const std::optional<QByteArray> updated = edit(current.bytes);
     if (!updated || updated->size() > MaxSettingsFileSize)
         return false;
+    // Copies older than StaleCopyAge that crashed saves left.
+    const QDir folder = info.absoluteDir();
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
+        -std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count());
+    const QRegularExpression own(QStringLiteral("^%1%2[a-z0-9]{8}$")
+                                     .arg(QRegularExpression::escape(info.fileName()),
+                                          QRegularExpression::escape(saveCopyPattern())));
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (own.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < oldest)
+            QFile::remove(entry.filePath());
+    }
     QFile copy(path + saveCopyPattern() + randomPart());
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
@@ -461,7 +480,7 @@ bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
         && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(copy.handle())));
     copy.close();
     reachSettingsStep(TSettingsStep::CopyWritten);
-    if (written
+    if (written && identity() == read
         && MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(copy.fileName()).utf16()),
                        reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

@@ -52,47 +52,6 @@ QString sectionKeyPath(const QString &section)
         .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication), section);
 }
 
-enum class TRegistryData { Missing, Empty, Text, Unreadable, Other };
-
-// What the registry holds under the store's key, read here rather than by Qt:
-// Qt reads binary and untyped data as text, drops unknown types as missing
-// and decodes its own forms in string data, where string data is text up to
-// its first NUL and data of any other type is an error.
-TRegistryData registryData(const QString &section, const QString &name, QString &text)
-{
-    const QString path = sectionKeyPath(section);
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
-        != ERROR_SUCCESS)
-        return TRegistryData::Missing;
-    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
-    DWORD type = REG_NONE;
-    DWORD size = 0;
-    LONG result = RegQueryValueExW(key, valueName, nullptr, &type, nullptr, &size);
-    TRegistryData data = TRegistryData::Other;
-    if (result != ERROR_SUCCESS) {
-        data = TRegistryData::Missing;
-    } else if (size == 0) {
-        data = TRegistryData::Empty;
-    } else if (type != REG_SZ && type != REG_EXPAND_SZ) {
-        data = TRegistryData::Other;
-    } else if (size > DWORD(MaxSettingsFileSize)) {
-        data = TRegistryData::Unreadable;
-    } else {
-        QByteArray bytes(qsizetype(size) + 2, '\0');
-        DWORD got = size;
-        result = RegQueryValueExW(key, valueName, nullptr, &type, reinterpret_cast<BYTE *>(bytes.data()), &got);
-        if (result != ERROR_SUCCESS) {
-            data = TRegistryData::Unreadable; // changed meanwhile
-        } else {
-            text = QString::fromWCharArray(reinterpret_cast<const wchar_t *>(bytes.constData()));
-            data = TRegistryData::Text;
-        }
-    }
-    RegCloseKey(key);
-    return data;
-}
-
 // A value as the registry holds it, to be put back byte for byte.
 struct TRegistryValue
 {
@@ -120,6 +79,29 @@ TRegistryValue registryValue(const QString &section, const QString &name)
     }
     RegCloseKey(key);
     return value;
+}
+
+enum class TRegistryData { Missing, Empty, Text, Unreadable, Other };
+
+// What the registry holds under the store's key, read here rather than by Qt:
+// Qt reads binary and untyped data as text, drops unknown types as missing
+// and decodes its own forms in string data, where string data is text up to
+// its first NUL and data of any other type is an error.
+TRegistryData registryData(const QString &section, const QString &name, QString &text)
+{
+    TRegistryValue value = registryValue(section, name);
+    if (!value.exists)
+        return TRegistryData::Missing;
+    if (value.data.isEmpty())
+        return TRegistryData::Empty;
+    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
+        return TRegistryData::Other;
+    if (value.data.size() > MaxSettingsFileSize)
+        return TRegistryData::Unreadable;
+    // A whole NUL after the data, whatever its length.
+    value.data.append(QByteArray(3, '\0'));
+    text = QString::fromWCharArray(reinterpret_cast<const wchar_t *>(value.data.constData()));
+    return TRegistryData::Text;
 }
 
 // Opens the section's key for its values, creating it where it is missing,

@@ -308,6 +308,7 @@ struct TFolderSyncWatch
 TFolderSyncWatch *folderSyncWatch = nullptr;
 #endif
 
+#ifndef Q_OS_WIN
 // Where the child processes of this suite keep their settings: the folder a
 // TTemporarySettings would use.
 void useSettingsIn(const QString &folder)
@@ -317,6 +318,7 @@ void useSettingsIn(const QString &folder)
         QSettings::setPath(format, QSettings::SystemScope, folder + QStringLiteral("/system"));
     }
 }
+#endif
 
 } // namespace
 
@@ -674,7 +676,7 @@ void TestSettingsHostile::saveEditsTheTextOnly()
         TSettingsStore store;
         saveOptions(store, SimplifiedDialogKind, catalogueOrder());
     }
-    QCOMPARE(m_settings->readRaw(), after);
+    QCOMPARE(readFile(m_settings->filePath()), after);
     // Every other value reads as Qt read it before.
     QMap<QString, QVariant> parsedBefore = parsedValues(before, m_settings->folder());
     QMap<QString, QVariant> parsedAfter = parsedValues(after, m_settings->folder());
