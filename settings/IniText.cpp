@@ -182,24 +182,15 @@ QString sectionPrefix(QByteArrayView header)
     return unescapedName(name) + u'/';
 }
 
+// The one-letter escapes of C: \a \b \f \n \r \t \v \" \? \' \\.
 std::optional<char> simpleEscape(char c)
 {
-    switch (c) {
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
-    case '"':
-    case '?':
-    case '\'':
-    case '\\':
-        return c;
-    default:
-        return std::nullopt;
+    static const char escapes[] = "a\ab\bf\fn\nr\rt\tv\v\"\"?\?''\\\\";
+    for (std::size_t i = 0; i + 1 < sizeof escapes; i += 2) {
+        if (escapes[i] == c)
+            return escapes[i + 1];
     }
+    return std::nullopt;
 }
 
 int hexValue(char c)

@@ -63,12 +63,6 @@ public:
     ~TFd() { reset(); }
     TFd(const TFd &) = delete;
     TFd &operator=(const TFd &) = delete;
-    TFd(TFd &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    TFd &operator=(TFd &&other) noexcept
-    {
-        reset(std::exchange(other.m_fd, -1));
-        return *this;
-    }
     void reset(int fd = -1)
     {
         if (m_fd >= 0)
@@ -76,6 +70,7 @@ public:
         m_fd = fd;
     }
     [[nodiscard]] int get() const { return m_fd; }
+    [[nodiscard]] int release() { return std::exchange(m_fd, -1); }
     [[nodiscard]] bool isOpen() const { return m_fd >= 0; }
 
 private:
@@ -241,7 +236,7 @@ public:
                 struct stat named {};
                 if (::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
                     && sameFile(held, named)) {
-                    m_fd = std::move(fd);
+                    m_fd.reset(fd.release());
                     return true;
                 }
                 continue; // its holder removed it meanwhile

@@ -61,8 +61,8 @@ void TestSettingsReader::agreesWithQt_data()
     QTest::newRow("continued over CR LF") << QByteArray("[ElementInfo]\r\nDialog=\\\r\n7\r\n") << dialog
                                           << QStringLiteral("7");
     QTest::newRow("CR line ends") << QByteArray("[ElementInfo]\rDialog=8\rProp1=2\r") << dialog << QStringLiteral("8");
-    QTest::newRow("escapes") << QByteArray("[ElementInfo]\nDialog=\\x31\\062\\t\n") << dialog
-                             << QStringLiteral("12\t");
+    QTest::newRow("escapes") << QByteArray("[ElementInfo]\nDialog=\\x31\\062\\t\\?\\'\\\\\\\"\\q\n") << dialog
+                             << QStringLiteral("12\t?'\\\"");
     QTest::newRow("a comment after the value") << QByteArray("[ElementInfo]\nDialog=1 ; one\n") << dialog
                                                << QStringLiteral("1");
     QTest::newRow("a comment line") << QByteArray("[ElementInfo]\n;Dialog=1\nDialog=2\n") << dialog
