@@ -5,9 +5,12 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
