@@ -102,13 +102,12 @@ run_fuzz() {
     # -len_control=0: inputs may take any length up to -max_len at once,
     # rather than creeping up from the seeds' sizes.
     # Nothing leaks, but AddressSanitizer's own books grow: its quarantine
-    # holds back 256 MB of freed memory, and it keeps every distinct stack of
-    # an allocation and of a free (30 frames each) for good. With inputs of
-    # every size up to FUZZ_MAX_LEN the peak passed 1 GB in ten minutes. A
-    # 16 MB quarantine and four frames a stack: 181 MB after 35,000 inputs
-    # (16 MB and whole stacks: 424 MB), and the run three times as fast.
-    # A finding run again alone shows whole stacks.
-    ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=16:malloc_context_size=4" \
+    # holds back 256 MB of freed memory, and the fake frames of
+    # detect_stack_use_after_return come on top. With inputs of every size up
+    # to FUZZ_MAX_LEN the peak passed 1 GB in ten minutes (778 MB after 20,000
+    # inputs). A 4 MB quarantine, which still holds an input's freed memory,
+    # and no fake frames: 145 MB after 50,000, and the run twice as fast.
+    ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=4:detect_stack_use_after_return=0" \
     TMPDIR=${scratch:-${TMPDIR:-/tmp}} "$fuzzer" -seed="$fuzz_seed" -max_total_time="$fuzz_seconds" -timeout=10 \
         -rss_limit_mb=2048 -max_len="$fuzz_max_len" -len_control=0 \
         -dict=fuzz/settings.dict -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus"
