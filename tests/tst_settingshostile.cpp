@@ -53,8 +53,7 @@ using namespace std::chrono_literals;
 
 // Far beyond any real read; only a hang reaches it.
 constexpr auto HangGuard = 60s;
-// A generous bound for what must feel immediate: well under the lock's
-// stale time and its wait.
+// A generous bound for what must feel immediate: well under the lock's wait.
 constexpr std::chrono::milliseconds PromptAnswer = 1000ms;
 
 const QString Section = QStringLiteral("ElementInfo");
