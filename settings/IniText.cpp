@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "settings/IniText.h"
 
-#include <QMetaType>
-#include <QStringList>
-#include <QtEndian>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <optional>
 
 namespace {
+
+// For a file without a line end yet.
+constexpr char DefaultLineEnd[] = "\n";
 
 // How Qt's INI reader classes bytes: blanks, which no line starts with, and
 // the characters that end or shape a line.
@@ -181,24 +182,15 @@ QString sectionPrefix(QByteArrayView header)
     return unescapedName(name) + u'/';
 }
 
+// The one-letter escapes of C: \a \b \f \n \r \t \v \" \? \' \\.
 std::optional<char> simpleEscape(char c)
 {
-    switch (c) {
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
-    case '"':
-    case '?':
-    case '\'':
-    case '\\':
-        return c;
-    default:
-        return std::nullopt;
+    static const char escapes[] = "a\ab\bf\fn\nr\rt\tv\v\"\"?\?''\\\\";
+    for (std::size_t i = 0; i + 1 < sizeof escapes; i += 2) {
+        if (escapes[i] == c)
+            return escapes[i + 1];
     }
+    return std::nullopt;
 }
 
 int hexValue(char c)
@@ -217,15 +209,15 @@ bool isOctal(char c)
     return c >= '0' && c <= '7';
 }
 
-// The texts Qt reads a value as: one, or the items of a list. Qt decodes the
-// bytes outside ASCII as UTF-8, carrying a sequence across escapes; they are
-// left out here, which changes nothing when every byte is ASCII and keeps
-// what a text starts with otherwise.
-QStringList valueTexts(QByteArrayView raw)
+// The texts Qt reads a value as: one, or the items of a list (isList). Bytes
+// outside ASCII are UTF-8, one decoder carrying a sequence across escapes,
+// as Qt's reader does.
+QStringList valueTexts(QByteArrayView raw, bool &isList)
 {
     QStringList items;
     QString current;
-    bool isList = false;
+    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    isList = false;
     bool inQuotes = false;
     bool quoted = false;
     // Trailing blanks are trimmed back to here, never into an escape.
@@ -315,459 +307,239 @@ QStringList valueTexts(QByteArrayView raw)
         qsizetype j = i + 1;
         while (j < size && raw[j] != '\\' && raw[j] != '"' && raw[j] != ',')
             ++j;
-        for (; i < j; ++i) {
-            if (uchar(raw[i]) < 0x80)
-                current += QLatin1Char(raw[i]);
-        }
+        current += fromUtf8(raw.sliced(i, j - i));
+        i = j;
     }
     if (trimEnd && !quoted)
         trimBlanks();
-    if (!isList)
-        return {current};
     items.append(current);
     return items;
 }
 
-// Walks a Qt data stream the way QVariant's reader takes it in, building
-// nothing. Qt reads on after the data runs out, getting zeros and empty
-// values that ask for nothing; so running out ends the walk safely. Data
-// Qt would find corrupt, and anything not understood here, is refused.
-class TStreamWalk
-{
-public:
-    TStreamWalk(QByteArrayView data, bool qt4)
-        : m_data(data), m_qt4(qt4)
-    {
-    }
-
-    [[nodiscard]] bool isSafe() { return variant(1) != TStep::Refused; }
-
-private:
-    enum class TStep { Next, RanOut, Refused };
-
-    [[nodiscard]] qsizetype remaining() const { return m_data.size() - m_pos; }
-
-    TStep skip(qsizetype n)
-    {
-        if (remaining() < n) {
-            m_pos = m_data.size();
-            return TStep::RanOut;
-        }
-        m_pos += n;
-        return TStep::Next;
-    }
-
-    TStep count(quint32 &value)
-    {
-        if (remaining() < 4) {
-            m_pos = m_data.size();
-            return TStep::RanOut;
-        }
-        value = qFromBigEndian<quint32>(m_data.data() + m_pos);
-        m_pos += 4;
-        return TStep::Next;
-    }
-
-    // A QString: its length in bytes, all 1s for a null one.
-    TStep text()
-    {
-        quint32 bytes = 0;
-        if (const TStep step = count(bytes); step != TStep::Next)
-            return step;
-        if (bytes == 0xffffffff)
-            return TStep::Next;
-        if (bytes % 2 != 0)
-            return TStep::Refused;
-        return skip(bytes);
-    }
-
-    TStep byteArray()
-    {
-        quint32 bytes = 0;
-        if (const TStep step = count(bytes); step != TStep::Next)
-            return step;
-        return bytes == 0xffffffff ? TStep::Next : skip(bytes);
-    }
-
-    template <typename Item>
-    TStep items(quint32 n, Item &&item)
-    {
-        for (quint32 k = 0; k < n; ++k) {
-            if (const TStep step = item(); step != TStep::Next)
-                return step;
-        }
-        return TStep::Next;
-    }
-
-    // Qt sets room aside for a list's items before it reads them: a count
-    // beyond what the data could hold (four bytes an item at least) is refused.
-    TStep list(bool ofVariants, int depth)
-    {
-        quint32 n = 0;
-        if (const TStep step = count(n); step != TStep::Next)
-            return step;
-        if (n > quint64(remaining()) / 4)
-            return TStep::Refused;
-        return items(n, [&] { return ofVariants ? variant(depth + 1) : text(); });
-    }
-
-    TStep map(int depth)
-    {
-        quint32 n = 0;
-        if (const TStep step = count(n); step != TStep::Next)
-            return step;
-        return items(n, [&] {
-            const TStep key = text();
-            return key == TStep::Next ? variant(depth + 1) : key;
-        });
-    }
-
-    // The type a stored number stands for in Qt 6, or -1 for one refused here.
-    [[nodiscard]] int typeOf(quint32 stored) const
-    {
-        // Streams in Qt 4's form number the types from Short on 97 higher.
-        if (m_qt4 && stored >= 128)
-            stored -= 97;
-        switch (stored) {
-        case QMetaType::UnknownType:
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::QChar:
-        case QMetaType::QVariantMap:
-        case QMetaType::QVariantList:
-        case QMetaType::QString:
-        case QMetaType::QStringList:
-        case QMetaType::QByteArray:
-        case QMetaType::QDate:
-        case QMetaType::QTime:
-        case QMetaType::QDateTime:
-        case QMetaType::QRect:
-        case QMetaType::QRectF:
-        case QMetaType::QSize:
-        case QMetaType::QSizeF:
-        case QMetaType::QLine:
-        case QMetaType::QLineF:
-        case QMetaType::QPoint:
-        case QMetaType::QPointF:
-        case QMetaType::QVariantHash:
-        case QMetaType::Short:
-        case QMetaType::Char:
-        case QMetaType::UShort:
-        case QMetaType::UChar:
-        case QMetaType::Float:
-        case QMetaType::SChar:
-        case QMetaType::QVariant:
-            return int(stored);
-        default:
-            return -1;
-        }
-    }
-
-    TStep variant(int depth)
-    {
-        if (depth > MaxStoredNesting)
-            return TStep::Refused;
-        quint32 stored = 0;
-        if (const TStep step = count(stored); step != TStep::Next)
-            return step;
-        const int type = typeOf(stored);
-        if (type < 0)
-            return TStep::Refused;
-        // Streams from Qt 4.2 on mark a null value in a byte of its own.
-        if (!m_qt4) {
-            if (const TStep step = skip(1); step != TStep::Next)
-                return step;
-        }
-        return value(type, depth);
-    }
-
-    TStep dateTime()
-    {
-        // A date, a time, and how the time is meant.
-        if (const TStep step = skip(m_qt4 ? 4 + 4 : 8 + 4); step != TStep::Next)
-            return step;
-        if (remaining() < 1) {
-            m_pos = m_data.size();
-            return TStep::RanOut;
-        }
-        const auto timeSpec = static_cast<unsigned char>(m_data[m_pos++]);
-        if (m_qt4)
-            return TStep::Next;
-        switch (timeSpec) {
-        case Qt::LocalTime:
-        case Qt::UTC:
-            return TStep::Next;
-        case Qt::OffsetFromUTC:
-            return skip(4);
-        default:
-            return TStep::Refused; // a time zone, or nothing Qt knows
-        }
-    }
-
-    TStep value(int type, int depth)
-    {
-        switch (type) {
-        case QMetaType::UnknownType:
-            // Qt 4's form stores an empty text after an invalid value.
-            return m_qt4 ? text() : TStep::Next;
-        case QMetaType::Bool:
-        case QMetaType::Char:
-        case QMetaType::UChar:
-        case QMetaType::SChar:
-            return skip(1);
-        case QMetaType::QChar:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            return skip(2);
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::QTime:
-            return skip(4);
-        case QMetaType::Float:
-            return skip(m_qt4 ? 4 : 8);
-        case QMetaType::QDate:
-            return skip(m_qt4 ? 4 : 8);
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::QPoint:
-        case QMetaType::QSize:
-            return skip(8);
-        case QMetaType::QRect:
-        case QMetaType::QLine:
-        case QMetaType::QPointF:
-        case QMetaType::QSizeF:
-            return skip(16);
-        case QMetaType::QRectF:
-        case QMetaType::QLineF:
-            return skip(32);
-        case QMetaType::QDateTime:
-            return dateTime();
-        case QMetaType::QString:
-            return text();
-        case QMetaType::QByteArray:
-            return byteArray();
-        case QMetaType::QStringList:
-            return list(false, depth);
-        case QMetaType::QVariantList:
-            return list(true, depth);
-        case QMetaType::QVariantMap:
-        case QMetaType::QVariantHash:
-            return map(depth);
-        case QMetaType::QVariant:
-            return variant(depth + 1);
-        default:
-            return TStep::Refused;
-        }
-    }
-
-    QByteArrayView m_data;
-    bool m_qt4;
-    qsizetype m_pos = 0;
-};
-
-QLatin1StringView variantPrefix()
-{
-    return QLatin1StringView("@Variant(");
-}
-
-QLatin1StringView dateTimePrefix()
-{
-    return QLatin1StringView("@DateTime(");
-}
-
-// One text as Qt turns it into a value: only @Variant(...) and
-// @DateTime(...) go through the stream reader, in Qt 4's and Qt 5.6's form.
-bool decodedTextIsSafe(const QString &text)
+// A text in one of Qt's forms for values of other types: '@', a name, '('
+// and a closing ')'. "@Invalid()" is Qt's form for no value at all.
+bool isStoredForm(const QString &text)
 {
     if (!text.startsWith(u'@') || !text.endsWith(u')'))
-        return true;
-    bool qt4 = true;
-    qsizetype from = 0;
-    if (text.startsWith(variantPrefix())) {
-        from = variantPrefix().size();
-    } else if (text.startsWith(dateTimePrefix())) {
-        from = dateTimePrefix().size();
-        qt4 = false;
-    } else {
-        return true;
-    }
-    // As Qt hands it over: the rest of the text, the closing ')' included,
-    // as Latin-1 with '?' for anything beyond.
-    const QByteArray stream = QStringView(text).sliced(from).toLatin1();
-    return TStreamWalk(stream, qt4).isSafe();
+        return false;
+    qsizetype i = 1;
+    while (i < text.size() && ((text[i] >= u'A' && text[i] <= u'Z') || (text[i] >= u'a' && text[i] <= u'z')))
+        ++i;
+    return i > 1 && i < text.size() && text[i] == u'(';
 }
 
-bool valueIsSafe(QByteArrayView raw)
+bool isValidUtf8(QByteArrayView bytes)
 {
-    const bool ascii = std::all_of(raw.begin(), raw.end(), [](char c) { return uchar(c) < 0x80; });
-    for (const QString &text : valueTexts(raw)) {
-        if (ascii) {
-            if (!decodedTextIsSafe(text))
-                return false;
-        } else if (text.startsWith(variantPrefix()) || text.startsWith(dateTimePrefix())) {
-            // Qt never writes a stream with such bytes; what they decode to
-            // depends on the bytes around them.
-            return false;
-        }
-    }
-    return true;
-}
-
-bool sameKey(const QString &a, const QString &b, Qt::CaseSensitivity keyCase)
-{
-    // Qt compares keys without case by their lower-case forms.
-    return keyCase == Qt::CaseSensitive ? a == b : a.toLower() == b.toLower();
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)QString(decoder(bytes));
+    return !decoder.hasError();
 }
 
 // A header that names exactly this section, with nothing else on its line.
 bool isPlainHeader(QByteArrayView line, const QString &section, Qt::CaseSensitivity keyCase)
 {
-    const QByteArray plain = '[' + section.toLatin1() + ']';
+    const QByteArray plain = '[' + section.toUtf8() + ']';
     return line.trimmed().compare(plain, keyCase) == 0;
+}
+
+// The end of the line a line's text stands on, its line end included.
+qsizetype pastLineEnd(QByteArrayView body, qsizetype to)
+{
+    if (body.sliced(to).startsWith("\r\n"))
+        return to + 2;
+    if (to < body.size() && (body[to] == '\n' || body[to] == '\r'))
+        return to + 1;
+    return to;
 }
 
 } // namespace
 
-bool iniTextIsSafe(QByteArrayView text)
+TIniValue TIniText::readValue(QByteArrayView raw)
 {
-    if (text.size() > MaxSettingsFileSize)
-        return false;
-    bool safe = true;
-    forEachLine(withoutByteOrderMark(text), [&safe](const TIniLine &line, QByteArrayView bytes) {
-        if (safe && !bytes.startsWith('[') && line.equals >= 0)
-            safe = valueIsSafe(bytes.sliced(line.equals - line.start + 1));
-    });
-    return safe;
-}
-
-QByteArray iniTextForQt(QByteArrayView text)
-{
-    const QByteArrayView body = withoutByteOrderMark(text);
-    const qsizetype mark = text.size() - body.size();
-    // The value part of each line that goes, [first, second) in text.
-    std::vector<std::pair<qsizetype, qsizetype>> emptied;
-    forEachLine(body, [&](const TIniLine &line, QByteArrayView bytes) {
-        if (!bytes.startsWith('[') && line.equals >= 0
-            && !valueIsSafe(bytes.sliced(line.equals - line.start + 1)))
-            emptied.emplace_back(mark + line.equals + 1, mark + line.end);
-    });
-    QByteArray result;
-    result.reserve(text.size());
-    qsizetype from = 0;
-    for (const auto &[start, end] : emptied) {
-        result += text.sliced(from, start - from);
-        from = end;
+    bool isList = false;
+    QStringList texts = valueTexts(raw, isList);
+    TIniValue value;
+    if (!isList) {
+        QString &text = texts.front();
+        if (text == QLatin1StringView("@Invalid()")) {
+            value.kind = TIniValue::TKind::None;
+        } else if (isStoredForm(text)) {
+            value.kind = TIniValue::TKind::Stored;
+        } else {
+            value.kind = TIniValue::TKind::Text;
+            if (text.startsWith(QLatin1StringView("@@")))
+                text.remove(0, 1);
+        }
+        value.text = text;
+        return value;
     }
-    result += text.sliced(from);
-    return result;
-}
-
-bool storedTextIsSafe(const QString &text)
-{
-    return decodedTextIsSafe(text);
-}
-
-QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
-                             const std::vector<std::pair<QString, QString>> &values,
-                             Qt::CaseSensitivity keyCase, QByteArrayView lineEnd, qsizetype minimumSize)
-{
-    const QByteArray eol = lineEnd.toByteArray();
-    const QByteArrayView body = withoutByteOrderMark(text);
-    const QByteArrayView mark = text.first(text.size() - body.size());
-
-    QStringList keys;
-    QByteArray lines;
-    for (const auto &[name, value] : values) {
-        keys << section + u'/' + name;
-        if (!lines.isEmpty())
-            lines += eol;
-        lines += name.toUtf8() + '=' + value.toUtf8();
+    // Qt makes a list with any item that starts with a single '@' a list of
+    // values of other types.
+    value.kind = TIniValue::TKind::List;
+    for (const QString &item : texts) {
+        if (item.startsWith(u'@') && !item.startsWith(QLatin1StringView("@@")))
+            value.kind = TIniValue::TKind::Stored;
     }
+    if (value.kind == TIniValue::TKind::List) {
+        for (QString &item : texts) {
+            if (item.startsWith(u'@'))
+                item.remove(0, 1);
+        }
+    }
+    value.items = texts;
+    return value;
+}
 
-    // Ranges [first, second) of the body that go, each a line Qt would read
-    // as one of the values, with its line end.
-    std::vector<std::pair<qsizetype, qsizetype>> dropped;
-    qsizetype insertAt = -1;
-    bool sawLine = false;
-    bool startsWithHeader = false;
-    // Blanks that stand between a byte-order mark and the first key: Qt
-    // starts that key right after the mark, so they belong to its name.
-    qsizetype markedBlanks = 0;
+TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
+    : m_text(text.toByteArray()), m_keyCase(keyCase)
+{
+    const QByteArrayView body = withoutByteOrderMark(m_text);
+    m_mark = m_text.size() - body.size();
     QString prefix;
+    QString foldedPrefix;
+    // Per key, the folded section of the line Qt takes: of two lines with the
+    // same key, Qt keeps the one in the section that sorts last, and in the
+    // same section the later one.
+    QHash<QString, QString> winnerSection;
     forEachLine(body, [&](const TIniLine &line, QByteArrayView bytes) {
-        const bool first = !sawLine;
+        const bool first = !m_sawLine;
         if (first) {
-            sawLine = true;
-            startsWithHeader = bytes.startsWith('[');
+            m_sawLine = true;
+            m_startsWithHeader = bytes.startsWith('[');
         }
         if (bytes.startsWith('[')) {
             prefix = sectionPrefix(bytes);
-            if (insertAt < 0 && isPlainHeader(bytes, section, keyCase)) {
-                // After the whole header line, a comment on it included.
-                insertAt = line.end;
-                while (insertAt < body.size() && body[insertAt] != '\n' && body[insertAt] != '\r')
-                    ++insertAt;
-            }
+            foldedPrefix = folded(prefix);
+            qsizetype end = line.end;
+            // After the whole header line, a comment on it included.
+            while (end < body.size() && body[end] != '\n' && body[end] != '\r')
+                ++end;
+            if (bytes.trimmed().endsWith(']') && !m_headerEnd.contains(foldedPrefix)
+                && isPlainHeader(bytes, prefix.chopped(prefix.isEmpty() ? 0 : 1), keyCase))
+                m_headerEnd.insert(foldedPrefix, end);
             return;
         }
         if (line.equals < 0)
             return;
         // Qt trims a key of white space, but the first one's begins at the
         // mark, which is none: white space after the mark stays in it.
-        const bool afterMark = first && !mark.isEmpty()
+        const bool afterMark = first && m_mark > 0
             && std::all_of(body.begin(), body.begin() + line.start, [](char c) { return c == ' ' || c == '\t'; });
         QByteArrayView name = afterMark ? body.first(line.equals) : bytes.first(line.equals - line.start);
         if (afterMark) {
             while (!name.isEmpty() && isTrimmedSpace(name.back()))
                 name.chop(1);
-            while (markedBlanks < name.size() && isTrimmedSpace(name[markedBlanks]))
-                ++markedBlanks;
-            if (markedBlanks == name.size())
-                markedBlanks = 0;
+            while (m_markedBlanks < name.size() && isTrimmedSpace(name[m_markedBlanks]))
+                ++m_markedBlanks;
+            if (m_markedBlanks == name.size())
+                m_markedBlanks = 0;
         } else {
             name = name.trimmed();
         }
-        const QString key = prefix + unescapedName(name);
-        if (std::none_of(keys.cbegin(), keys.cend(),
-                         [&](const QString &ours) { return sameKey(key, ours, keyCase); }))
-            return;
-        qsizetype to = line.end;
-        if (body.sliced(to).startsWith("\r\n"))
-            to += 2;
-        else if (to < body.size() && (body[to] == '\n' || body[to] == '\r'))
-            ++to;
-        dropped.emplace_back(line.start, to);
+        TIniEntry entry;
+        entry.key = prefix + unescapedName(name);
+        entry.section = prefix;
+        entry.start = m_mark + line.equals + 1;
+        entry.end = m_mark + line.end;
+        entry.lineStart = m_mark + line.start;
+        entry.lineEnd = m_mark + pastLineEnd(body, line.end);
+        entry.utf8 = isValidUtf8(bytes);
+        const QString key = folded(entry.key);
+        const auto won = winnerSection.constFind(key);
+        if (won == winnerSection.cend() || !(foldedPrefix < *won)) {
+            winnerSection.insert(key, foldedPrefix);
+            m_winner.insert(key, qsizetype(m_entries.size()));
+        }
+        m_entries.push_back(std::move(entry));
     });
+}
+
+QString TIniText::folded(const QString &key) const
+{
+    // Qt compares keys without case by their lower-case forms.
+    return m_keyCase == Qt::CaseSensitive ? key : key.toLower();
+}
+
+bool TIniText::hasOtherByteOrderMark() const
+{
+    return m_text.startsWith("\xff\xfe") || m_text.startsWith("\xfe\xff")
+        || m_text.startsWith(QByteArrayView("\0\0\xfe\xff", 4));
+}
+
+bool TIniText::isUtf8Where(const QString &section) const
+{
+    if (hasOtherByteOrderMark())
+        return false;
+    const QString prefix = folded(section + u'/');
+    return std::all_of(m_entries.cbegin(), m_entries.cend(),
+                       [&](const TIniEntry &entry) { return entry.utf8 || !folded(entry.key).startsWith(prefix); });
+}
+
+TIniValue TIniText::value(const QString &key) const
+{
+    const auto won = m_winner.constFind(folded(key));
+    if (won == m_winner.cend())
+        return {};
+    const TIniEntry &entry = m_entries[std::size_t(*won)];
+    return readValue(QByteArrayView(m_text).sliced(entry.start, entry.end - entry.start));
+}
+
+QStringList TIniText::keys() const
+{
+    QStringList keys;
+    for (auto it = m_winner.cbegin(); it != m_winner.cend(); ++it)
+        keys << m_entries[std::size_t(it.value())].key;
+    return keys;
+}
+
+QByteArray TIniText::withValues(const QString &section,
+                                const std::vector<std::pair<QString, QString>> &values) const
+{
+    const QByteArrayView text(m_text);
+    const QByteArrayView mark = text.first(m_mark);
+    const QByteArrayView body = text.sliced(m_mark);
+    // The lines written end as the file's first line does.
+    QByteArray eol = DefaultLineEnd;
+    if (const qsizetype at = body.indexOf('\n'), cr = body.indexOf('\r'); cr >= 0 && (at < 0 || cr < at))
+        eol = cr + 1 < body.size() && body[cr + 1] == '\n' ? "\r\n" : "\r";
+    else if (at >= 0)
+        eol = "\n";
+
+    QStringList keys;
+    QByteArray lines;
+    for (const auto &[name, value] : values) {
+        keys << folded(section + u'/' + name);
+        if (!lines.isEmpty())
+            lines += eol;
+        lines += name.toUtf8() + '=' + value.toUtf8();
+    }
+    // Body ranges that go: each a line Qt would read as one of the values.
+    std::vector<std::pair<qsizetype, qsizetype>> dropped;
+    for (const TIniEntry &entry : m_entries) {
+        if (keys.contains(folded(entry.key)))
+            dropped.emplace_back(entry.lineStart - m_mark, entry.lineEnd - m_mark);
+    }
+    qsizetype insertAt = m_headerEnd.value(folded(section + u'/'), -1);
 
     QByteArray result(mark.data(), mark.size());
-    result.reserve(std::max(text.size() + lines.size() + 64, minimumSize));
-    // Where the values' last line ends in result, for the filling.
-    qsizetype linesEnd = -1;
+    result.reserve(text.size() + lines.size() + 64);
     qsizetype from = 0;
     if (insertAt < 0) {
         // No plain header to join: a section of their own opens the file,
         // and what stood before the first header stays outside it.
-        result += '[' + section.toUtf8() + ']' + eol + lines;
-        linesEnd = result.size();
-        result += eol;
-        if (sawLine && !startsWithHeader)
+        result += '[' + section.toUtf8() + ']' + eol + lines + eol;
+        if (m_sawLine && !m_startsWithHeader)
             result += "[General]" + eol;
         // Those blanks no longer follow the mark: written as escapes, they
         // still belong to the key.
-        for (qsizetype k = 0; k < markedBlanks; ++k)
+        for (qsizetype k = 0; k < m_markedBlanks; ++k)
             result += '%' + QByteArray::number(uchar(body[k]), 16).rightJustified(2, '0').toUpper();
-        from = markedBlanks;
+        from = m_markedBlanks;
     }
     const auto copyUpTo = [&](qsizetype to) {
         if (insertAt >= from && insertAt <= to) {
             result += body.sliced(from, insertAt - from);
             result += eol + lines;
-            linesEnd = result.size();
             if (insertAt == body.size())
                 result += eol;
             from = insertAt;
@@ -780,7 +552,5 @@ QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
         from = end;
     }
     copyUpTo(body.size());
-    if (result.size() < minimumSize && linesEnd >= 0)
-        result.insert(linesEnd, QByteArray(minimumSize - result.size(), ' '));
     return result;
 }

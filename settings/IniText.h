@@ -1,21 +1,17 @@
 // SPDX-License-Identifier: MIT
 //
-// A settings file's bytes as Qt's INI reader splits them, worked out without
-// letting Qt decode a single value: whether every value is safe for Qt to
-// decode, and the text with some values set and every other byte kept.
-//
-// Qt decodes a value written as @Variant(...) or @DateTime(...) from its own
-// binary stream format, recursively and with counts taken on trust: a value
-// nested forty thousand levels deep overflows the stack, and a list that
-// claims four thousand million entries asks for a hundred gigabytes. Qt
-// decodes a whole section at once, so Qt is only ever given the text with
-// every such value taken out (iniTextForQt); the rest of the file reads as
-// Qt reads it, and a save edits the text itself.
+// A settings file's text as Qt's INI reader splits it into lines, sections,
+// keys and values, read and edited here without Qt: no value is ever decoded.
+// Qt keeps values of other types in forms such as @Variant(...) or
+// @ByteArray(...); such a value is no text, and the store answers it with its
+// type error instead of handing it to a decoder.
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -25,37 +21,77 @@
 // other tools keep in the same file, and bounds what a read may cost.
 inline constexpr qsizetype MaxSettingsFileSize = 1024 * 1024;
 
-// The deepest a stored Qt stream may nest lists, maps and variants in variants.
-inline constexpr int MaxStoredNesting = 64;
+// A value as Qt 6.4 would read it, told apart without decoding it.
+struct TIniValue
+{
+    enum class TKind {
+        Missing, // no such key
+        Text,    // text: text
+        List,    // a comma list of texts: items
+        None,    // @Invalid(), which Qt reads as no value
+        Stored,  // a value of another type in Qt's form, or a list holding one
+    };
+    TKind kind = TKind::Missing;
+    QString text;      // the text, or the stored form
+    QStringList items; // a list's texts, or a stored list's
+};
 
-// Whether Qt can parse and decode every value of this INI text without
-// danger. Values in Qt's stream form are checked for what Qt would do with
-// them; they may hold numbers, text, byte arrays, lists, maps, dates and
-// times, points, sizes, rectangles and lines, nested up to MaxStoredNesting
-// levels, each count no larger than its data can hold. Any other stream
-// content makes the text unsafe, as does a stream value with bytes outside
-// ASCII, which Qt never writes.
-[[nodiscard]] bool iniTextIsSafe(QByteArrayView text);
+// One key line: its key as Qt names it and its value's bytes [start, end).
+struct TIniEntry
+{
+    QString key;
+    QString section; // the section prefix the key came from, "" for [General]
+    qsizetype start = 0;
+    qsizetype end = 0;
+    qsizetype lineStart = 0; // the whole line, its line end included
+    qsizetype lineEnd = 0;
+    bool utf8 = true; // the line is valid UTF-8
+};
 
-// The text as Qt may be given it: every value that iniTextIsSafe would refuse
-// is emptied (its key stays, so an older copy of it elsewhere cannot show
-// through), every other byte is kept.
-[[nodiscard]] QByteArray iniTextForQt(QByteArrayView text);
+class TIniText
+{
+public:
+    // keyCase is how Qt compares keys and sections on this platform.
+    TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase);
 
-// The same for one stored text as Qt decodes it, such as a registry string.
-[[nodiscard]] bool storedTextIsSafe(const QString &text);
+    // Whether the text starts with a UTF-16 or UTF-32 byte-order mark.
+    [[nodiscard]] bool hasOtherByteOrderMark() const;
+    // No such mark, and every line of a key in section valid UTF-8: only then
+    // is the section read, and only then edited.
+    [[nodiscard]] bool isUtf8Where(const QString &section) const;
 
-// The INI text with each named value of section set to its text: every line
-// Qt would read as one of those values is taken out, and the values follow
-// the line of the section's first plain header, or open the file in a
-// section of their own. Everything else, comments and lines Qt cannot parse
-// included, stays byte for byte; only blanks between a byte-order mark and
-// the first key, which Qt reads as part of that key, are written as escapes
-// once the values stand before them. keyCase is how Qt compares keys on this
-// platform; eol ends the lines written. A result shorter than minimumSize is
-// filled up with blanks at the end of the last value written, which Qt does
-// not read, so that a file rewritten in place keeps its length.
-[[nodiscard]] QByteArray iniTextWithValues(QByteArrayView text, const QString &section,
-                                           const std::vector<std::pair<QString, QString>> &values,
-                                           Qt::CaseSensitivity keyCase, QByteArrayView eol,
-                                           qsizetype minimumSize = 0);
+    // The value Qt would find under key ("Section/Name").
+    [[nodiscard]] TIniValue value(const QString &key) const;
+
+    // Every key line, in file order, and the one Qt would take for each key.
+    [[nodiscard]] const std::vector<TIniEntry> &entries() const { return m_entries; }
+    [[nodiscard]] QStringList keys() const;
+
+    // The text with each named value of section set to its text: every line
+    // Qt would read as one of those values is taken out, and the values follow
+    // the line of the section's first plain header, or open the file in a
+    // section of their own. Everything else stays byte for byte, except blanks
+    // between a byte-order mark and the first key, which Qt reads as part of
+    // that key and which are written as escapes once the values stand before
+    // them. The lines written end as the file's first line does.
+    [[nodiscard]] QByteArray withValues(const QString &section,
+                                        const std::vector<std::pair<QString, QString>> &values) const;
+
+    // How a value's bytes read: the texts Qt unescapes them to, classed.
+    [[nodiscard]] static TIniValue readValue(QByteArrayView raw);
+
+private:
+    [[nodiscard]] QString folded(const QString &key) const;
+
+    QByteArray m_text;
+    qsizetype m_mark = 0; // the UTF-8 byte-order mark's length
+    Qt::CaseSensitivity m_keyCase;
+    std::vector<TIniEntry> m_entries;
+    QHash<QString, qsizetype> m_winner; // folded key -> entry Qt takes
+    // Where the values go: after the first plain header of a section, by
+    // folded section name; the first line's start and whether it is a header.
+    QHash<QString, qsizetype> m_headerEnd;
+    bool m_sawLine = false;
+    bool m_startsWithHeader = false;
+    qsizetype m_markedBlanks = 0;
+};

@@ -9,191 +9,115 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QSysInfo>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <limits>
+#include <utility>
+#include <vector>
 
 #ifdef Q_OS_WIN
+#include <QRegularExpression>
+
 #include <io.h>
+#include <tuple>
 #include <windows.h>
 #else
 #include <cerrno>
-#include <csignal>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
 #endif
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// A lock file without a readable owner is taken for a broken one only this
-// long after it appeared: QLockFile writes the owner just after creating it.
-constexpr auto GarbageLockAge = 250ms;
 constexpr auto LockPoll = 5ms;
-
-// The random part of a save's copy name: the clean-up knows copies by it.
-constexpr int RandomPartLength = 8;
 
 QString randomPart()
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     QString part;
-    for (int i = 0; i < RandomPartLength; ++i)
+    for (int i = 0; i < 8; ++i)
         part += QLatin1Char(letters[QRandomGenerator::global()->bounded(36)]);
     return part;
 }
 
-// Moves from over to, replacing it in one step.
-bool renameOver(const QString &from, const QString &to)
+TSettingsStepHook &stepHook()
 {
-#ifdef Q_OS_WIN
-    return MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(from).utf16()),
-                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(to).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
-#endif
-}
-
-bool syncToDisk(QFile &file)
-{
-    if (!file.flush())
-        return false;
-#ifdef Q_OS_WIN
-    return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(file.handle()))) != 0;
-#else
-    return ::fdatasync(file.handle()) == 0;
-#endif
+    static TSettingsStepHook hook;
+    return hook;
 }
 
 #ifndef Q_OS_WIN
-// Qt's cache of parsed files goes by size and time to the millisecond: the
-// new content gets a time after the old one's, even within one millisecond.
-void makeNewerThan(int fd, const struct stat &old)
-{
-    struct stat now {};
-    if (::fstat(fd, &now) != 0)
-        return;
-    const auto msecs = [](const struct timespec &t) { return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000; };
-    const qint64 before = msecs(old.st_mtim);
-    if (msecs(now.st_mtim) > before)
-        return;
-    const qint64 after = before + 1;
-    struct timespec times[2] = {};
-    times[0].tv_nsec = UTIME_OMIT;
-    times[1].tv_sec = time_t(after / 1000);
-    times[1].tv_nsec = long((after % 1000) * 1000000);
-    ::futimens(fd, times);
-}
-#endif
-
-// The save's copy: created exclusively under a fresh name, and removed again
-// unless it took the target's place. It never touches a name it did not create.
-class TSaveCopy
+// A descriptor closed with its owner.
+class TFd
 {
 public:
-    explicit TSaveCopy(const QString &target)
-        : m_target(target)
+    explicit TFd(int fd = -1) : m_fd(fd) {}
+    ~TFd() { reset(); }
+    TFd(const TFd &) = delete;
+    TFd &operator=(const TFd &) = delete;
+    void reset(int fd = -1)
     {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
     }
-    ~TSaveCopy() { discard(); }
-    TSaveCopy(const TSaveCopy &) = delete;
-    TSaveCopy &operator=(const TSaveCopy &) = delete;
-
-    // ownerOnly until the target's own permissions are set, so no one else
-    // reads it meanwhile; a new settings file gets what the umask leaves.
-    bool create(bool ownerOnly)
-    {
-        const QFile::Permissions permissions = ownerOnly
-            ? QFile::ReadOwner | QFile::WriteOwner
-            : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
-                | QFile::ReadOther | QFile::WriteOther;
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            m_file.setFileName(m_target + saveCopyPattern() + randomPart());
-#ifdef Q_OS_WIN
-            // Permissions given here would become an access list of their
-            // own; the folder's inherited one is what a settings file needs.
-            Q_UNUSED(permissions);
-            const bool created = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-#else
-            const bool created = m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
-#endif
-            if (created) {
-                m_created = true;
-                return true;
-            }
-            // A name that is taken is tried again with another; anything
-            // else will not get better.
-            if (!QFileInfo::exists(m_file.fileName()) && !QFileInfo(m_file.fileName()).isSymLink())
-                return false;
-        }
-        return false;
-    }
-
-    bool write(const QByteArray &bytes)
-    {
-        return m_file.write(bytes) == bytes.size() && syncToDisk(m_file);
-    }
-
-#ifndef Q_OS_WIN
-    // The target's owner, where the system allows, then its permission bits
-    // (in this order: a change of owner clears set-id bits).
-    void takeOver(const struct stat &target)
-    {
-        const int fd = m_file.handle();
-        if (::fchown(fd, target.st_uid, target.st_gid) != 0) {
-            // Not allowed to give it away: it stays this user's.
-        }
-        ::fchmod(fd, target.st_mode & 07777);
-        makeNewerThan(fd, target);
-    }
-#endif
-
-    bool close()
-    {
-        m_file.close();
-        return m_file.error() == QFileDevice::NoError;
-    }
-
-    bool replace()
-    {
-        if (!renameOver(m_file.fileName(), m_target))
-            return false;
-        m_created = false; // it is the target now
-        return true;
-    }
-
-    void discard()
-    {
-        m_file.close();
-        if (m_created)
-            QFile::remove(m_file.fileName());
-        m_created = false;
-    }
+    [[nodiscard]] int get() const { return m_fd; }
+    [[nodiscard]] int release() { return std::exchange(m_fd, -1); }
+    [[nodiscard]] bool isOpen() const { return m_fd >= 0; }
 
 private:
-    QString m_target;
-    QFile m_file;
-    bool m_created = false;
+    int m_fd;
 };
 
-#ifndef Q_OS_WIN
-bool writeAllAt(int fd, QByteArrayView bytes, qsizetype at)
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The bytes of an open regular file, up to one more than the limit.
+TSettingsFileRead readOpened(int fd, struct stat &st)
+{
+    using TState = TSettingsFileRead::TState;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > MaxSettingsFileSize)
+        return {TState::Unreadable, {}};
+    QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (bytes.size() > MaxSettingsFileSize)
+                return {TState::Unreadable, {}};
+            bytes.resize(std::min(2 * bytes.size(), MaxSettingsFileSize + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return {TState::Unreadable, {}};
+        if (n == 0)
+            break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return {TState::Read, bytes};
+}
+
+// Opening never waits: a FIFO opened without blocking is turned away by
+// fstat, and a terminal never becomes ours.
+constexpr int ReadFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+bool writeAll(int fd, QByteArrayView bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(at + done));
+        const ssize_t n = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -203,93 +127,251 @@ bool writeAllAt(int fd, QByteArrayView bytes, qsizetype at)
     return true;
 }
 
-// A file with further hard links keeps them when written in place. The new
-// bytes are never shorter than the old, so the file is never cut: only the
-// bytes from the first that differs on are written, in one write, and
-// whenever the save stops the file holds the old content or the new. If
-// the new content does not fit, the old goes back in.
-bool rewriteInPlace(const QByteArray &target, const QByteArray &bytes, const QByteArray &current)
+std::vector<QByteArray> attributeNames(int fd)
 {
-    if (bytes.size() < current.size())
-        return false;
-    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat before {};
-    // The file must still be the one read under the lock.
-    bool written = ::fstat(fd, &before) == 0 && S_ISREG(before.st_mode) && before.st_size == current.size();
-    if (written) {
-        qsizetype first = 0;
-        while (first < current.size() && bytes[first] == current[first])
-            ++first;
-        written = writeAllAt(fd, QByteArrayView(bytes).sliced(first), first);
-        reachSettingsStep(TSettingsStep::WrittenInPlace);
-        written = written && ::fdatasync(fd) == 0;
-        if (written) {
-            makeNewerThan(fd, before);
-        } else {
-            writeAllAt(fd, current, 0);
-            if (::ftruncate(fd, off_t(current.size())) != 0 || ::fdatasync(fd) != 0) {
-                // Nothing more to try: the copy's room was taken meanwhile.
+    std::vector<QByteArray> names;
+    const ssize_t size = ::flistxattr(fd, nullptr, 0);
+    if (size <= 0)
+        return names;
+    QByteArray list(qsizetype(size), '\0');
+    const ssize_t got = ::flistxattr(fd, list.data(), size_t(list.size()));
+    for (const QByteArray &name : list.first(std::max<ssize_t>(got, 0)).split('\0')) {
+        if (!name.isEmpty())
+            names.push_back(name);
+    }
+    return names;
+}
+
+// The old file's extended attributes on the copy, and only those: its access
+// list (system.posix_acl_access) among them. Those of the user and the access
+// list must come over; others (a security label) only where the system lets.
+bool carryAttributes(int from, int to)
+{
+    for (const QByteArray &name : attributeNames(to))
+        ::fremovexattr(to, name.constData());
+    for (const QByteArray &name : attributeNames(from)) {
+        const bool needed = name.startsWith("user.") || name.startsWith("system.posix_acl");
+        const ssize_t size = ::fgetxattr(from, name.constData(), nullptr, 0);
+        QByteArray value(qsizetype(std::max<ssize_t>(size, 0)), '\0');
+        const bool carried = size >= 0
+            && ::fgetxattr(from, name.constData(), value.data(), size_t(value.size())) == size
+            && ::fsetxattr(to, name.constData(), value.constData(), size_t(value.size()), 0) == 0;
+        if (!carried && needed)
+            return false;
+    }
+    return true;
+}
+
+// Removes copies that crashed saves left beside name: regular files of this
+// user named name.saving-XXXXXXXX (lower-case letters and digits), older than
+// StaleCopyAge. Nothing else is touched.
+void removeStaleCopies(int folder, const QByteArray &name)
+{
+    const int listing = ::dup(folder);
+    DIR *dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!dir) {
+        if (listing >= 0)
+            ::close(listing);
+        return;
+    }
+    const QByteArray prefix = name + QFile::encodeName(saveCopyPattern());
+    const qint64 oldest = QDateTime::currentSecsSinceEpoch()
+        - std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count();
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView entryName(entry->d_name);
+        if (!entryName.startsWith(prefix) || entryName.size() != prefix.size() + 8)
+            continue;
+        const QByteArrayView part = entryName.sliced(prefix.size());
+        if (!std::all_of(part.begin(), part.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
+            continue;
+        struct stat st {};
+        if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid() && qint64(st.st_mtime) < oldest)
+            ::unlinkat(folder, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// The lock: flock on a lock file beside the settings file, opened without
+// following a link and without blocking. The kernel lets it go when its
+// holder ends however it ends, so a lock file left behind, of any content,
+// owner or mode, is no lock: it is taken over, or replaced when it cannot
+// be opened. The holder removes the file before it lets go, and a lock
+// taken on a file no longer at the name is given up and taken again, so two
+// holders never hold two files under one name.
+class TFileLock
+{
+public:
+    TFileLock(int folder, QByteArray name) : m_folder(folder), m_name(std::move(name)) {}
+    ~TFileLock()
+    {
+        if (!m_fd.isOpen())
+            return;
+        reachSettingsStep(TSettingsStep::Unlocking);
+        ::unlinkat(m_folder, m_name.constData(), 0);
+        m_fd.reset();
+    }
+    TFileLock(const TFileLock &) = delete;
+    TFileLock &operator=(const TFileLock &) = delete;
+
+    bool acquire()
+    {
+        QDeadlineTimer deadline(SettingsLockWait);
+        for (;;) {
+            TFd fd(::openat(m_folder, m_name.constData(),
+                            O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
+            if (!fd.isOpen() && errno == EACCES)
+                fd.reset(::openat(m_folder, m_name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+            if (!fd.isOpen() && errno == EACCES) {
+                // Another user's, or one of ours at mode 000: no holder of
+                // this program's could have opened it either.
+                if (::unlinkat(m_folder, m_name.constData(), 0) != 0 || deadline.hasExpired())
+                    return false;
+                continue;
             }
+            struct stat held {};
+            if (!fd.isOpen() || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode))
+                return false; // a folder, FIFO, link or device at the name
+            if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
+                struct stat named {};
+                if (::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+                    && sameFile(held, named)) {
+                    m_fd.reset(fd.release());
+                    return true;
+                }
+                continue; // its holder removed it meanwhile
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return false;
+            if (deadline.hasExpired())
+                return false;
+            reachSettingsStep(TSettingsStep::LockBusy);
+            QThread::msleep(static_cast<unsigned long>(LockPoll.count()));
         }
     }
-    ::close(fd);
-    return written;
-}
 
-// The folder's entry for a renamed file reaches the disk too.
-void syncFolderOf(const QString &file)
+private:
+    int m_folder;
+    QByteArray m_name;
+    TFd m_fd;
+};
+
+// A folder opened once: every step of a save names its entries through it.
+struct TFolder
 {
-    const int fd = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    explicit TFolder(const QString &folderPath)
+        : path(QFile::encodeName(folderPath)), fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        opened = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
     }
-}
-#endif
-
-// A lock path QLockFile may read: nothing, or a regular file. It reads the
-// owner from whatever stands there, and a FIFO would block it.
-bool lockPathIsUsable(const QString &path)
-{
-#ifdef Q_OS_WIN
-    const QFileInfo info(path);
-    return (!info.exists() && !info.isSymLink()) || (info.isFile() && !info.isSymLink());
-#else
+    // Whether its name still leads to it.
+    [[nodiscard]] bool isStillAtPath() const
+    {
+        struct stat named {};
+        return opened && ::stat(path.constData(), &named) == 0 && sameFile(st, named);
+    }
+    QByteArray path;
+    TFd fd;
     struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT;
-    return S_ISREG(st.st_mode);
-#endif
+    bool opened = false;
+};
+
+// Puts copy in name's place and checks what came out. Where the system can
+// exchange the two names, what stood at name must be the file read (existed)
+// or nothing; anything else goes back and the save fails. Elsewhere the same
+// check comes right before the rename.
+bool commitCopy(int folder, const char *copy, const char *name, const std::optional<struct stat> &read)
+{
+    if (!read) {
+        if (::renameat2(folder, copy, folder, name, RENAME_NOREPLACE) == 0)
+            return true;
+        struct stat st {};
+        if ((errno != EINVAL && errno != ENOSYS) || ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+            return false;
+        return ::renameat(folder, copy, folder, name) == 0;
+    }
+    const auto isTheFileRead = [&](const char *at) {
+        struct stat st {};
+        return ::fstatat(folder, at, &st, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, *read)
+            && st.st_size == read->st_size && st.st_mtim.tv_sec == read->st_mtim.tv_sec
+            && st.st_mtim.tv_nsec == read->st_mtim.tv_nsec;
+    };
+    if (::renameat2(folder, copy, folder, name, RENAME_EXCHANGE) == 0) {
+        if (isTheFileRead(copy)) {
+            ::unlinkat(folder, copy, 0);
+            return true;
+        }
+        ::renameat2(folder, copy, folder, name, RENAME_EXCHANGE);
+        return false;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return isTheFileRead(name) && ::renameat(folder, copy, folder, name) == 0;
 }
 
-bool processIsRunning(qint64 pid)
+bool saveInFolder(const TFolder &folder, const QByteArray &name, const TFolder *linkFolder, const TSettingsEdit &edit)
 {
-#ifdef Q_OS_WIN
-    // QLockFile alone would wait out its stale time for an ended holder.
-    if (pid <= 0 || pid > qint64(std::numeric_limits<DWORD>::max()))
-        return false;
-    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
-    if (!process)
-        return GetLastError() != ERROR_INVALID_PARAMETER; // there, but not ours to look at
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
-    CloseHandle(process);
-    return running;
-#else
-    if (pid <= 0 || pid != qint64(pid_t(pid)))
-        return false;
-    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-#endif
-}
+    const int dir = folder.fd.get();
+    const auto foldersStand = [&] { return folder.isStillAtPath() && (!linkFolder || linkFolder->isStillAtPath()); };
 
-TSettingsStepHook &stepHook()
-{
-    static TSettingsStepHook hook;
-    return hook;
+    // What stands there now, read under the lock.
+    std::optional<struct stat> read;
+    QByteArray current;
+    TFd old(::openat(dir, name.constData(), ReadFlags | O_NOFOLLOW));
+    if (old.isOpen()) {
+        struct stat st {};
+        TSettingsFileRead got = readOpened(old.get(), st);
+        // A file the user made read-only is left alone, by root too.
+        if (got.state != TSettingsFileRead::TState::Read || (st.st_mode & 0222) == 0
+            || ::faccessat(dir, name.constData(), W_OK, AT_EACCESS) != 0)
+            return false;
+        read = st;
+        current = std::move(got.bytes);
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    const std::optional<QByteArray> updated = edit(current);
+    // Never a file this program would refuse to read.
+    if (!updated || updated->size() > MaxSettingsFileSize)
+        return false;
+
+    removeStaleCopies(dir, name);
+    QByteArray copyName;
+    TFd copy;
+    for (int attempt = 0; attempt < 16 && !copy.isOpen(); ++attempt) {
+        copyName = name + QFile::encodeName(saveCopyPattern() + randomPart());
+        // Owner only until the file's own permissions are set; a new file
+        // gets what the umask leaves.
+        copy.reset(::openat(dir, copyName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                            read ? 0600 : 0666));
+        if (!copy.isOpen() && errno != EEXIST)
+            return false;
+    }
+    if (!copy.isOpen())
+        return false;
+    auto removeCopy = qScopeGuard([&] { ::unlinkat(dir, copyName.constData(), 0); });
+    bool written = writeAll(copy.get(), *updated);
+    if (written && read) {
+        // The owner where the system allows (first: a change of owner clears
+        // set-id bits), the attributes, then the permission bits.
+        if (::fchown(copy.get(), read->st_uid, read->st_gid) != 0) {
+            // Not allowed to give it away: it stays this user's.
+        }
+        written = carryAttributes(old.get(), copy.get()) && ::fchmod(copy.get(), read->st_mode & 07777) == 0;
+    }
+    written = written && ::fsync(copy.get()) == 0;
+    copy.reset();
+    if (!written)
+        return false;
+    reachSettingsStep(TSettingsStep::CopyWritten);
+    if (!foldersStand() || !commitCopy(dir, copyName.constData(), name.constData(), read))
+        return false;
+    removeCopy.dismiss();
+    // The rename itself reaches the disk.
+    ::fsync(dir);
+    return true;
 }
+#endif
 
 } // namespace
 
@@ -326,261 +408,104 @@ TSettingsFileRead readSettingsFile(const QString &path)
         return {TState::Unreadable, {}};
     return {TState::Read, bytes};
 #else
-    const QByteArray native = QFile::encodeName(path);
+    const TFd fd(::open(QFile::encodeName(path).constData(), ReadFlags));
+    if (!fd.isOpen())
+        return {errno == ENOENT ? TState::Missing : TState::Unreadable, {}};
     struct stat st {};
-    if (::stat(native.constData(), &st) != 0)
-        return {errno == ENOENT ? TState::Missing : TState::Unreadable, {}};
-    if (!S_ISREG(st.st_mode) || st.st_size > MaxSettingsFileSize)
-        return {TState::Unreadable, {}};
-    // Without blocking: whatever took the file's place since, a FIFO opened
-    // this way does not wait for a writer, and fstat turns it away.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return {errno == ENOENT ? TState::Missing : TState::Unreadable, {}};
-    TSettingsFileRead result{TState::Unreadable, {}};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= MaxSettingsFileSize) {
-        // Room for the file as it stands and one byte more, to see it grow;
-        // more only while it does, up to one byte past the limit.
-        QByteArray bytes(qsizetype(st.st_size) + 1, Qt::Uninitialized);
-        qsizetype got = 0;
-        bool failed = false;
-        for (;;) {
-            if (got == bytes.size()) {
-                if (bytes.size() > MaxSettingsFileSize)
-                    break;
-                bytes.resize(std::min(2 * bytes.size(), MaxSettingsFileSize + 1));
-            }
-            const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                failed = true;
-                break;
-            }
-            if (n == 0)
-                break;
-            got += n;
-        }
-        if (!failed && got <= MaxSettingsFileSize) {
-            bytes.truncate(got);
-            result = {TState::Read, bytes};
-        }
-    }
-    ::close(fd);
-    return result;
+    return readOpened(fd.get(), st);
 #endif
 }
 
-QString settingsSaveTarget(const QString &path)
+bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
 {
     const QFileInfo info(path);
-    if (!info.isSymLink())
-        return path;
-    // Empty when the chain of links ends nowhere or goes round.
-    return info.canonicalFilePath();
-}
-
-bool replaceSettingsFile(const QString &target, const QByteArray &bytes, const QByteArray &inPlace,
-                         const QByteArray &current, const std::function<bool()> &stillThere)
-{
+    if (path.isEmpty() || !QDir().mkpath(info.absolutePath()))
+        return false;
 #ifdef Q_OS_WIN
-    Q_UNUSED(current); // no write in place here
-    Q_UNUSED(inPlace);
-    const QFileInfo info(target);
-    const bool exists = info.exists();
-    if (exists && (!info.isFile() || !info.isWritable()))
-        return false;
-    TSaveCopy copy(target);
-    // A hard link is split here: Windows has no portable way to see one.
-    if (!copy.create(exists) || !copy.write(bytes) || !copy.close())
-        return false;
-    reachSettingsStep(TSettingsStep::CopyWritten);
-    return stillThere() && copy.replace();
-#else
-    const QByteArray native = QFile::encodeName(target);
-    struct stat before {};
-    const bool exists = ::stat(native.constData(), &before) == 0;
-    if (!exists && errno != ENOENT)
-        return false;
-    // A file the user made read-only is not replaced behind its back.
-    if (exists && (!S_ISREG(before.st_mode) || ::access(native.constData(), W_OK) != 0))
-        return false;
-    TSaveCopy copy(target);
-    if (!copy.create(exists) || !copy.write(exists && before.st_nlink > 1 ? inPlace : bytes))
-        return false;
-    if (exists)
-        copy.takeOver(before);
-    if (!copy.close())
-        return false;
-    reachSettingsStep(TSettingsStep::CopyWritten);
-    if (!stillThere())
-        return false;
-    if (exists && before.st_nlink > 1) {
-        // The copy showed there is room; with it gone the write in place fits.
-        copy.discard();
-        return rewriteInPlace(native, inPlace, current);
-    }
-    if (!copy.replace())
-        return false;
-    syncFolderOf(target);
-    return true;
-#endif
-}
-
-void removeStaleSaveCopies(const QString &file)
-{
-    const QFileInfo info(file);
-    const QDir folder = info.absoluteDir();
-    const QString name = info.fileName();
-    static const QString copyPart = QRegularExpression::escape(saveCopyPattern())
-        + QStringLiteral("[a-z0-9]{%1}").arg(RandomPartLength);
-    const QRegularExpression own(QStringLiteral("^%1%2$").arg(QRegularExpression::escape(name), copyPart));
-    const QStringList candidates = folder.entryList({name + saveCopyPattern() + QLatin1Char('*')},
-                                                    QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
-        -std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count());
-    for (const QString &entry : candidates) {
-        if (!own.match(entry).hasMatch())
-            continue;
-        const QString path = folder.filePath(entry);
-#ifdef Q_OS_WIN
-        const QFileInfo copy(path);
-        if (copy.isFile() && !copy.isSymLink() && copy.lastModified().toUTC() < oldest)
-            QFile::remove(path);
-#else
-        const QByteArray native = QFile::encodeName(path);
-        struct stat st {};
-        if (::lstat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid()
-            && qint64(st.st_mtime) < oldest.toSecsSinceEpoch())
-            ::unlink(native.constData());
-#endif
-    }
-}
-
-TSettingsFolder::TSettingsFolder(const QString &path)
-    : m_path(QFileInfo(path).absoluteFilePath()), m_entries(m_path)
-{
-#ifdef Q_OS_WIN
-    m_open = QFileInfo(m_path).isDir();
-#else
-    m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    m_open = m_fd >= 0;
-#ifdef Q_OS_LINUX
-    // Names under /proc/self/fd/N resolve through the open folder; used only
-    // where they lead to it.
-    struct stat opened {};
-    struct stat named {};
-    const QString through = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
-    if (m_open && ::fstat(m_fd, &opened) == 0 && ::stat(QFile::encodeName(through).constData(), &named) == 0
-        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino)
-        m_entries = through;
-#endif
-#endif
-}
-
-TSettingsFolder::~TSettingsFolder()
-{
-#ifndef Q_OS_WIN
-    if (m_fd >= 0)
-        ::close(m_fd);
-#endif
-}
-
-bool TSettingsFolder::isStillAtPath() const
-{
-#ifdef Q_OS_WIN
-    return m_open;
-#else
-    struct stat opened {};
-    struct stat named {};
-    return m_open && ::fstat(m_fd, &opened) == 0 && ::stat(QFile::encodeName(m_path).constData(), &named) == 0
-        && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-#endif
-}
-
-QString TSettingsFolder::entryPath(const QString &name) const
-{
-    return m_entries + QLatin1Char('/') + name;
-}
-
-TCheckedCopy::TCheckedCopy(const QByteArray &bytes)
-{
-    // Every copy a time of its own, whole seconds apart, counted from the
-    // start of the epoch: Qt compares times to the millisecond.
-    static std::atomic<qint64> copies{0};
-    const qint64 stamp = ++copies;
-#ifdef Q_OS_LINUX
-    m_fd = ::memfd_create("orvantis-settings", MFD_CLOEXEC | MFD_ALLOW_SEALING);
-    if (m_fd >= 0) {
-        struct timespec times[2] = {};
-        times[0].tv_sec = time_t(stamp);
-        times[1].tv_sec = time_t(stamp);
-        const QString through = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
-        if (writeAllAt(m_fd, bytes, 0)
-            && ::fcntl(m_fd, F_ADD_SEALS, F_SEAL_SHRINK | F_SEAL_GROW | F_SEAL_WRITE | F_SEAL_SEAL) == 0
-            && ::futimens(m_fd, times) == 0 && ::access(QFile::encodeName(through).constData(), R_OK) == 0) {
-            m_path = through;
-            return;
-        }
-        ::close(m_fd);
-        m_fd = -1;
-    }
-#endif
-    m_file = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/orvantis-settings-XXXXXX.ini"));
-    if (!m_file->open() || m_file->write(bytes) != bytes.size() || !m_file->flush()
-        || !m_file->setFileTime(QDateTime::fromSecsSinceEpoch(stamp, Qt::UTC), QFileDevice::FileModificationTime))
-        return;
-    m_path = m_file->fileName();
-    // Closed, so Qt may open it however it likes; removed with the object.
-    m_file->close();
-}
-
-TCheckedCopy::~TCheckedCopy()
-{
-#ifndef Q_OS_WIN
-    if (m_fd >= 0)
-        ::close(m_fd);
-#endif
-}
-
-TSettingsLock::TSettingsLock(const QString &settingsPath)
-    : m_path(settingsPath + QStringLiteral(".lock")), m_lock(m_path)
-{
-    m_lock.setStaleLockTime(StaleLockTime);
-}
-
-bool TSettingsLock::acquire()
-{
+    // Only tests keep the settings in a file on Windows: the same shape, with
+    // a lock file no one else may open while it is held.
+    const QString lockPath = path + QStringLiteral(".lock");
+    HANDLE lock = INVALID_HANDLE_VALUE;
     QDeadlineTimer deadline(SettingsLockWait);
     for (;;) {
-        // QLockFile's own clearing of stale locks takes a second lock beside it.
-        if (!lockPathIsUsable(m_path) || !lockPathIsUsable(m_path + QStringLiteral(".rmlock")))
-            return false;
-        if (m_lock.tryLock(0))
-            return true;
-        if (m_lock.error() != QLockFile::LockFailedError)
-            return false;
-        // removeStaleLockFile() takes the lock's native lock first, which a
-        // live holder keeps: it fails rather than break a held lock.
-        if (holderIsGone() && m_lock.removeStaleLockFile())
-            continue;
-        if (deadline.hasExpired())
+        lock = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(lockPath).utf16()),
+                           GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (lock != INVALID_HANDLE_VALUE)
+            break;
+        if (GetLastError() != ERROR_SHARING_VIOLATION || deadline.hasExpired())
             return false;
         reachSettingsStep(TSettingsStep::LockBusy);
         QThread::msleep(static_cast<unsigned long>(LockPoll.count()));
     }
-}
-
-bool TSettingsLock::holderIsGone() const
-{
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    if (!m_lock.getLockInfo(&pid, &host, &application)) {
-        const QDateTime written = QFileInfo(m_path).lastModified();
-        return !written.isValid()
-            || std::chrono::milliseconds(std::abs(written.msecsTo(QDateTime::currentDateTime())))
-            >= GarbageLockAge;
+    const auto unlock = qScopeGuard([lock] {
+        reachSettingsStep(TSettingsStep::Unlocking);
+        CloseHandle(lock);
+    });
+    reachSettingsStep(TSettingsStep::Locked);
+    // What the file is, to be found again right before the move.
+    const auto identity = [&path] {
+        const QFileInfo file(path);
+        return std::make_tuple(file.exists(), file.isFile(), file.size(), file.lastModified());
+    };
+    const auto read = identity();
+    if (std::get<0>(read) && (!std::get<1>(read) || !QFileInfo(path).isWritable()))
+        return false;
+    const TSettingsFileRead current = readSettingsFile(path);
+    if (current.state == TSettingsFileRead::TState::Unreadable)
+        return false;
+    const std::optional<QByteArray> updated = edit(current.bytes);
+    if (!updated || updated->size() > MaxSettingsFileSize)
+        return false;
+    // Copies older than StaleCopyAge that crashed saves left.
+    const QDir folder = info.absoluteDir();
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
+        -std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count());
+    const QRegularExpression own(QStringLiteral("^%1%2[a-z0-9]{8}$")
+                                     .arg(QRegularExpression::escape(info.fileName()),
+                                          QRegularExpression::escape(saveCopyPattern())));
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (own.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < oldest)
+            QFile::remove(entry.filePath());
     }
-    return host == QSysInfo::machineHostName() && !processIsRunning(pid);
+    QFile copy(path + saveCopyPattern() + randomPart());
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool written = copy.write(*updated) == updated->size() && copy.flush()
+        && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(copy.handle())));
+    copy.close();
+    reachSettingsStep(TSettingsStep::CopyWritten);
+    if (written && identity() == read
+        && MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(copy.fileName()).utf16()),
+                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return true;
+    copy.remove();
+    return false;
+#else
+    const TFolder folder(info.absolutePath());
+    if (!folder.opened)
+        return false;
+    const QByteArray name = QFile::encodeName(info.fileName());
+    TFileLock lock(folder.fd.get(), name + ".lock");
+    if (!lock.acquire())
+        return false;
+    reachSettingsStep(TSettingsStep::Locked);
+    // Locked in the folder at the path, or the save stops here.
+    if (!folder.isStillAtPath())
+        return false;
+    struct stat st {};
+    if (::fstatat(folder.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
+        return saveInFolder(folder, name, nullptr, edit);
+    // Through a link, or a chain of them, to the file at its end, in a folder
+    // of its own opened once; a link leading nowhere or round in a loop is
+    // left as it is.
+    const QString target = QFileInfo(QString::fromLocal8Bit(folder.path) + QLatin1Char('/') + info.fileName())
+                               .canonicalFilePath();
+    if (target.isEmpty())
+        return false;
+    const TFolder targetFolder(QFileInfo(target).absolutePath());
+    return targetFolder.opened
+        && saveInFolder(targetFolder, QFile::encodeName(QFileInfo(target).fileName()), &folder, edit);
+#endif
 }

@@ -6,8 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
-#include <QMetaType>
 #include <QRandomGenerator>
 
 #include <memory>
@@ -35,12 +33,10 @@ std::unique_ptr<QSettings> openRegistry()
     return settings;
 }
 
-// How Qt compares keys in a settings file, and ends its lines.
+// How Qt compares keys in a settings file.
 constexpr Qt::CaseSensitivity FileKeyCase = Qt::CaseInsensitive;
-constexpr char FileLineEnd[] = "\r\n";
 #else
 constexpr Qt::CaseSensitivity FileKeyCase = Qt::CaseSensitive;
-constexpr char FileLineEnd[] = "\n";
 #endif
 
 QString keyOf(const QString &section, const QString &name)
@@ -54,48 +50,6 @@ QString sectionKeyPath(const QString &section)
 {
     return QStringLiteral("Software\\%1\\%2\\%3")
         .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication), section);
-}
-
-enum class TRegistryData { Missing, Empty, Text, Unsafe, Other };
-
-// What the registry holds under the store's key: Qt reads binary and untyped
-// data as text and drops unknown types as missing, where only string data may
-// read as text and data of any other type is an error. Text that Qt's decoder
-// could not take safely (see IniText.h) is never handed to it.
-TRegistryData registryData(const QString &section, const QString &name)
-{
-    const QString path = sectionKeyPath(section);
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
-        != ERROR_SUCCESS)
-        return TRegistryData::Missing;
-    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
-    DWORD type = REG_NONE;
-    DWORD size = 0;
-    LONG result = RegQueryValueExW(key, valueName, nullptr, &type, nullptr, &size);
-    TRegistryData data = TRegistryData::Other;
-    if (result != ERROR_SUCCESS) {
-        data = TRegistryData::Missing;
-    } else if (size == 0) {
-        data = TRegistryData::Empty;
-    } else if (type != REG_SZ && type != REG_EXPAND_SZ) {
-        data = TRegistryData::Other;
-    } else if (size > DWORD(MaxSettingsFileSize)) {
-        data = TRegistryData::Unsafe;
-    } else {
-        QByteArray bytes(qsizetype(size) + 2, '\0');
-        DWORD got = size;
-        result = RegQueryValueExW(key, valueName, nullptr, &type, reinterpret_cast<BYTE *>(bytes.data()), &got);
-        if (result != ERROR_SUCCESS) {
-            data = TRegistryData::Unsafe; // changed meanwhile: take it as unreadable
-        } else {
-            // Qt takes the text up to its first NUL.
-            const QString text = QString::fromWCharArray(reinterpret_cast<const wchar_t *>(bytes.constData()));
-            data = storedTextIsSafe(text) ? TRegistryData::Text : TRegistryData::Unsafe;
-        }
-    }
-    RegCloseKey(key);
-    return data;
 }
 
 // A value as the registry holds it, to be put back byte for byte.
@@ -125,6 +79,29 @@ TRegistryValue registryValue(const QString &section, const QString &name)
     }
     RegCloseKey(key);
     return value;
+}
+
+enum class TRegistryData { Missing, Empty, Text, Unreadable, Other };
+
+// What the registry holds under the store's key, read here rather than by Qt:
+// Qt reads binary and untyped data as text, drops unknown types as missing
+// and decodes its own forms in string data, where string data is text up to
+// its first NUL and data of any other type is an error.
+TRegistryData registryData(const QString &section, const QString &name, QString &text)
+{
+    TRegistryValue value = registryValue(section, name);
+    if (!value.exists)
+        return TRegistryData::Missing;
+    if (value.data.isEmpty())
+        return TRegistryData::Empty;
+    if (value.type != REG_SZ && value.type != REG_EXPAND_SZ)
+        return TRegistryData::Other;
+    if (value.data.size() > MaxSettingsFileSize)
+        return TRegistryData::Unreadable;
+    // A whole NUL after the data, whatever its length.
+    value.data.append(QByteArray(3, '\0'));
+    text = QString::fromWCharArray(reinterpret_cast<const wchar_t *>(value.data.constData()));
+    return TRegistryData::Text;
 }
 
 // Opens the section's key for its values, creating it where it is missing,
@@ -196,23 +173,10 @@ bool parseStoredInteger(const QString &text, int &value)
         QCoreApplication::translate("TSettingsStore", "Failed to set data for '%1'").arg(name));
 }
 
-#ifdef Q_OS_WIN
-// Whether everything set on settings reached the disk after its sync(). A
-// broken file leaves FormatError set for good, which hides the outcome; a
-// fresh object on the same file retries whatever is still pending in Qt's
-// shared cache and so reports AccessError exactly when the write did not land.
-template <typename Reopen>
-bool reachedDisk(const QSettings &settings, Reopen reopen)
+[[noreturn]] void failType(const QString &name)
 {
-    if (settings.status() == QSettings::NoError)
-        return true;
-    if (settings.status() == QSettings::AccessError)
-        return false;
-    std::unique_ptr<QSettings> probe = reopen();
-    probe->sync();
-    return probe->status() != QSettings::AccessError;
+    throw ESettingsError(QCoreApplication::translate("TSettingsStore", "Invalid data type for '%1'").arg(name));
 }
-#endif
 } // namespace
 
 QString settingsFilePath()
@@ -232,7 +196,16 @@ QString settingsFilePath()
     const qsizetype at = probed.lastIndexOf(tail);
     if (at < 0)
         return {};
-    return probed.left(at) + QLatin1String(SettingsOrganization) + QLatin1Char('/') + application
+    QString folder = probed.left(at);
+#ifndef Q_OS_WIN
+    // Qt takes a relative XDG_CONFIG_HOME from the working folder; the XDG
+    // rules say to ignore it.
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!xdg.isEmpty() && QDir::isRelativePath(xdg)
+        && QDir::cleanPath(folder) == QDir::cleanPath(QDir::current().absoluteFilePath(xdg)))
+        folder = QDir::homePath() + QStringLiteral("/.config/");
+#endif
+    return folder + QLatin1String(SettingsOrganization) + QLatin1Char('/') + application
         + probed.sliced(at + tail.size());
 }
 
@@ -254,70 +227,69 @@ void TSettingsStore::open()
         return;
     }
 #endif
-    // Read once; Qt gets exactly these bytes, less what its decoder could
-    // not take, whatever stands at the path by the time it reads.
+    // Read once: every read of this store answers from these bytes, whatever
+    // stands at the path meanwhile.
     m_path = settingsFilePath();
     const TSettingsFileRead file = readSettingsFile(m_path);
-    m_unreadable = file.state == TSettingsFileRead::TState::Unreadable;
     reachSettingsStep(TSettingsStep::Checked);
+    m_unreadable = file.state == TSettingsFileRead::TState::Unreadable;
     if (file.state != TSettingsFileRead::TState::Read)
         return;
-    m_copy = std::make_unique<TCheckedCopy>(iniTextForQt(file.bytes));
-    if (m_copy->path().isEmpty()) {
-        // Nowhere to hand the bytes over from: every value reads as missing.
-        m_copy.reset();
-        return;
+    m_file = std::make_unique<TIniText>(file.bytes, FileKeyCase);
+    if (m_file->hasOtherByteOrderMark()) {
+        m_unreadable = true;
+        m_file.reset();
     }
-    m_settings = new QSettings(m_copy->path(), QSettings::IniFormat);
-    // Qt parses a section only when a key is looked up, and looks in the
-    // last section whose name sorts before the key: a section such as
-    // [ElementInfo\0] (named "ElementInfo/0") hides ElementInfo/Dialog.
-    // Parsed whole, every value is found where it is stored.
-    (void)m_settings->allKeys();
 }
 
 void TSettingsStore::release()
 {
     delete m_settings;
     m_settings = nullptr;
-    m_copy.reset();
+    m_file.reset();
+}
+
+bool TSettingsStore::fileIsUnreadable(const QString &section) const
+{
+    return m_unreadable || (m_file && !m_file->isUtf8Where(section));
 }
 
 int TSettingsStore::readInteger(const QString &section, const QString &name, int def)
 {
-    const QString key = keyOf(section, name);
+    int value = def;
 #ifdef Q_OS_WIN
     if (m_path.isEmpty()) {
         Q_ASSERT(m_settings);
-        switch (registryData(section, name)) {
+        QString text;
+        switch (registryData(section, name, text)) {
         case TRegistryData::Missing:
             // Leaves the store's key in the registry, as opening it should.
-            (void)m_settings->contains(key);
+            (void)m_settings->contains(keyOf(section, name));
             return def;
         case TRegistryData::Empty:
-        case TRegistryData::Unsafe:
+        case TRegistryData::Unreadable:
             return def;
         case TRegistryData::Other:
-            throw ESettingsError(
-                QCoreApplication::translate("TSettingsStore", "Invalid data type for '%1'").arg(name));
+            failType(name);
         case TRegistryData::Text:
-            break; // read below, as Qt decodes it
+            return parseStoredInteger(text, value) ? value : def;
         }
     }
 #endif
-    // No file, or none that could be read.
-    if (!m_settings || !m_settings->contains(key))
+    // No file, one that could not be read, or one in another encoding where
+    // the section's lines are.
+    if (!m_file || !m_file->isUtf8Where(section))
         return def;
-    const QVariant stored = m_settings->value(key);
-    // Text in the file that Qt turns into a list or into no value at all is
-    // still text, and no whole number.
-    if (!stored.isValid() || stored.typeId() == QMetaType::QStringList)
+    const TIniValue stored = m_file->value(keyOf(section, name));
+    switch (stored.kind) {
+    case TIniValue::TKind::Stored:
+        failType(name);
+    case TIniValue::TKind::Text:
+        return parseStoredInteger(stored.text, value) ? value : def;
+    default:
+        // Missing, no value, or a list of texts: no whole number.
         return def;
-    if (stored.typeId() != QMetaType::QString)
-        throw ESettingsError(
-            QCoreApplication::translate("TSettingsStore", "Invalid data type for '%1'").arg(name));
-    int value = def;
-    return parseStoredInteger(stored.toString(), value) ? value : def;
+    }
 }
 
 void TSettingsStore::writeInteger(const QString &section, const QString &name, int value)
@@ -357,7 +329,7 @@ void TSettingsStore::writeInPlace(const QString &section,
         m_settings->setValue(keyOf(section, name), QString::number(value));
     }
     m_settings->sync();
-    if (reachedDisk(*m_settings, openRegistry))
+    if (m_settings->status() == QSettings::NoError)
         return;
     for (std::size_t k = 0; k < values.size(); ++k)
         restoreRegistryValue(section, values[k].first, previous[k]);
@@ -366,74 +338,23 @@ void TSettingsStore::writeInPlace(const QString &section,
 #endif
 
 // A settings file is changed as text: the lines of the values written are
-// replaced, every other byte stays, and the result takes the file's place in
-// one rename (SettingsFile.h). Qt never rewrites the file, so nothing it
-// could not parse is lost, and its shared cache never holds a change that
-// did not reach the disk.
+// replaced, every other byte stays (IniText.h), and the result takes the
+// file's place in one rename (SettingsFile.h).
 void TSettingsStore::replaceFile(const QString &section,
                                  const std::vector<std::pair<QString, int>> &values)
 {
-    const QString &firstName = values.front().first;
-    if (m_path.isEmpty() || !QDir().mkpath(QFileInfo(m_path).absolutePath()))
-        failToSet(firstName);
-    // Every step of the save happens in this folder, opened once; should its
-    // name lead elsewhere before the new content takes effect, the save fails.
-    const TSettingsFolder folder(QFileInfo(m_path).absolutePath());
-    if (!folder.isOpen())
-        failToSet(firstName);
-    const QString entry = folder.entryPath(QFileInfo(m_path).fileName());
-
-    // The lock QSettings itself takes, so no other writer slips in between.
-    TSettingsLock lock(entry);
-    if (!lock.acquire())
-        failToSet(firstName);
-    reachSettingsStep(TSettingsStep::Locked);
-    if (!folder.isStillAtPath())
-        failToSet(firstName);
-
-    // Through a symbolic link, or a chain of them, to the file it leads to,
-    // in a folder of its own opened once; a link leading nowhere or round in
-    // a loop is left as it is.
-    const QString target = settingsSaveTarget(entry);
-    if (target.isEmpty())
-        failToSet(firstName);
-    std::unique_ptr<TSettingsFolder> linkedFolder;
-    QString targetEntry = entry;
-    if (target != entry) {
-        linkedFolder = std::make_unique<TSettingsFolder>(QFileInfo(target).absolutePath());
-        if (!linkedFolder->isOpen())
-            failToSet(firstName);
-        targetEntry = linkedFolder->entryPath(QFileInfo(target).fileName());
-    }
-    const TSettingsFileRead current = readSettingsFile(targetEntry);
-    if (current.state == TSettingsFileRead::TState::Unreadable)
-        failToSet(firstName);
-
     std::vector<std::pair<QString, QString>> texts;
     texts.reserve(values.size());
     for (const auto &[name, value] : values)
         texts.emplace_back(name, QString::number(value));
-    // The lines written end as the file's own do.
-    const QByteArrayView lineEnd = current.bytes.contains("\r\n") ? QByteArrayView("\r\n")
-                                                                  : QByteArrayView(FileLineEnd);
-    const QByteArray updated = iniTextWithValues(current.bytes, section, texts, FileKeyCase, lineEnd);
-    // The same at the old length at least, for a file rewritten in place.
-    const QByteArray inPlace = updated.size() >= current.bytes.size()
-        ? updated
-        : iniTextWithValues(current.bytes, section, texts, FileKeyCase, lineEnd, current.bytes.size());
-    // Never a file this program would refuse to read.
-    if (inPlace.size() > MaxSettingsFileSize)
-        failToSet(firstName);
-
-    removeStaleSaveCopies(targetEntry);
-    if (linkedFolder)
-        removeStaleSaveCopies(entry);
-    const auto stillThere = [&] {
-        return folder.isStillAtPath() && (!linkedFolder || linkedFolder->isStillAtPath());
+    const auto edit = [&](const QByteArray &current) -> std::optional<QByteArray> {
+        const TIniText text(current, FileKeyCase);
+        if (!text.isUtf8Where(section))
+            return std::nullopt;
+        return text.withValues(section, texts);
     };
-    if (!replaceSettingsFile(targetEntry, updated, inPlace, current.bytes, stillThere))
-        failToSet(firstName);
-
+    if (m_path.isEmpty() || !saveSettingsFile(m_path, edit))
+        failToSet(values.front().first);
     // Let this store's view follow the new file at once.
     release();
     open();

@@ -3,7 +3,6 @@
 
 #include <QSettings>
 #include <QString>
-#include <QVariant>
 
 #include <memory>
 #include <stdexcept>
@@ -26,7 +25,7 @@ private:
     QString m_message;
 };
 
-class TCheckedCopy;
+class TIniText;
 
 inline constexpr auto SettingsOrganization = "Velmora";
 inline constexpr auto SettingsApplication = "OrvantisTable";
@@ -34,17 +33,14 @@ inline constexpr auto SettingsApplication = "OrvantisTable";
 // The per-user store of the display settings (their names and defaults are in
 // DisplaySettings.h): on Windows the registry key
 // HKCU\Software\Velmora\OrvantisTable, elsewhere ~/.config/Velmora/OrvantisTable.conf.
-// Values are decimal text; anything that reads back as another type is an error.
+// Values are decimal text; anything stored as another type is an error.
 // Constructing opens the store, destruction (or release()) releases it.
 //
-// The file is read once, and Qt is handed exactly the bytes read, through a
-// copy no one else can change (SettingsFile.h): whatever takes the file's
-// place meanwhile, the store reads what was checked. A value too deep or too
-// large for Qt's decoder is kept from Qt (IniText.h): one of the store's own
-// reads as missing, any other is never looked at, and a save keeps its line.
-// A settings file that is not a regular file, or larger than
-// MaxSettingsFileSize, is not read at all: every value reads as missing, and
-// a save fails and leaves it as it is.
+// The file is read once, by the store's own INI reader (IniText.h); Qt never
+// parses it. A settings file that is not a regular file, is larger than
+// MaxSettingsFileSize or is not UTF-8 text where the section's lines are, is
+// not read at all: every value reads as missing, and a save fails and leaves
+// it as it is.
 class TSettingsStore
 {
 public:
@@ -54,8 +50,10 @@ public:
     TSettingsStore &operator=(const TSettingsStore &) = delete;
 
     // The stored whole number, or def when the value is missing, empty or not a
-    // whole number (a comma list and @Invalid() are text that is not one). Throws ESettingsError("Invalid data type for '<name>'") for
-    // a value that is not text.
+    // whole number (a comma list and @Invalid() are not one). Throws
+    // ESettingsError("Invalid data type for '<name>'") for a value that is
+    // not text: in the file, one in Qt's form for another type (@Variant(...),
+    // @ByteArray(...) and the like) or a list holding one.
     [[nodiscard]] int readInteger(const QString &section, const QString &name, int def);
 
     // Stores the decimal text of value and writes it through to disk.
@@ -68,8 +66,9 @@ public:
 
     void release();
 
-    // Whether the settings file was found unfit to read when the store opened.
-    [[nodiscard]] bool fileIsUnreadable() const { return m_unreadable; }
+    // Whether the settings file was found unfit to read for section when the
+    // store opened: no regular file, too large, or not UTF-8 text there.
+    [[nodiscard]] bool fileIsUnreadable(const QString &section) const;
 
 private:
     void open();
@@ -78,9 +77,10 @@ private:
 #endif
     void replaceFile(const QString &section, const std::vector<std::pair<QString, int>> &values);
 
+    // The registry; the file is never handed to Qt.
     QSettings *m_settings = nullptr;
-    // What m_settings reads, for as long as it lives.
-    std::unique_ptr<TCheckedCopy> m_copy;
+    // The settings file as read when the store opened, if it could be.
+    std::unique_ptr<TIniText> m_file;
     // The settings file; empty for the registry.
     QString m_path;
     bool m_unreadable = false;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 //
-// The settings store against files meant to break it: values Qt's decoder
-// cannot take, things at the path that are no file, links, hard links,
-// leftovers of crashed saves and broken locks. Every reader gets what it
-// gets for a missing value, no save loses or changes what is stored, and
-// nothing hangs.
+// The settings store against files meant to break it: values in Qt's forms
+// that no decoder may see, things at the path that are no file or are put
+// there during a save, links, hard links, saves killed half-way, leftovers of
+// crashed saves and broken or held locks. Every reader gets its default or
+// the type error, no save loses or changes what is stored, and nothing hangs.
 #include "settings/DisplaySettings.h"
 #include "settings/IniText.h"
 #include "settings/SettingsFile.h"
@@ -19,6 +19,7 @@
 #include <QLineF>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRectF>
 #include <QScopeGuard>
 #include <QSettings>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimeZone>
 #include <QUrl>
+#include <QtEndian>
 
 #include <chrono>
 #include <filesystem>
@@ -33,8 +35,12 @@
 #include <thread>
 
 #ifndef Q_OS_WIN
+#include <csignal>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -47,8 +53,7 @@ using namespace std::chrono_literals;
 
 // Far beyond any real read; only a hang reaches it.
 constexpr auto HangGuard = 60s;
-// A generous bound for what must feel immediate: well under the lock's
-// stale time and its wait.
+// A generous bound for what must feel immediate: well under the lock's wait.
 constexpr std::chrono::milliseconds PromptAnswer = 1000ms;
 
 const QString Section = QStringLiteral("ElementInfo");
@@ -125,7 +130,7 @@ TReadsAndSave readAndSave(int dialogKind, const TPropertyOrder &order)
     try {
         {
             TSettingsStore store;
-            result.unreadable = store.fileIsUnreadable();
+            result.unreadable = store.fileIsUnreadable(Section);
             result.displayKind = readDisplayDialogKind(store);
             result.displayOrder = readPropertyOrder(store);
         }
@@ -288,7 +293,51 @@ void ageFile(const QString &path, std::chrono::seconds age)
         qFatal("cannot set a fixture's time");
 }
 
+#ifndef Q_OS_WIN
+// What a save's fsync of its folder must find: the file already renamed
+// into place, its new content at its name.
+struct TFolderSyncWatch
+{
+    struct stat folder {};
+    QString file;
+    QByteArray expected;
+    int syncs = 0;
+    int syncsBeforeTheRename = 0;
+};
+TFolderSyncWatch *folderSyncWatch = nullptr;
+#endif
+
+#ifndef Q_OS_WIN
+// Where the child processes of this suite keep their settings: the folder a
+// TTemporarySettings would use.
+void useSettingsIn(const QString &folder)
+{
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, folder + QStringLiteral("/user"));
+        QSettings::setPath(format, QSettings::SystemScope, folder + QStringLiteral("/system"));
+    }
+}
+#endif
+
 } // namespace
+
+#ifndef Q_OS_WIN
+// Every fsync of this process passes here first, the store's included, so a
+// test can see which folder is synced and when.
+extern "C" int fsync(int fd)
+{
+    using TFsync = int (*)(int);
+    static const auto real = reinterpret_cast<TFsync>(::dlsym(RTLD_NEXT, "fsync"));
+    struct stat st {};
+    if (folderSyncWatch && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_dev == folderSyncWatch->folder.st_dev
+        && st.st_ino == folderSyncWatch->folder.st_ino) {
+        ++folderSyncWatch->syncs;
+        if (readFile(folderSyncWatch->file) != folderSyncWatch->expected)
+            ++folderSyncWatch->syncsBeforeTheRename;
+    }
+    return real(fd);
+}
+#endif
 
 // Makes what stands at a path before a test: a file, a FIFO, a link...
 using TPrepare = std::function<void(const QString &)>;
@@ -302,8 +351,8 @@ class TestSettingsHostile : public TSettingsTestCase
 private slots:
     void hostileFileReadsAsMissing_data();
     void hostileFileReadsAsMissing();
-    void hostileValuesAreKeptFromQt_data();
-    void hostileValuesAreKeptFromQt();
+    void hostileValuesAreNeverDecoded_data();
+    void hostileValuesAreNeverDecoded();
     void theLargestFileReadsAndSaves();
     void swappedAfterTheCheck_data();
     void swappedAfterTheCheck();
@@ -314,9 +363,9 @@ private slots:
     void saveKeepsEveryOtherLine();
     void saveThroughSymbolicLink_data();
     void saveThroughSymbolicLink();
-    void saveKeepsHardLinksAndPermissions();
-    void inPlaceRewriteIsOldOrNew_data();
-    void inPlaceRewriteIsOldOrNew();
+    void saveSplitsHardLinksAndKeepsPermissions();
+    void killedSaveIsOldOrNew_data();
+    void killedSaveIsOldOrNew();
     void folderSwappedDuringSave_data();
     void folderSwappedDuringSave();
     void leftoversBesideTheFile_data();
@@ -326,7 +375,16 @@ private slots:
     void brokenLock_data();
     void brokenLock();
     void saveWaitsForAnotherInstance();
-    void lockOfAnotherHostIsWaitedFor();
+    void lockFileOfAnotherHostIsNoLock();
+    void heldLockFailsTheSave();
+    void fifoSwappedInBeforeTheOpen();
+    void swappedInBeforeTheRename_data();
+    void swappedInBeforeTheRename();
+    void readOnlyFileIsLeftAlone();
+    void attributesAndAccessListAreCarried();
+    void folderIsSyncedAfterTheRename();
+    void relativeConfigHomeIsIgnored();
+    void fourProcessesNeverOverlap();
 };
 
 void TestSettingsHostile::hostileFileReadsAsMissing_data()
@@ -343,6 +401,12 @@ void TestSettingsHostile::hostileFileReadsAsMissing_data()
     QTest::newRow("larger than 1 MiB") << file(huge) << true;
     QTest::newRow("1 MiB and one byte") << file(ofSize(MaxSettingsFileSize + 1)) << true;
     QTest::newRow("a folder") << TPrepare([](const QString &path) { QDir().mkpath(path); }) << true;
+    // Not UTF-8 text: an edit would write lines of one encoding into another.
+    const QString utf16 = QStringLiteral("[ElementInfo]\nDialog=1\nProp1=16\n");
+    QTest::newRow("UTF-16 with its byte-order mark")
+        << file("\xff\xfe" + QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2)) << true;
+    QTest::newRow("Latin-1 in a line of the section")
+        << file("[ElementInfo]\nDialog=1\nNote=caf\xe9\n[Other]\nKeep=yes\n") << true;
 #ifndef Q_OS_WIN
     QTest::newRow("a FIFO") << TPrepare([](const QString &path) {
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -401,73 +465,85 @@ void TestSettingsHostile::hostileFileReadsAsMissing()
 }
 
 
-void TestSettingsHostile::hostileValuesAreKeptFromQt_data()
+void TestSettingsHostile::hostileValuesAreNeverDecoded_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<int>("displayKind");
+    QTest::addColumn<QString>("displayError");
+    QTest::addColumn<QString>("error");      // the options dialog's message
     QTest::addColumn<int>("optionsKind");
-    QTest::addColumn<QList<int>>("order");
-    QTest::addColumn<QByteArray>("kept"); // a line not ours, which the save keeps byte for byte
+    QTest::addColumn<QList<int>>("order");  // as the options dialog loads it
+    QTest::addColumn<QByteArray>("kept");   // a line not ours, which the save keeps byte for byte
 
     const QList<int> stored = orderWith({{1, 16}, {16, 1}});
     const int simplified = SimplifiedDialogKind;
-    const int display = DisplayDefaultDialogKind;
     const int options = OptionsDefaultDialogKind;
+    const QString none;
+    const QString dialog = QStringLiteral("Invalid data type for 'Dialog'");
     const auto other = [](const QByteArray &line) { return withDialog("1", "[Other]\n" + line + "\n"); };
     // The issue's file: 40,000 levels, 280 KB, overflows the stack in Qt's decoder.
     QTest::newRow("nested 40,000 deep under Dialog")
-        << withDialog(variantInVariant(40000, false)) << display << options << stored << QByteArray();
+        << withDialog(variantInVariant(40000, false)) << dialog << dialog << options << stored << QByteArray();
     const QByteArray raw = "Deep=" + variantInVariant(200000, true);
-    QTest::newRow("nested 200,000 deep in raw bytes") << other(raw) << simplified << simplified << stored << raw;
+    QTest::newRow("nested 200,000 deep in raw bytes") << other(raw) << none << none << simplified << stored << raw;
     QTest::newRow("nested deep under another key of the section")
-        << QByteArray("[ElementInfo]\nDialog=1\nProp7=" + variantInVariant(40000, false) + "\n") << simplified
-        << simplified << catalogueList() << QByteArray();
+        << QByteArray("[ElementInfo]\nDialog=1\nProp7=" + variantInVariant(40000, false) + "\n") << none
+        << QStringLiteral("Invalid data type for 'Prop7'") << simplified << catalogueList() << QByteArray();
     const QByteArray blob = "Blob=" + variantInVariant(40000, false);
-    QTest::newRow("nested deep in another section") << other(blob) << simplified << simplified << stored << blob;
+    QTest::newRow("nested deep in another section") << other(blob) << none << none << simplified << stored << blob;
     const QByteArray list = "List=a, " + variantInVariant(40000, false) + ", b";
-    QTest::newRow("nested deep in a list item") << other(list) << simplified << simplified << stored << list;
+    QTest::newRow("nested deep in a list item") << other(list) << none << none << simplified << stored << list;
     const QByteArray when = "When=@DateTime(" + QByteArray("\\0\\0\\0)\\0").repeated(40000) + ")";
-    QTest::newRow("nested deep in a stored date and time") << other(when) << simplified << simplified << stored << when;
-    const QByteArray lists = "Lists=" + nestedLists(MaxStoredNesting + 1);
-    QTest::newRow("lists nested one level too deep") << other(lists) << simplified << simplified << stored << lists;
+    QTest::newRow("nested deep in a stored date and time") << other(when) << none << none << simplified << stored << when;
+    const QByteArray lists = "Lists=" + nestedLists(65);
+    QTest::newRow("lists nested one level too deep") << other(lists) << none << none << simplified << stored << lists;
     QTest::newRow("a list claiming 4,294,967,295 values")
-        << withDialog("@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)") << display << options << stored << QByteArray();
+        << withDialog("@Variant(\\0\\0\\0\\t\\xff\\xff\\xff\\xff)") << dialog << dialog << options << stored << QByteArray();
     const QByteArray texts = "Texts=@Variant(\\0\\0\\0\\v\\0\\0\\x1\\0\\0\\0\\0\\0)";
     QTest::newRow("a list of texts claiming more than its bytes")
-        << other(texts) << simplified << simplified << stored << texts;
+        << other(texts) << none << none << simplified << stored << texts;
     const QByteArray url = "Url=@Variant(\\0\\0\\0\\x11\\0\\0\\0\\0)";
-    QTest::newRow("a stream of a type not checked") << other(url) << simplified << simplified << stored << url;
+    QTest::newRow("a stream of a type not checked") << other(url) << none << none << simplified << stored << url;
     const QByteArray beyond = "N=@Variant(\\0\\0\\0\\x2\xc3\xa9\\0\\0\\x5)";
-    QTest::newRow("a stream with bytes beyond ASCII") << other(beyond) << simplified << simplified << stored << beyond;
-    // Harmless, but of a type the store does not check: it stays where it is.
+    QTest::newRow("a stream with bytes beyond ASCII") << other(beyond) << none << none << simplified << stored << beyond;
     const QByteArray colour = "Colour=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)";
-    QTest::newRow("a colour in another section") << other(colour) << simplified << simplified << stored << colour;
+    QTest::newRow("a colour in another section") << other(colour) << none << none << simplified << stored << colour;
     QTest::newRow("a colour under Dialog")
-        << withDialog("@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)") << display << options
+        << withDialog("@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)") << dialog << dialog << options
         << stored << QByteArray();
 }
 
-void TestSettingsHostile::hostileValuesAreKeptFromQt()
+void TestSettingsHostile::hostileValuesAreNeverDecoded()
 {
     QFETCH(QByteArray, file);
-    QFETCH(int, displayKind);
+    QFETCH(QString, displayError);
+    QFETCH(QString, error);
     QFETCH(int, optionsKind);
     QFETCH(QList<int>, order);
     QFETCH(QByteArray, kept);
 
     m_settings->writeRaw(file);
-    const TReadsAndSave got = readAndSave(SimplifiedDialogKind, reversedOrder());
-    QVERIFY(got.finished);
-    QVERIFY(!got.unreadable);
-    // The section is read, the value Qt could not take as if it were missing...
-    QCOMPARE(got.displayKind, displayKind);
-    QCOMPARE(QList<int>(got.displayOrder.begin(), got.displayOrder.end()), order);
-    QCOMPARE(got.options.dialogKind, optionsKind);
-    QCOMPARE(QList<int>(got.options.order.begin(), got.options.order.end()), order);
-    QCOMPARE(got.options.failure, QString());
-    QCOMPARE(got.undo.failure, QString());
-    // ...and the save goes through, keeping the line that is not ours.
-    QCOMPARE(got.saveError, QString());
+    // The element display: the type error where a value of ours is in Qt's form.
+    QString displayed;
+    try {
+        TSettingsStore store;
+        QVERIFY(!store.fileIsUnreadable(Section));
+        if (readDisplayDialogKind(store) != SimplifiedDialogKind)
+            (void)readPropertyOrder(store);
+    } catch (const ESettingsError &e) {
+        displayed = e.message();
+    }
+    QCOMPARE(displayed, displayError);
+    // The options dialog: that value at its default, the rest as stored.
+    TOptionsLoad load;
+    {
+        TSettingsStore store;
+        load = loadOptions(store);
+    }
+    QCOMPARE(load.failure, error);
+    QCOMPARE(load.dialogKind, optionsKind);
+    QCOMPARE(QList<int>(load.order.begin(), load.order.end()), order);
+    // OK replaces the value of ours and keeps the line that is not ours.
+    QCOMPARE(saveError(SimplifiedDialogKind, reversedOrder()), QString());
     const QByteArray after = m_settings->readRaw();
     if (!kept.isEmpty())
         QVERIFY(after.contains("\n" + kept + "\n"));
@@ -485,7 +561,7 @@ void TestSettingsHostile::theLargestFileReadsAndSaves()
     m_settings->writeRaw(largest);
     {
         TSettingsStore store;
-        QVERIFY(!store.fileIsUnreadable());
+        QVERIFY(!store.fileIsUnreadable(Section));
         QCOMPARE(readDisplayDialogKind(store), SimplifiedDialogKind);
     }
     QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
@@ -578,6 +654,13 @@ void TestSettingsHostile::saveEditsTheTextOnly_data()
         << QByteArray("\xef\xbb\xbf\v\tFoo=1\n \vBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%0B%09Foo=1\n \vBar=2\n";
     QTest::newRow("a byte-order mark, a key of ours")
         << QByteArray("\xef\xbb\xbf" "ElementInfo/Dialog=2\nBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\nBar=2\n";
+    // The lines written end as the file's own do.
+    QTest::newRow("CR line ends") << QByteArray("[ElementInfo]\rDialog=2\r[Other]\rKeep=yes\r")
+                                  << "[ElementInfo]\r" + seventeenLines(SimplifiedDialogKind, catalogueOrder(), "\r")
+            + "[Other]\rKeep=yes\r";
+    QTest::newRow("CR LF line ends") << QByteArray("[Other]\r\nKeep=yes\r\n")
+                                     << "[ElementInfo]\r\n"
+            + seventeenLines(SimplifiedDialogKind, catalogueOrder(), "\r\n") + "[Other]\r\nKeep=yes\r\n";
     QTest::newRow("a byte-order mark, blanks, our header")
         << QByteArray("\xef\xbb\xbf  [ElementInfo]\nDialog=2\n") << "\xef\xbb\xbf  [ElementInfo]\n" + ours;
 }
@@ -592,7 +675,7 @@ void TestSettingsHostile::saveEditsTheTextOnly()
         TSettingsStore store;
         saveOptions(store, SimplifiedDialogKind, catalogueOrder());
     }
-    QCOMPARE(m_settings->readRaw(), after);
+    QCOMPARE(readFile(m_settings->filePath()), after);
     // Every other value reads as Qt read it before.
     QMap<QString, QVariant> parsedBefore = parsedValues(before, m_settings->folder());
     QMap<QString, QVariant> parsedAfter = parsedValues(after, m_settings->folder());
@@ -608,42 +691,37 @@ void TestSettingsHostile::saveEditsTheTextOnly()
 void TestSettingsHostile::streamValuesQtWrites_data()
 {
     QTest::addColumn<QVariant>("value");
-    QTest::addColumn<bool>("safe");
 
     QVariantMap map{{QStringLiteral("a"), 1}, {QStringLiteral("b"), QStringList{QStringLiteral("x")}}};
     QVariantList nested{map, QVariantList{1.5, QByteArray("\0\1", 2)}, QVariant()};
-    QTest::newRow("a list of one number") << QVariant(QVariantList{5}) << true;
+    QTest::newRow("a list of one number") << QVariant(QVariantList{5});
     QTest::newRow("short, char, float") << QVariant(QVariantList{QVariant::fromValue<short>(-3),
                                                                  QVariant::fromValue<char>('c'),
-                                                                 QVariant::fromValue<float>(2.5f)})
-                                        << true;
-    QTest::newRow("maps and lists in lists") << QVariant(nested) << true;
-    QTest::newRow("a hash") << QVariant(QVariantHash{{QStringLiteral("k"), QDate(2001, 2, 3)}}) << true;
-    QTest::newRow("date and time, UTC") << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5), Qt::UTC)) << true;
+                                                                 QVariant::fromValue<float>(2.5f)});
+    QTest::newRow("maps and lists in lists") << QVariant(nested);
+    QTest::newRow("a hash") << QVariant(QVariantHash{{QStringLiteral("k"), QDate(2001, 2, 3)}});
+    QTest::newRow("date and time, UTC") << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5), Qt::UTC));
     QTest::newRow("date and time, offset")
-        << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5), Qt::OffsetFromUTC, 3600)) << true;
-    QTest::newRow("date and time, local") << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5))) << true;
-    QTest::newRow("time") << QVariant(QTime(1, 2, 3)) << true;
+        << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5), Qt::OffsetFromUTC, 3600));
+    QTest::newRow("date and time, local") << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5)));
+    QTest::newRow("time") << QVariant(QTime(1, 2, 3));
     QTest::newRow("geometry") << QVariant(QVariantList{QRectF(1, 2, 3, 4), QLineF(1, 2, 3, 4), QPointF(1, 2),
-                                                       QSizeF(1, 2), QLine(1, 2, 3, 4)})
-                              << true;
-    QTest::newRow("a character") << QVariant(QChar(0x263a)) << true;
+                                                       QSizeF(1, 2), QLine(1, 2, 3, 4)});
+    QTest::newRow("a character") << QVariant(QChar(0x263a));
     QVariant deepest(5);
-    for (int level = 1; level < MaxStoredNesting; ++level)
+    for (int level = 1; level < 64; ++level)
         deepest = QVariantList{deepest};
-    QTest::newRow("lists as deep as allowed") << deepest << true;
-    QTest::newRow("lists one level deeper") << QVariant(QVariantList{deepest}) << false;
-    QTest::newRow("an address") << QVariant(QUrl(QStringLiteral("https://velmora.example/"))) << false;
+    QTest::newRow("lists as deep as allowed") << deepest;
+    QTest::newRow("lists one level deeper") << QVariant(QVariantList{deepest});
+    QTest::newRow("an address") << QVariant(QUrl::fromLocalFile(QStringLiteral("/tmp/x")));
     const QTimeZone zone("Europe/Berlin");
     if (zone.isValid())
-        QTest::newRow("date and time in a named zone") << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5), zone))
-                                                       << false;
+        QTest::newRow("date and time in a named zone") << QVariant(QDateTime(QDate(2001, 2, 3), QTime(4, 5), zone));
 }
 
 void TestSettingsHostile::streamValuesQtWrites()
 {
     QFETCH(QVariant, value);
-    QFETCH(bool, safe);
 
     // Written by Qt itself, under Dialog and under a key nobody reads.
     const QString scratch = m_settings->folder() + QStringLiteral("/scratch.conf");
@@ -655,16 +733,12 @@ void TestSettingsHostile::streamValuesQtWrites()
     }
     const QByteArray bytes = readFile(scratch);
     QVERIFY(bytes.contains("@Variant(") || bytes.contains("@DateTime("));
-    QCOMPARE(iniTextIsSafe(bytes), safe);
 
     m_settings->writeRaw(bytes);
     TSettingsStore store;
-    QVERIFY(!store.fileIsUnreadable());
-    // Qt decodes what is safe; what is not is kept from it and reads as missing.
-    if (safe)
-        QVERIFY_THROWS_EXCEPTION(ESettingsError, (void)readDisplayDialogKind(store));
-    else
-        QCOMPARE(readDisplayDialogKind(store), DisplayDefaultDialogKind);
+    QVERIFY(!store.fileIsUnreadable(Section));
+    // Never decoded: whatever it holds, it is no text.
+    QVERIFY_THROWS_EXCEPTION(ESettingsError, (void)readDisplayDialogKind(store));
     QCOMPARE(store.readInteger(Section, QStringLiteral("Prop1"), 0), 16);
 }
 
@@ -782,14 +856,17 @@ void TestSettingsHostile::saveThroughSymbolicLink()
 #endif
 }
 
-void TestSettingsHostile::saveKeepsHardLinksAndPermissions()
+void TestSettingsHostile::saveSplitsHardLinksAndKeepsPermissions()
 {
 #ifdef Q_OS_WIN
     QSKIP("hard links and permission bits are POSIX ones here");
 #else
+    // As editors and Qt's own safe save do: the settings name gets the new
+    // content, every other name keeps the old.
     const QString path = m_settings->filePath();
     const QString other = m_settings->folder() + QStringLiteral("/backup.conf");
-    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    const QByteArray old = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(old);
     QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0604) == 0);
     const bool root = ::geteuid() == 0;
@@ -801,84 +878,84 @@ void TestSettingsHostile::saveKeepsHardLinksAndPermissions()
         saveOptions(store, SimplifiedDialogKind, catalogueOrder());
     }
     struct stat a {};
-    struct stat b {};
-    QVERIFY(::stat(QFile::encodeName(path).constData(), &a) == 0);
-    QVERIFY(::stat(QFile::encodeName(other).constData(), &b) == 0);
-    // One file under both names, holding the save.
-    QCOMPARE(a.st_ino, b.st_ino);
-    QCOMPARE(a.st_nlink, nlink_t(2));
-    QVERIFY(readFile(other).contains("Dialog=1\n"));
-    QCOMPARE(a.st_mode & 07777, mode_t(0604));
-    if (root)
-        QCOMPARE(a.st_uid, uid_t(4321));
-
-    // The same bits and owner after a save through a copy and rename.
-    QVERIFY(::unlink(QFile::encodeName(other).constData()) == 0);
-    {
-        TSettingsStore store;
-        saveOptions(store, NormalDialogKind, catalogueOrder());
-    }
     QVERIFY(::stat(QFile::encodeName(path).constData(), &a) == 0);
     QCOMPARE(a.st_nlink, nlink_t(1));
+    QVERIFY(readFile(path).contains("Dialog=1\n"));
+    QCOMPARE(readFile(other), old);
     QCOMPARE(a.st_mode & 07777, mode_t(0604));
     if (root)
         QCOMPARE(a.st_uid, uid_t(4321));
-    QVERIFY(readFile(path).contains("Dialog=2\n"));
+    QCOMPARE(modeOf(other), mode_t(0604));
 #endif
 }
 
-void TestSettingsHostile::inPlaceRewriteIsOldOrNew_data()
+void TestSettingsHostile::killedSaveIsOldOrNew_data()
 {
-    QTest::addColumn<QByteArray>("file");
-
-    QTest::newRow("the new content is shorter")
-        << QByteArray("[ElementInfo]\nDialog=2\nProp1=16\n[Other]\nKeep=yes\n[ElementInfo]\n"
-                      + QByteArray("Dialog=2\nProp2=5\n").repeated(20));
-    QTest::newRow("the new content is longer") << QByteArray("[ElementInfo]\nDialog=2\n[Other]\nKeep=yes\n");
-    QTest::newRow("the same length") << QByteArray("[Other]\nKeep=yes\n[ElementInfo]\n" + seventeenLines(2, catalogueOrder()));
+    QTest::addColumn<bool>("hardLinked");
+    QTest::addColumn<QString>("when");
+    QTest::newRow("a file, killed at random") << false << QStringLiteral("save-loop");
+    QTest::newRow("a hard-linked file, killed at random") << true << QStringLiteral("save-loop");
+    QTest::newRow("a hard-linked file, killed once its copy is written") << true << QStringLiteral("kill-at-copy");
 }
 
-void TestSettingsHostile::inPlaceRewriteIsOldOrNew()
+void TestSettingsHostile::killedSaveIsOldOrNew()
 {
 #ifdef Q_OS_WIN
-    QSKIP("hard links are kept with POSIX calls here");
+    QSKIP("killed with POSIX signals here");
 #else
-    QFETCH(QByteArray, file);
+    QFETCH(bool, hardLinked);
+    QFETCH(QString, when);
+    // 900 KB, as in the issue: a save writes it in many pages.
+    const QByteArray old = ofSize(900 * 1024);
     const QString path = m_settings->filePath();
+    const QString folder = QFileInfo(path).absolutePath();
     const QString other = m_settings->folder() + QStringLiteral("/backup.conf");
-    m_settings->writeRaw(file);
-    QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
-
-    // What the file holds if the save stops right after its write.
-    QByteArray stopped;
-    const THookGuard hook([&](TSettingsStep step) {
-        if (step == TSettingsStep::WrittenInPlace)
-            stopped = readFile(path);
-    });
-    {
-        TSettingsStore store;
-        saveOptions(store, SimplifiedDialogKind, catalogueOrder());
+    // What the child's saves write: the simplified and the normal kind in turn.
+    QByteArray normal = old;
+    normal.replace("Dialog=1\r\n", "Dialog=2\r\n");
+    QRandomGenerator random(29);
+    const int kills = when == QStringLiteral("save-loop") ? 12 : 2;
+    for (int k = 0; k < kills; ++k) {
+        m_settings->writeRaw(old);
+        QFile::remove(other);
+        if (hardLinked)
+            QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), when, m_settings->folder()});
+        QVERIFY(child.waitForStarted());
+        if (when == QStringLiteral("save-loop")) {
+            // Into its saves, at a moment of chance.
+            QVERIFY(child.waitForReadyRead(30000));
+            std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(40)));
+            ::kill(pid_t(child.processId()), SIGKILL);
+        }
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QByteArray now = readFile(path);
+        QVERIFY2(now == old || now == normal, qPrintable(QStringLiteral("torn after kill %1, %2 bytes")
+                                                              .arg(k).arg(now.size())));
+        if (when != QStringLiteral("save-loop"))
+            QCOMPARE(now, old);
+        if (hardLinked)
+            QCOMPARE(readFile(other), old);
+        // What the kill left beside the file goes with the next save of an hour later.
+        for (const QString &entry : entriesOf(folder)) {
+            if (entry != QFileInfo(path).fileName())
+                QVERIFY2(entry.startsWith(QFileInfo(path).fileName() + saveCopyPattern())
+                             || entry == QFileInfo(path).fileName() + QStringLiteral(".lock"),
+                         qPrintable(entry));
+        }
     }
-    QVERIFY(!stopped.isEmpty());
-    const QByteArray after = readFile(path);
-    QCOMPARE(readFile(other), after);
-    const QMap<QString, QVariant> old = parsedValues(file, m_settings->folder());
-    const QMap<QString, QVariant> saved = parsedValues(after, m_settings->folder());
-    const QMap<QString, QVariant> atStop = parsedValues(stopped, m_settings->folder());
-    QVERIFY2(atStop == old || atStop == saved, stopped.constData());
-    QCOMPARE(saved.value(QStringLiteral("ElementInfo/Dialog")), QVariant(QStringLiteral("1")));
-    QCOMPARE(saved.value(QStringLiteral("ElementInfo/Prop16")), QVariant(QStringLiteral("16")));
-    QCOMPARE(saved.value(QStringLiteral("Other/Keep")), QVariant(QStringLiteral("yes")));
-    TSettingsStore store;
-    QVERIFY(readPropertyOrder(store) == catalogueOrder());
 #endif
 }
 
 void TestSettingsHostile::folderSwappedDuringSave_data()
 {
     QTest::addColumn<TSettingsStep>("when");
-    QTest::newRow("once the lock is taken") << TSettingsStep::Locked;
-    QTest::newRow("once the copy is written") << TSettingsStep::CopyWritten;
+    QTest::addColumn<bool>("copyWritten"); // whether the save got as far as writing its copy
+    // Checked as soon as the lock is held: no copy is even written.
+    QTest::newRow("once the lock is taken") << TSettingsStep::Locked << false;
+    QTest::newRow("once the copy is written") << TSettingsStep::CopyWritten << true;
 }
 
 void TestSettingsHostile::folderSwappedDuringSave()
@@ -887,6 +964,7 @@ void TestSettingsHostile::folderSwappedDuringSave()
     QSKIP("symbolic links need rights Windows does not give by default");
 #else
     QFETCH(TSettingsStep, when);
+    QFETCH(bool, copyWritten);
     const QByteArray stored = "[ElementInfo]\nDialog=2\n[Other]\nKeep=yes\n";
     const QByteArray theirs = "[ElementInfo]\nDialog=2\n";
     m_settings->writeRaw(stored);
@@ -896,7 +974,9 @@ void TestSettingsHostile::folderSwappedDuringSave()
     writeFile(elsewhere + QStringLiteral("/OrvantisTable.conf"), theirs);
 
     bool swapped = false;
+    bool wroteCopy = false;
     const THookGuard hook([&](TSettingsStep step) {
+        wroteCopy = wroteCopy || step == TSettingsStep::CopyWritten;
         if (step != when || swapped)
             return;
         swapped = true;
@@ -907,6 +987,7 @@ void TestSettingsHostile::folderSwappedDuringSave()
     const QString error = saveError(SimplifiedDialogKind, catalogueOrder());
     QVERIFY(swapped);
     QCOMPARE(error, SaveFailed);
+    QCOMPARE(wroteCopy, copyWritten);
     // Nothing written in the other folder, nothing left in the user's own.
     QCOMPARE(entriesOf(elsewhere), QStringList{QStringLiteral("OrvantisTable.conf")});
     QCOMPARE(readFile(elsewhere + QStringLiteral("/OrvantisTable.conf")), theirs);
@@ -919,12 +1000,12 @@ void TestSettingsHostile::leftoversBesideTheFile_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("hoursOld");
+    QTest::addColumn<int>("minutesOld");
     QTest::addColumn<bool>("removed");
 
     const QString pid = QString::number(QCoreApplication::applicationPid());
     const QString file = QStringLiteral("file");
-    const int old = 2;
+    const int old = 2 * 60;
     QTest::newRow("a crashed save's copy") << QStringLiteral("OrvantisTable.conf.saving-a1b2c3d4") << file << old << true;
     // Earlier builds named copies .new-<pid>-<count>, which a user's own file
     // can be named too: nothing tells them apart, so both stay.
@@ -932,6 +1013,8 @@ void TestSettingsHostile::leftoversBesideTheFile_data()
     QTest::newRow("a user's file in an earlier build's pattern")
         << QStringLiteral("OrvantisTable.conf.new-2024-06") << file << old << false;
     QTest::newRow("a copy of a save under way") << QStringLiteral("OrvantisTable.conf.saving-a1b2c3d4") << file << 0 << false;
+    // A save may take long on a slow disk: half the hour is not enough.
+    QTest::newRow("a copy half an hour old") << QStringLiteral("OrvantisTable.conf.saving-a1b2c3d4") << file << 30 << false;
     // The issue's case: a leftover named with this process's id.
     QTest::newRow("this process's id in an earlier build's name")
         << QStringLiteral("OrvantisTable.conf.new-%1-1").arg(pid) << file << 0 << false;
@@ -956,7 +1039,7 @@ void TestSettingsHostile::leftoversBesideTheFile()
 #else
     QFETCH(QString, name);
     QFETCH(QString, kind);
-    QFETCH(int, hoursOld);
+    QFETCH(int, minutesOld);
     QFETCH(bool, removed);
 
     m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
@@ -975,7 +1058,7 @@ void TestSettingsHostile::leftoversBesideTheFile()
             QSKIP("only root can give a file away");
         QVERIFY(::chown(QFile::encodeName(leftover).constData(), 4321, 4321) == 0);
     }
-    setAge(leftover, std::chrono::hours(hoursOld) + std::chrono::seconds(hoursOld ? 60 : 0));
+    setAge(leftover, std::chrono::minutes(minutesOld));
 
     {
         TSettingsStore store;
@@ -1095,6 +1178,19 @@ void TestSettingsHostile::brokenLock_data()
         << true;
     QTest::newRow("a folder") << TPrepare([](const QString &lock) { QDir().mkpath(lock); }) << false;
 #ifndef Q_OS_WIN
+    // Left by a process of another user, or made unreadable: nobody holds it.
+    QTest::newRow("another user's, mode 0600") << TPrepare([](const QString &lock) {
+        writeFile(lock, "1\nx\nhost\n");
+        if (::chmod(QFile::encodeName(lock).constData(), 0600) != 0)
+            qFatal("cannot set a fixture's mode");
+        if (::geteuid() == 0 && ::chown(QFile::encodeName(lock).constData(), 4321, 4321) != 0)
+            qFatal("cannot give a fixture away");
+    }) << true;
+    QTest::newRow("our own at mode 000") << TPrepare([](const QString &lock) {
+        writeFile(lock, {});
+        if (::chmod(QFile::encodeName(lock).constData(), 0) != 0)
+            qFatal("cannot set a fixture's mode");
+    }) << true;
     QTest::newRow("a FIFO") << TPrepare([](const QString &lock) {
         if (::mkfifo(QFile::encodeName(lock).constData(), 0600) != 0)
             qFatal("cannot make a FIFO");
@@ -1186,27 +1282,330 @@ void TestSettingsHostile::saveWaitsForAnotherInstance()
     QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
 }
 
-void TestSettingsHostile::lockOfAnotherHostIsWaitedFor()
+void TestSettingsHostile::lockFileOfAnotherHostIsNoLock()
 {
-    // A lock another computer holds on a shared home folder: its process
-    // cannot be asked after, so it is broken only once it is stale.
-    const QByteArray stored = "[ElementInfo]\nDialog=2\n";
-    m_settings->writeRaw(stored);
+    // A lock is held only by a live process, which the system knows on any
+    // host: what a file says about its holder no longer counts.
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
     const QString lock = m_settings->filePath() + QStringLiteral(".lock");
     writeFile(lock, "1\nOrvantisTable\nanother-host\n");
     int waits = 0;
-    const THookGuard hook([&](TSettingsStep step) {
-        if (step != TSettingsStep::LockBusy)
-            return;
-        // The save is waiting: let the lock grow stale.
-        if (++waits == 1)
-            ageFile(lock, std::chrono::hours(1));
-    });
+    const THookGuard hook([&](TSettingsStep step) { waits += step == TSettingsStep::LockBusy; });
     QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
-    QVERIFY2(waits >= 1, "the lock was broken without waiting for it");
+    QCOMPARE(waits, 0);
     QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
     QVERIFY(!QFileInfo::exists(lock));
 }
 
-QTEST_GUILESS_MAIN(TestSettingsHostile)
+void TestSettingsHostile::heldLockFailsTheSave()
+{
+    // Another instance holds the lock for good: after the wait the save fails
+    // with its message, and the file is as it was.
+    const QByteArray stored = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(stored);
+    const QString lockPath = m_settings->filePath() + QStringLiteral(".lock");
+    QLockFile held(lockPath);
+    QVERIFY(held.tryLock(0));
+    int waits = 0;
+    const THookGuard hook([&](TSettingsStep step) { waits += step == TSettingsStep::LockBusy; });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), SaveFailed);
+    QVERIFY(waits > 0);
+    QCOMPARE(m_settings->readRaw(), stored);
+    QVERIFY(QFileInfo::exists(lockPath));
+}
+
+void TestSettingsHostile::fifoSwappedInBeforeTheOpen()
+{
+#ifdef Q_OS_WIN
+    QSKIP("no FIFOs here");
+#else
+    // Between the save's look at the path and its opening of the file, a
+    // FIFO takes the file's place: opening it must not wait for a writer.
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    const QString path = m_settings->filePath();
+    const THookGuard hook([&](TSettingsStep step) {
+        if (step != TSettingsStep::Locked)
+            return;
+        QFile::remove(path);
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            qFatal("cannot make a FIFO");
+    });
+    bool hung = false;
+    const QString error = guarded([] { return saveError(SimplifiedDialogKind, catalogueOrder()); },
+                                  [path] { openWriterOf(path); }, hung);
+    QVERIFY2(!hung, "the save blocked on a FIFO");
+    QCOMPARE(error, SaveFailed);
+    QCOMPARE(pathState(path).kind, QStringLiteral("fifo"));
+#endif
+}
+
+void TestSettingsHostile::swappedInBeforeTheRename_data()
+{
+    QTest::addColumn<TPrepare>("swap");
+
+    QByteArray huge = "[Other]\n";
+    while (huge.size() <= MaxSettingsFileSize)
+        huge += "Key=some value kept by another tool\n";
+    QTest::newRow("a file over 1 MiB") << TPrepare([huge](const QString &path) { replaceWith(path, huge); });
+    QTest::newRow("another program's save") << TPrepare([](const QString &path) {
+        replaceWith(path, "[ElementInfo]\nDialog=2\n[Other]\nTheirs=1\n");
+    });
+    QTest::newRow("nothing") << TPrepare([](const QString &path) { QFile::remove(path); });
+    QTest::newRow("a folder") << TPrepare([](const QString &path) {
+        QFile::remove(path);
+        QDir().mkpath(path);
+    });
+#ifndef Q_OS_WIN
+    QTest::newRow("a FIFO") << TPrepare([](const QString &path) {
+        QFile::remove(path);
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+            qFatal("cannot make a FIFO");
+    });
+    QTest::newRow("a link") << TPrepare([](const QString &path) {
+        writeFile(path + QStringLiteral(".elsewhere"), "[ElementInfo]\nDialog=2\n");
+        QFile::remove(path);
+        if (!QFile::link(path + QStringLiteral(".elsewhere"), path))
+            qFatal("cannot make a link");
+    });
+#endif
+}
+
+void TestSettingsHostile::swappedInBeforeTheRename()
+{
+    QFETCH(TPrepare, swap);
+    // Put at the path while the copy is written: it is not overwritten.
+    const QString path = m_settings->filePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    TPathState put;
+    QStringList beside;
+    const THookGuard hook([&](TSettingsStep step) {
+        if (step != TSettingsStep::CopyWritten)
+            return;
+        swap(path);
+        put = pathState(path);
+        beside = entriesOf(folder);
+    });
+    bool hung = false;
+    const QString error = guarded([] { return saveError(SimplifiedDialogKind, catalogueOrder()); },
+#ifdef Q_OS_WIN
+                                  {},
+#else
+                                  [path] { openWriterOf(path); },
+#endif
+                                  hung);
+    QVERIFY(!hung);
+    QCOMPARE(error, SaveFailed);
+    QVERIFY(pathState(path) == put);
+    // The copy is gone again, the lock too.
+    for (const QString &entry : entriesOf(folder))
+        QVERIFY2(!entry.contains(saveCopyPattern()) && !entry.endsWith(QStringLiteral(".lock")), qPrintable(entry));
+}
+
+void TestSettingsHostile::readOnlyFileIsLeftAlone()
+{
+#ifdef Q_OS_WIN
+    QSKIP("permission bits are POSIX ones here");
+#else
+    // Read-only by its mode: root, who may write anything, leaves it too.
+    const QByteArray stored = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(stored);
+    QVERIFY(::chmod(QFile::encodeName(m_settings->filePath()).constData(), 0444) == 0);
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), SaveFailed);
+    QCOMPARE(m_settings->readRaw(), stored);
+    QCOMPARE(modeOf(m_settings->filePath()), mode_t(0444));
+    QCOMPARE(entriesOf(QFileInfo(m_settings->filePath()).absolutePath()), QStringList{QStringLiteral("OrvantisTable.conf")});
+#endif
+}
+
+void TestSettingsHostile::attributesAndAccessListAreCarried()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("extended attributes are Linux ones here");
+#else
+    const QString path = m_settings->filePath();
+    const QByteArray native = QFile::encodeName(path);
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    QVERIFY(::chmod(native.constData(), 0640) == 0);
+    // An access list as setfacl writes it: the owner rw-, user 4321 rw-,
+    // the group r--, the mask rw-, others ---.
+    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(tag, bytes.data());
+        qToLittleEndian(perm, bytes.data() + 2);
+        qToLittleEndian(id, bytes.data() + 4);
+        return bytes;
+    };
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    acl += entry(0x01, 6, 0xffffffff) + entry(0x02, 6, 4321) + entry(0x04, 4, 0xffffffff) + entry(0x10, 6, 0xffffffff)
+        + entry(0x20, 0, 0xffffffff);
+    if (::setxattr(native.constData(), "user.orvantis", "kept", 4, 0) != 0
+        || ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+        QSKIP("this file system keeps no extended attributes or access lists");
+    const auto attribute = [&native](const char *name) {
+        QByteArray value(256, '\0');
+        const ssize_t size = ::getxattr(native.constData(), name, value.data(), size_t(value.size()));
+        return size < 0 ? QByteArray() : value.first(size);
+    };
+    const QByteArray aclBefore = attribute("system.posix_acl_access");
+    const mode_t modeBefore = modeOf(path);
+
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
+    QCOMPARE(attribute("user.orvantis"), QByteArray("kept"));
+    QCOMPARE(attribute("system.posix_acl_access"), aclBefore);
+    // The group does not gain write: the mask stands for the group bits.
+    QCOMPARE(modeOf(path), modeBefore);
+    QCOMPARE(modeBefore & 0070, mode_t(0060));
+#endif
+}
+
+void TestSettingsHostile::folderIsSyncedAfterTheRename()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the folder is synced with POSIX calls here");
+#else
+    // Without the folder's sync the rename can be lost to a power cut, and
+    // the old file come back.
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    TFolderSyncWatch watch;
+    QVERIFY(::stat(QFile::encodeName(QFileInfo(m_settings->filePath()).absolutePath()).constData(), &watch.folder)
+            == 0);
+    watch.file = m_settings->filePath();
+    watch.expected = "[ElementInfo]\n" + seventeenLines(SimplifiedDialogKind, catalogueOrder());
+    folderSyncWatch = &watch;
+    const auto stop = qScopeGuard([] { folderSyncWatch = nullptr; });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QCOMPARE(m_settings->readRaw(), watch.expected);
+    QVERIFY(watch.syncs > 0);
+    QCOMPARE(watch.syncsBeforeTheRename, 0);
+#endif
+}
+
+void TestSettingsHostile::relativeConfigHomeIsIgnored()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the XDG folders are Linux ones");
+#else
+    // In a process of its own: the first settings object fixes Qt's paths.
+    const QString home = m_settings->folder() + QStringLiteral("/home");
+    const QString work = m_settings->folder() + QStringLiteral("/work");
+    QVERIFY(QDir().mkpath(home) && QDir().mkpath(work));
+    const auto pathWith = [&](const QString &configHome) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        child.setProcessEnvironment(environment);
+        child.setWorkingDirectory(work);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("path")});
+        child.waitForFinished(60000);
+        return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+    };
+    QCOMPARE(pathWith(QStringLiteral("relative/config")), home + QStringLiteral("/.config/Velmora/OrvantisTable.conf"));
+    QCOMPARE(pathWith(work), work + QStringLiteral("/Velmora/OrvantisTable.conf"));
+#endif
+}
+
+void TestSettingsHostile::fourProcessesNeverOverlap()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the children mark their turns with POSIX calls here");
+#else
+    // Each child marks its turn with a file created exclusively once it holds
+    // the lock and removed before it lets go: two turns at once show as a
+    // child that cannot create it. tools/robustness.sh runs 10,000 saves each.
+    const int saves = qEnvironmentVariableIsSet("ORVANTIS_STRESS_SAVES")
+        ? qEnvironmentVariableIntValue("ORVANTIS_STRESS_SAVES")
+        : 100;
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n[Other]\nKeep=yes\n");
+    const QString marks = m_settings->folder() + QStringLiteral("/marks");
+    QVERIFY(QDir().mkpath(marks));
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (int k = 0; k < 4; ++k) {
+        children.push_back(std::make_unique<QProcess>());
+        children.back()->setProcessChannelMode(QProcess::ForwardedChannels);
+        children.back()->start(QCoreApplication::applicationFilePath(),
+                               {QStringLiteral("--child"), QStringLiteral("saves"), m_settings->folder(),
+                                QString::number(saves), marks});
+    }
+    for (const auto &child : children) {
+        QVERIFY(child->waitForFinished(-1));
+        QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child->exitCode(), 0);
+    }
+    QVERIFY(m_settings->readRaw().contains("Keep=yes"));
+    TSettingsStore store;
+    QVERIFY(readPropertyOrder(store) == catalogueOrder());
+    QCOMPARE(entriesOf(QFileInfo(m_settings->filePath()).absolutePath()), QStringList{QStringLiteral("OrvantisTable.conf")});
+#endif
+}
+
+namespace {
+#ifndef Q_OS_WIN
+// The suite's child processes: "--child" and what to do.
+int runChild(const QStringList &arguments)
+{
+    const QString mode = arguments.value(2);
+    if (mode == QStringLiteral("path")) {
+        std::printf("%s\n", qPrintable(settingsFilePath()));
+        return 0;
+    }
+    useSettingsIn(arguments.value(3));
+    if (mode == QStringLiteral("save-loop")) {
+        std::printf("saving\n");
+        std::fflush(stdout);
+        for (int k = 0;; ++k)
+            (void)saveError(k % 2 ? SimplifiedDialogKind : NormalDialogKind, catalogueOrder());
+    }
+    if (mode == QStringLiteral("kill-at-copy")) {
+        setSettingsStepHook([](TSettingsStep step) {
+            if (step == TSettingsStep::CopyWritten)
+                ::raise(SIGKILL);
+        });
+        (void)saveError(NormalDialogKind, catalogueOrder());
+        return 1;
+    }
+    if (mode == QStringLiteral("saves")) {
+        const QByteArray mark = QFile::encodeName(arguments.value(5) + QStringLiteral("/turn"));
+        setSettingsStepHook([&mark](TSettingsStep step) {
+            if (step == TSettingsStep::Locked) {
+                const int fd = ::open(mark.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd < 0) {
+                    std::fprintf(stderr, "two saves hold the lock at once\n");
+                    std::_Exit(3);
+                }
+                ::close(fd);
+            } else if (step == TSettingsStep::Unlocking && ::unlink(mark.constData()) != 0) {
+                std::_Exit(3);
+            }
+        });
+        const int saves = arguments.value(4).toInt();
+        for (int k = 0; k < saves; ++k) {
+            const QString error = saveError(k % 2 ? SimplifiedDialogKind : NormalDialogKind, catalogueOrder());
+            if (!error.isEmpty()) {
+                std::fprintf(stderr, "save %d: %s\n", k, qPrintable(error));
+                return 4;
+            }
+        }
+        return 0;
+    }
+    return 2;
+}
+#endif
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+#ifndef Q_OS_WIN
+    if (argc > 2 && qstrcmp(argv[1], "--child") == 0)
+        return runChild(app.arguments());
+#endif
+    TestSettingsHostile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_settingshostile.moc"

@@ -158,9 +158,10 @@ void TestSettingsRobustness::garbageAroundValidValues_data()
 
     QTest::newRow("binary junk around the simplified kind")
         << settingsFile("junk-around-dialog-1.conf") << simplified << QList<int>() << 0;
-    QTest::newRow("junk among the order values, defaults where no number stands")
-        << settingsFile("junk-among-order-values.conf") << normal
-        << orderWith({{1, 16}, {6, 9}, {16, 1}}) << 0;
+    // Its junk is no UTF-8 (Prop5=\xff\xfe): the file is left alone, every
+    // value at its default.
+    QTest::newRow("junk among the order values, not UTF-8: all defaults")
+        << settingsFile("junk-among-order-values.conf") << normal << catalogueList() << 0;
     QTest::newRow("values of other types where nothing reads them")
         << settingsFile("other-types-where-nothing-reads.conf") << normal << orderWith({{1, 3}, {3, 1}}) << 1;
 #ifndef Q_OS_WIN

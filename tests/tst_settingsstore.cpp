@@ -10,9 +10,8 @@
 
 #include <memory>
 
-// The settings store over QSettings: what each stored form reads as, that
-// writes are text, and that a failed save loses nothing.
-// A fresh folder per test: Qt caches a settings file for the whole process.
+// The settings store: what each stored form reads as, that writes are text,
+// and that a failed save loses nothing. A fresh folder per test.
 class TestSettingsStore : public TSettingsTestCase
 {
     Q_OBJECT
@@ -63,9 +62,9 @@ void TestSettingsStore::readInteger_data()
     QTest::newRow("a trailing comma") << elementInfoFile({"Dialog=1,"}) << 7 << none;
     QTest::newRow("invalid") << elementInfoFile({"Dialog=@Invalid()"}) << 7 << none;
     QTest::newRow("list holding a number") << elementInfoFile({"Dialog=1, " + variantNumber(5)}) << 0 << typeError;
-    // A type that is not checked is kept from Qt's decoder: it reads as missing.
+    // Qt's forms are never decoded: whatever type they hold, they are no text.
     QTest::newRow("colour") << elementInfoFile({"Dialog=@Variant(\\0\\0\\0\\x43\\x1\\xff\\xff\\0\\0\\0\\0\\0\\0\\0\\0)"})
-                            << 7 << none;
+                            << 0 << typeError;
     QTest::newRow("variant int") << elementInfoFile({"Dialog=" + variantNumber(5)}) << 0 << typeError;
     QTest::newRow("byte array") << elementInfoFile({"Dialog=@ByteArray(1)"}) << 0 << typeError;
 }

@@ -6,9 +6,14 @@
 #   fuzz  the settings reads fed arbitrary files under libFuzzer (build-fuzz),
 #         the seed corpus first, then a time-boxed run on a copy of it; the
 #         settings files it writes live on a memory file system (/dev/shm
-#         where there is one), and inputs may grow to FUZZ_MAX_LEN at once.
+#         where there is one), and inputs may grow to FUZZ_MAX_LEN at once;
+#   stress  from the test build (build): four processes saving
+#         STRESS_SAVES times each must never hold the lock at once, and
+#         READER_FILES random files must read as Qt reads them.
 # Environment:
-#   ROBUSTNESS_STAGES  stages to run, default "asan fuzz"
+#   ROBUSTNESS_STAGES  stages to run, default "asan fuzz stress"
+#   STRESS_SAVES       saves per process, default 10000
+#   READER_FILES       random files, default 40000
 #   FUZZ_SECONDS       length of the fuzzing run, default 120
 #   FUZZ_MAX_LEN       the largest input in bytes, default 16384: room for
 #                      values nested and counted far beyond what the store
@@ -25,7 +30,7 @@ cd "$(dirname "$0")/.."
 . tools/ensure-packages.sh
 
 root=$(pwd)
-stages=${ROBUSTNESS_STAGES:-asan fuzz}
+stages=${ROBUSTNESS_STAGES:-asan fuzz stress}
 fuzz_seconds=${FUZZ_SECONDS:-120}
 fuzz_seed=${FUZZ_SEED:-1}
 fuzz_max_len=${FUZZ_MAX_LEN:-16384}
@@ -96,17 +101,36 @@ run_fuzz() {
     cp fuzz/corpus/settings/* "$corpus"/
     # -len_control=0: inputs may take any length up to -max_len at once,
     # rather than creeping up from the seeds' sizes.
+    # Nothing leaks, but AddressSanitizer's own books grow: its quarantine
+    # holds back 256 MB of freed memory, and the fake frames of
+    # detect_stack_use_after_return come on top. With inputs of every size up
+    # to FUZZ_MAX_LEN the peak passed 1 GB in ten minutes (778 MB after 20,000
+    # inputs). A 4 MB quarantine, which still holds an input's freed memory,
+    # and no fake frames: 145 MB after 50,000, and the run twice as fast.
+    ASAN_OPTIONS="$ASAN_OPTIONS:quarantine_size_mb=4:detect_stack_use_after_return=0" \
     TMPDIR=${scratch:-${TMPDIR:-/tmp}} "$fuzzer" -seed="$fuzz_seed" -max_total_time="$fuzz_seconds" -timeout=10 \
         -rss_limit_mb=2048 -max_len="$fuzz_max_len" -len_control=0 \
         -dict=fuzz/settings.dict -print_final_stats=1 -artifact_prefix="$artifacts" "$corpus"
     stage_seconds "fuzzing" "$start"
 }
 
+run_stress() {
+    local start; start=$(date +%s)
+    configure_and_build --target tst_settingshostile tst_settingsreader
+    local tests="${BUILD_DIR:-build}/tests"
+    ORVANTIS_STRESS_SAVES=${STRESS_SAVES:-10000} TESTDATA_DIR="$root/tests/data" \
+        "$tests/tst_settingshostile" fourProcessesNeverOverlap
+    ORVANTIS_READER_FILES=${READER_FILES:-40000} TESTDATA_DIR="$root/tests/data" \
+        "$tests/tst_settingsreader" randomFilesAgreeWithQt
+    stage_seconds "the settings stress" "$start"
+}
+
 for stage in $stages; do
     case "$stage" in
         asan) run_asan ;;
         fuzz) run_fuzz ;;
-        *) echo "robustness: unknown stage '$stage' (asan, fuzz)" >&2; exit 2 ;;
+        stress) run_stress ;;
+        *) echo "robustness: unknown stage '$stage' (asan, fuzz, stress)" >&2; exit 2 ;;
     esac
 done
 echo "robustness: all stages passed ($stages)"
