@@ -30,7 +30,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -323,32 +322,13 @@ void TestAccessibilityEvents::optionsTellEveryMove()
 
 int main(int argc, char **argv)
 {
-    if (skipsUnderAddressSanitizer())
-        return 77;
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    const QString launcher = accessibilityBusLauncher();
-    if (xvfb.isEmpty() || daemon.isEmpty() || launcher.isEmpty()) {
-        std::printf("SKIP: needs Xvfb, dbus-daemon and the AT-SPI bus launcher "
-                    "(Debian packages xvfb, dbus and at-spi2-core)\n");
-        return 77;
-    }
-    if (!startPrivateDisplay(xvfb) || !startAccessibilityBus(daemon, launcher)) {
-        stopPrivateDesktop();
-        std::printf("FAIL: the private display or bus did not start\n");
-        return 1;
-    }
     // As on a desktop where a screen reader has asked for it.
-    qputenv("QT_QPA_PLATFORM", "xcb");
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestAccessibilityEvents test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    stopPrivateDesktop();
-    return result;
+    return execOnPrivateDesktop(argc, argv, {{}, QStringLiteral("xvfb, dbus and at-spi2-core"), true},
+                                [](int argc, char **argv) {
+                                    TestAccessibilityEvents test;
+                                    return QTest::qExec(&test, argc, argv);
+                                });
 }
 
 #include "tst_accessibilityevents.moc"

@@ -8,14 +8,12 @@
 #include "FormTestSupport.h"
 #include "PrivateDesktop.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
 
-#include <cstdio>
 #include <functional>
 
 using Command = std::function<void(TMain &)>;
@@ -102,29 +100,13 @@ void TestCentredWindows::centredOnTheAvailableArea()
 
 int main(int argc, char **argv)
 {
-    if (skipsUnderAddressSanitizer())
-        return 77;
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     xpropProgram = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-    if (xvfb.isEmpty() || xpropProgram.isEmpty()) {
-        std::printf("SKIP: needs Xvfb and xprop (Debian packages xvfb and x11-utils)\n");
-        return 77;
-    }
-    if (!startPrivateDisplay(xvfb)) {
-        stopPrivateDesktop();
-        std::printf("FAIL: Xvfb did not start\n");
-        return 1;
-    }
-    // The X11 platform for this suite alone: the offscreen one has no panels.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestCentredWindows test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    stopPrivateDesktop();
-    return result;
+    // Offscreen has no panels.
+    return execOnPrivateDesktop(argc, argv, {{QStringLiteral("xprop")}, QStringLiteral("xvfb and x11-utils")},
+                                [](int argc, char **argv) {
+                                    TestCentredWindows test;
+                                    return QTest::qExec(&test, argc, argv);
+                                });
 }
 
 #include "tst_centredwindows.moc"

@@ -8,14 +8,12 @@
 #include "FormTestSupport.h"
 #include "PrivateDesktop.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
@@ -182,29 +180,13 @@ void TestWindowHints::offersWhatTheTitleBarShows()
 
 int main(int argc, char **argv)
 {
-    if (skipsUnderAddressSanitizer())
-        return 77;
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     xpropProgram = QStandardPaths::findExecutable(QStringLiteral("xprop"));
-    if (xvfb.isEmpty() || xpropProgram.isEmpty()) {
-        std::printf("SKIP: needs Xvfb and xprop (Debian packages xvfb and x11-utils)\n");
-        return 77;
-    }
-    if (!startPrivateDisplay(xvfb)) {
-        stopPrivateDesktop();
-        std::printf("FAIL: Xvfb did not start\n");
-        return 1;
-    }
-    // The X11 platform for this suite alone: the hints exist only there.
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestWindowHints test;
-        result = QTest::qExec(&test, argc, argv);
-    }
-    stopPrivateDesktop();
-    return result;
+    // The hints exist only on X11.
+    return execOnPrivateDesktop(argc, argv, {{QStringLiteral("xprop")}, QStringLiteral("xvfb and x11-utils")},
+                                [](int argc, char **argv) {
+                                    TestWindowHints test;
+                                    return QTest::qExec(&test, argc, argv);
+                                });
 }
 
 #include "tst_windowhints.moc"

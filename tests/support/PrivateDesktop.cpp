@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "PrivateDesktop.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QList>
+#include <QStandardPaths>
 
 #include <csignal>
 #include <cstdio>
@@ -119,4 +121,44 @@ void stopPrivateDesktop()
         waitpid(pid, nullptr, 0);
     }
     started.clear();
+}
+
+int execOnPrivateDesktop(int argc, char **argv, const TPrivateDesktopNeeds &needs,
+                         const std::function<int(int, char **)> &exec)
+{
+    if (skipsUnderAddressSanitizer())
+        return 77;
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    bool found = !xvfb.isEmpty();
+    for (const QString &program : needs.programs)
+        found = found && !QStandardPaths::findExecutable(program).isEmpty();
+    QString daemon;
+    QString launcher;
+    if (needs.accessibilityBus) {
+        daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        launcher = accessibilityBusLauncher();
+        found = found && !daemon.isEmpty() && !launcher.isEmpty();
+    }
+    if (!found) {
+        QStringList names = QStringList{QStringLiteral("Xvfb")} + needs.programs;
+        if (needs.accessibilityBus)
+            names << QStringLiteral("dbus-daemon") << QStringLiteral("the AT-SPI bus launcher");
+        std::printf("SKIP: needs %s (Debian packages %s)\n", qPrintable(names.join(QLatin1String(", "))),
+                    qPrintable(needs.packages));
+        return 77;
+    }
+    if (!startPrivateDisplay(xvfb) || (needs.accessibilityBus && !startAccessibilityBus(daemon, launcher))) {
+        stopPrivateDesktop();
+        std::printf("FAIL: the private display or bus did not start\n");
+        return 1;
+    }
+    // The X11 platform for these suites alone: what they check exists only there.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        result = exec(argc, argv);
+    }
+    stopPrivateDesktop();
+    return result;
 }

@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 // Under the address sanitizer the X11 libraries report faults of their own
 // (libxkbcommon-x11 reads an atom name past its end as it starts), so a suite
@@ -26,3 +29,18 @@
 
 // Ends whatever was started, the last started first.
 void stopPrivateDesktop();
+
+// What the main() of a suite on a private display does: the skips (77, with
+// the reason printed) under the address sanitizer and where Xvfb, or one of
+// the programs needed (their names and the Debian packages that hold them),
+// is missing; then the display, with the accessibility bus when asked, the
+// X11 platform, an application, and exec, which runs the suite; then the
+// display's end. exec gets argc and argv for QTest::qExec.
+struct TPrivateDesktopNeeds
+{
+    QStringList programs;
+    QString packages;
+    bool accessibilityBus = false;
+};
+[[nodiscard]] int execOnPrivateDesktop(int argc, char **argv, const TPrivateDesktopNeeds &needs,
+                                       const std::function<int(int, char **)> &exec);
