@@ -8,31 +8,18 @@
 
 namespace {
 
-// For a file without a line end yet.
-constexpr char DefaultLineEnd[] = "\n";
-
-// How Qt's INI reader classes bytes: blanks, which no line starts with, and
-// the characters that end or shape a line.
-constexpr unsigned BlankByte = 1;
-constexpr unsigned LineByte = 2;
-
-constexpr unsigned byteClass(char c)
+// The bytes Qt's INI reader skips before a line: no line starts with one.
+bool isBlank(char c)
 {
-    switch (c) {
-    case '\t':
-    case ' ':
-        return BlankByte;
-    case '\n':
-    case '\r':
-        return BlankByte | LineByte;
-    case '"':
-    case ';':
-    case '=':
-    case '\\':
-        return LineByte;
-    default:
-        return 0;
-    }
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where the line that pos stands on ends, before its line end.
+qsizetype lineEndFrom(QByteArrayView text, qsizetype pos)
+{
+    while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r')
+        ++pos;
+    return pos;
 }
 
 // One logical line, [start, end) in the text after any byte-order mark.
@@ -53,27 +40,16 @@ bool nextLine(QByteArrayView data, qsizetype &pos, TIniLine &line)
     bool inQuotes = false;
     line.equals = -1;
     qsizetype start = pos;
-    while (start < size && (byteClass(data[start]) & BlankByte))
+    while (start < size && isBlank(data[start]))
         ++start;
     qsizetype i = start;
     bool ended = false;
     while (i < size && !ended) {
         const char c = data[i++];
-        if (!(byteClass(c) & LineByte))
-            continue;
         switch (c) {
         case '=':
             if (!inQuotes && line.equals < 0)
                 line.equals = i - 1;
-            break;
-        case '\n':
-        case '\r':
-            if (i == start + 1) {
-                ++start;
-            } else if (!inQuotes) {
-                --i;
-                ended = true;
-            }
             break;
         case '\\':
             // The next byte goes with it; a CR LF or LF CR pair counts as one.
@@ -87,17 +63,21 @@ bool nextLine(QByteArrayView data, qsizetype &pos, TIniLine &line)
         case '"':
             inQuotes = !inQuotes;
             break;
-        default: // ';'
-            if (i == start + 1) {
-                while (i < size && data[i] != '\n' && data[i] != '\r')
-                    ++i;
-                while (i < size && (byteClass(data[i]) & BlankByte))
+        case '\n':
+        case '\r':
+        case ';':
+            if (c == ';' && i == start + 1) {
+                // A comment line, skipped with the blanks after it.
+                i = lineEndFrom(data, i);
+                while (i < size && isBlank(data[i]))
                     ++i;
                 start = i;
             } else if (!inQuotes) {
                 --i;
                 ended = true;
             }
+            break;
+        default:
             break;
         }
     }
@@ -107,24 +87,10 @@ bool nextLine(QByteArrayView data, qsizetype &pos, TIniLine &line)
     return line.end > line.start;
 }
 
-template <typename Visit>
-void forEachLine(QByteArrayView body, Visit &&visit)
-{
-    qsizetype pos = 0;
-    TIniLine line;
-    while (nextLine(body, pos, line))
-        visit(line, body.sliced(line.start, line.end - line.start));
-}
-
 // The white space QByteArrayView::trimmed() takes away, whatever the locale.
 bool isTrimmedSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-QByteArrayView withoutByteOrderMark(QByteArrayView text)
-{
-    return text.startsWith("\xef\xbb\xbf") ? text.sliced(3) : text;
 }
 
 // Qt's reading of a key or section name: UTF-8, '\' for '/', %XX and %UXXXX
@@ -222,7 +188,6 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
     bool quoted = false;
     // Trailing blanks are trimmed back to here, never into an escape.
     qsizetype keepUpTo = 0;
-    bool trimEnd = true;
     const qsizetype size = raw.size();
     qsizetype i = 0;
 
@@ -251,37 +216,22 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
     while (i < size) {
         const char c = raw[i];
         if (c == '\\') {
-            ++i;
-            if (i >= size) {
-                trimEnd = false;
-                break;
+            // A backslash that ends the value ends it as it stands.
+            if (++i < size) {
+                const char escaped = raw[i++];
+                if (const std::optional<char> plain = simpleEscape(escaped)) {
+                    current += QLatin1Char(*plain);
+                } else if (escaped == 'x') {
+                    if (i < size && hexValue(raw[i]) >= 0)
+                        numericEscape(0, 16);
+                } else if (isOctal(escaped)) {
+                    numericEscape(char16_t(escaped - '0'), 8);
+                } else if (escaped == '\n' || escaped == '\r') {
+                    if (i < size && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != escaped)
+                        ++i;
+                }
+                // Any other escaped character is dropped with its backslash.
             }
-            const char escaped = raw[i++];
-            if (const std::optional<char> plain = simpleEscape(escaped)) {
-                current += QLatin1Char(*plain);
-            } else if (escaped == 'x') {
-                if (i >= size) {
-                    trimEnd = false;
-                    break;
-                }
-                if (hexValue(raw[i]) >= 0) {
-                    numericEscape(0, 16);
-                    if (i >= size) {
-                        trimEnd = false;
-                        break;
-                    }
-                }
-            } else if (isOctal(escaped)) {
-                numericEscape(char16_t(escaped - '0'), 8);
-                if (i >= size) {
-                    trimEnd = false;
-                    break;
-                }
-            } else if (escaped == '\n' || escaped == '\r') {
-                if (i < size && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != escaped)
-                    ++i;
-            }
-            // Any other escaped character is dropped with its backslash.
             keepUpTo = current.size();
             continue;
         }
@@ -310,7 +260,7 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
         current += fromUtf8(raw.sliced(i, j - i));
         i = j;
     }
-    if (trimEnd && !quoted)
+    if (!quoted)
         trimBlanks();
     items.append(current);
     return items;
@@ -393,15 +343,18 @@ TIniValue TIniText::readValue(QByteArrayView raw)
 TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
     : m_text(text.toByteArray()), m_keyCase(keyCase)
 {
-    const QByteArrayView body = withoutByteOrderMark(m_text);
-    m_mark = m_text.size() - body.size();
+    m_mark = m_text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const QByteArrayView body = QByteArrayView(m_text).sliced(m_mark);
     QString prefix;
     QString foldedPrefix;
     // Per key, the folded section of the line Qt takes: of two lines with the
     // same key, Qt keeps the one in the section that sorts last, and in the
     // same section the later one.
     QHash<QString, QString> winnerSection;
-    forEachLine(body, [&](const TIniLine &line, QByteArrayView bytes) {
+    qsizetype pos = 0;
+    TIniLine line;
+    while (nextLine(body, pos, line)) {
+        const QByteArrayView bytes = body.sliced(line.start, line.end - line.start);
         const bool first = !m_sawLine;
         if (first) {
             m_sawLine = true;
@@ -410,17 +363,14 @@ TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
         if (bytes.startsWith('[')) {
             prefix = sectionPrefix(bytes);
             foldedPrefix = folded(prefix);
-            qsizetype end = line.end;
             // After the whole header line, a comment on it included.
-            while (end < body.size() && body[end] != '\n' && body[end] != '\r')
-                ++end;
-            if (bytes.trimmed().endsWith(']') && !m_headerEnd.contains(foldedPrefix)
+            if (!m_headerEnd.contains(foldedPrefix)
                 && isPlainHeader(bytes, prefix.chopped(prefix.isEmpty() ? 0 : 1), keyCase))
-                m_headerEnd.insert(foldedPrefix, end);
-            return;
+                m_headerEnd.insert(foldedPrefix, lineEndFrom(body, line.end));
+            continue;
         }
         if (line.equals < 0)
-            return;
+            continue;
         // Qt trims a key of white space, but the first one's begins at the
         // mark, which is none: white space after the mark stays in it.
         const bool afterMark = first && m_mark > 0
@@ -438,7 +388,6 @@ TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
         }
         TIniEntry entry;
         entry.key = prefix + unescapedName(name);
-        entry.section = prefix;
         entry.start = m_mark + line.equals + 1;
         entry.end = m_mark + line.end;
         entry.lineStart = m_mark + line.start;
@@ -451,7 +400,7 @@ TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
             m_winner.insert(key, qsizetype(m_entries.size()));
         }
         m_entries.push_back(std::move(entry));
-    });
+    }
 }
 
 QString TIniText::folded(const QString &key) const
@@ -498,12 +447,10 @@ QByteArray TIniText::withValues(const QString &section,
     const QByteArrayView text(m_text);
     const QByteArrayView mark = text.first(m_mark);
     const QByteArrayView body = text.sliced(m_mark);
-    // The lines written end as the file's first line does.
-    QByteArray eol = DefaultLineEnd;
-    if (const qsizetype at = body.indexOf('\n'), cr = body.indexOf('\r'); cr >= 0 && (at < 0 || cr < at))
-        eol = cr + 1 < body.size() && body[cr + 1] == '\n' ? "\r\n" : "\r";
-    else if (at >= 0)
-        eol = "\n";
+    // The lines written end as the file's first line does, or with LF.
+    QByteArray eol = "\n";
+    if (const qsizetype cr = body.indexOf('\r'); cr >= 0 && !body.first(cr).contains('\n'))
+        eol = body.sliced(cr).startsWith("\r\n") ? "\r\n" : "\r";
 
     QStringList keys;
     QByteArray lines;
