@@ -100,36 +100,26 @@ QString unescapedName(QByteArrayView name)
     const QString decoded = QString::fromUtf8(name);
     QString result;
     result.reserve(decoded.size());
-    qsizetype i = 0;
-    while (i < decoded.size()) {
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
         const QChar c = decoded[i];
         if (c == u'\\') {
             result += u'/';
-            ++i;
             continue;
         }
-        if (c != u'%' || i == decoded.size() - 1) {
-            result += c;
-            ++i;
-            continue;
+        if (c == u'%' && i + 1 < decoded.size()) {
+            const qsizetype digits = decoded[i + 1] == u'U' ? 4 : 2;
+            const qsizetype first = i + (digits == 4 ? 2 : 1);
+            bool ok = false;
+            const ushort code = first + digits <= decoded.size()
+                ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16)
+                : ushort(0);
+            if (ok) {
+                result += QChar(code);
+                i = first + digits - 1;
+                continue;
+            }
         }
-        qsizetype first = i + 1;
-        qsizetype digits = 2;
-        if (decoded[first] == u'U') {
-            ++first;
-            digits = 4;
-        }
-        bool ok = false;
-        const ushort code = first + digits <= decoded.size()
-            ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16)
-            : ushort(0);
-        if (!ok) {
-            result += u'%';
-            ++i;
-            continue;
-        }
-        result += QChar(code);
-        i = first + digits;
+        result += c;
     }
     return result;
 }
@@ -325,12 +315,11 @@ TIniValue TIniText::readValue(QByteArrayView raw)
     }
     // Qt makes a list with any item that starts with a single '@' a list of
     // values of other types.
-    value.kind = TIniValue::TKind::List;
-    for (const QString &item : texts) {
-        if (item.startsWith(u'@') && !item.startsWith(QLatin1StringView("@@")))
-            value.kind = TIniValue::TKind::Stored;
-    }
-    if (value.kind == TIniValue::TKind::List) {
+    const bool stored = std::any_of(texts.cbegin(), texts.cend(), [](const QString &item) {
+        return item.startsWith(u'@') && !item.startsWith(QLatin1StringView("@@"));
+    });
+    value.kind = stored ? TIniValue::TKind::Stored : TIniValue::TKind::List;
+    if (!stored) {
         for (QString &item : texts) {
             if (item.startsWith(u'@'))
                 item.remove(0, 1);
