@@ -275,13 +275,6 @@ bool isValidUtf8(QByteArrayView bytes)
     return !decoder.hasError();
 }
 
-// A header that names exactly this section, with nothing else on its line.
-bool isPlainHeader(QByteArrayView line, const QString &section, Qt::CaseSensitivity keyCase)
-{
-    const QByteArray plain = '[' + section.toUtf8() + ']';
-    return line.trimmed().compare(plain, keyCase) == 0;
-}
-
 // The end of the line a line's text stands on, its line end included.
 qsizetype pastLineEnd(QByteArrayView body, qsizetype to)
 {
@@ -352,9 +345,10 @@ TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
         if (bytes.startsWith('[')) {
             prefix = sectionPrefix(bytes);
             foldedPrefix = folded(prefix);
-            // After the whole header line, a comment on it included.
-            if (!m_headerEnd.contains(foldedPrefix)
-                && isPlainHeader(bytes, prefix.chopped(prefix.isEmpty() ? 0 : 1), keyCase))
+            // A header that names exactly its section, with nothing else on
+            // its line: the values go after it, a comment on it included.
+            if (!prefix.isEmpty() && !m_headerEnd.contains(foldedPrefix)
+                && bytes.trimmed().compare('[' + prefix.chopped(1).toUtf8() + ']', keyCase) == 0)
                 m_headerEnd.insert(foldedPrefix, lineEndFrom(body, line.end));
             continue;
         }

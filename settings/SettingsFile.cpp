@@ -208,7 +208,7 @@ public:
             TFd fd(::openat(m_folder, m_name.constData(),
                             O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
             if (!fd.isOpen() && errno == EACCES)
-                fd.reset(::openat(m_folder, m_name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+                fd.reset(::openat(m_folder, m_name.constData(), ReadFlags | O_NOFOLLOW));
             if (!fd.isOpen() && errno == EACCES) {
                 // Another user's, or one of ours at mode 000: no holder of
                 // this program's could have opened it either.
