@@ -224,7 +224,7 @@ void TSettingsStore::open()
 {
 #ifdef Q_OS_WIN
     if (usesRegistry()) {
-        m_settings = openRegistry().release();
+        m_settings = openRegistry();
         return;
     }
 #endif
@@ -241,8 +241,7 @@ void TSettingsStore::open()
 
 void TSettingsStore::release()
 {
-    delete m_settings;
-    m_settings = nullptr;
+    m_settings.reset();
     m_file.reset();
 }
 
