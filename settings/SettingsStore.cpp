@@ -45,6 +45,7 @@ QString keyOf(const QString &section, const QString &name)
 }
 
 #ifdef Q_OS_WIN
+// The text as Win32 takes it, for as long as text lives.
 const wchar_t *wide(const QString &text)
 {
     return reinterpret_cast<const wchar_t *>(text.utf16());
