@@ -149,20 +149,17 @@ std::optional<char> simpleEscape(char c)
     return std::nullopt;
 }
 
-int hexValue(char c)
+// The value of c as a digit of base 8 or 16, or -1.
+int digitValue(char c, int base)
 {
+    int value = -1;
     if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool isOctal(char c)
-{
-    return c >= '0' && c <= '7';
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
 }
 
 // The texts Qt reads a value as: one, or the items of a list (isList). Bytes
@@ -193,7 +190,7 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
     // A numeric escape: its digits as far as they go, kept to 16 bits.
     const auto numericEscape = [&](char16_t code, int base) {
         while (i < size) {
-            const int digit = base == 16 ? hexValue(raw[i]) : (isOctal(raw[i]) ? raw[i] - '0' : -1);
+            const int digit = digitValue(raw[i], base);
             if (digit < 0)
                 break;
             code = char16_t(code * base + digit);
@@ -212,9 +209,9 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
                 if (const std::optional<char> plain = simpleEscape(escaped)) {
                     current += QLatin1Char(*plain);
                 } else if (escaped == 'x') {
-                    if (i < size && hexValue(raw[i]) >= 0)
+                    if (i < size && digitValue(raw[i], 16) >= 0)
                         numericEscape(0, 16);
-                } else if (isOctal(escaped)) {
+                } else if (digitValue(escaped, 8) >= 0) {
                     numericEscape(char16_t(escaped - '0'), 8);
                 } else if (escaped == '\n' || escaped == '\r') {
                     if (i < size && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != escaped)
