@@ -8,31 +8,18 @@
 
 namespace {
 
-// For a file without a line end yet.
-constexpr char DefaultLineEnd[] = "\n";
-
-// How Qt's INI reader classes bytes: blanks, which no line starts with, and
-// the characters that end or shape a line.
-constexpr unsigned BlankByte = 1;
-constexpr unsigned LineByte = 2;
-
-constexpr unsigned byteClass(char c)
+// The bytes Qt's INI reader skips before a line: no line starts with one.
+bool isBlank(char c)
 {
-    switch (c) {
-    case '\t':
-    case ' ':
-        return BlankByte;
-    case '\n':
-    case '\r':
-        return BlankByte | LineByte;
-    case '"':
-    case ';':
-    case '=':
-    case '\\':
-        return LineByte;
-    default:
-        return 0;
-    }
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Where the line that pos stands on ends, before its line end.
+qsizetype lineEndFrom(QByteArrayView text, qsizetype pos)
+{
+    while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r')
+        ++pos;
+    return pos;
 }
 
 // One logical line, [start, end) in the text after any byte-order mark.
@@ -53,27 +40,16 @@ bool nextLine(QByteArrayView data, qsizetype &pos, TIniLine &line)
     bool inQuotes = false;
     line.equals = -1;
     qsizetype start = pos;
-    while (start < size && (byteClass(data[start]) & BlankByte))
+    while (start < size && isBlank(data[start]))
         ++start;
     qsizetype i = start;
     bool ended = false;
     while (i < size && !ended) {
         const char c = data[i++];
-        if (!(byteClass(c) & LineByte))
-            continue;
         switch (c) {
         case '=':
             if (!inQuotes && line.equals < 0)
                 line.equals = i - 1;
-            break;
-        case '\n':
-        case '\r':
-            if (i == start + 1) {
-                ++start;
-            } else if (!inQuotes) {
-                --i;
-                ended = true;
-            }
             break;
         case '\\':
             // The next byte goes with it; a CR LF or LF CR pair counts as one.
@@ -87,17 +63,21 @@ bool nextLine(QByteArrayView data, qsizetype &pos, TIniLine &line)
         case '"':
             inQuotes = !inQuotes;
             break;
-        default: // ';'
-            if (i == start + 1) {
-                while (i < size && data[i] != '\n' && data[i] != '\r')
-                    ++i;
-                while (i < size && (byteClass(data[i]) & BlankByte))
+        case '\n':
+        case '\r':
+        case ';':
+            if (c == ';' && i == start + 1) {
+                // A comment line, skipped with the blanks after it.
+                i = lineEndFrom(data, i);
+                while (i < size && isBlank(data[i]))
                     ++i;
                 start = i;
             } else if (!inQuotes) {
                 --i;
                 ended = true;
             }
+            break;
+        default:
             break;
         }
     }
@@ -107,24 +87,10 @@ bool nextLine(QByteArrayView data, qsizetype &pos, TIniLine &line)
     return line.end > line.start;
 }
 
-template <typename Visit>
-void forEachLine(QByteArrayView body, Visit &&visit)
-{
-    qsizetype pos = 0;
-    TIniLine line;
-    while (nextLine(body, pos, line))
-        visit(line, body.sliced(line.start, line.end - line.start));
-}
-
 // The white space QByteArrayView::trimmed() takes away, whatever the locale.
 bool isTrimmedSpace(char c)
 {
     return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
-QByteArrayView withoutByteOrderMark(QByteArrayView text)
-{
-    return text.startsWith("\xef\xbb\xbf") ? text.sliced(3) : text;
 }
 
 // Qt's reading of a key or section name: UTF-8, '\' for '/', %XX and %UXXXX
@@ -134,36 +100,26 @@ QString unescapedName(QByteArrayView name)
     const QString decoded = QString::fromUtf8(name);
     QString result;
     result.reserve(decoded.size());
-    qsizetype i = 0;
-    while (i < decoded.size()) {
+    for (qsizetype i = 0; i < decoded.size(); ++i) {
         const QChar c = decoded[i];
         if (c == u'\\') {
             result += u'/';
-            ++i;
             continue;
         }
-        if (c != u'%' || i == decoded.size() - 1) {
-            result += c;
-            ++i;
-            continue;
+        if (c == u'%' && i + 1 < decoded.size()) {
+            const qsizetype digits = decoded[i + 1] == u'U' ? 4 : 2;
+            const qsizetype first = i + (digits == 4 ? 2 : 1);
+            bool ok = false;
+            const ushort code = first + digits <= decoded.size()
+                ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16)
+                : ushort(0);
+            if (ok) {
+                result += QChar(code);
+                i = first + digits - 1;
+                continue;
+            }
         }
-        qsizetype first = i + 1;
-        qsizetype digits = 2;
-        if (decoded[first] == u'U') {
-            ++first;
-            digits = 4;
-        }
-        bool ok = false;
-        const ushort code = first + digits <= decoded.size()
-            ? QStringView(decoded).sliced(first, digits).toUShort(&ok, 16)
-            : ushort(0);
-        if (!ok) {
-            result += u'%';
-            ++i;
-            continue;
-        }
-        result += QChar(code);
-        i = first + digits;
+        result += c;
     }
     return result;
 }
@@ -193,20 +149,17 @@ std::optional<char> simpleEscape(char c)
     return std::nullopt;
 }
 
-int hexValue(char c)
+// The value of c as a digit of base 8 or 16, or -1.
+int digitValue(char c, int base)
 {
+    int value = -1;
     if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool isOctal(char c)
-{
-    return c >= '0' && c <= '7';
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value < base ? value : -1;
 }
 
 // The texts Qt reads a value as: one, or the items of a list (isList). Bytes
@@ -222,7 +175,6 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
     bool quoted = false;
     // Trailing blanks are trimmed back to here, never into an escape.
     qsizetype keepUpTo = 0;
-    bool trimEnd = true;
     const qsizetype size = raw.size();
     qsizetype i = 0;
 
@@ -238,7 +190,7 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
     // A numeric escape: its digits as far as they go, kept to 16 bits.
     const auto numericEscape = [&](char16_t code, int base) {
         while (i < size) {
-            const int digit = base == 16 ? hexValue(raw[i]) : (isOctal(raw[i]) ? raw[i] - '0' : -1);
+            const int digit = digitValue(raw[i], base);
             if (digit < 0)
                 break;
             code = char16_t(code * base + digit);
@@ -251,37 +203,22 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
     while (i < size) {
         const char c = raw[i];
         if (c == '\\') {
-            ++i;
-            if (i >= size) {
-                trimEnd = false;
-                break;
+            // A backslash that ends the value ends it as it stands.
+            if (++i < size) {
+                const char escaped = raw[i++];
+                if (const std::optional<char> plain = simpleEscape(escaped)) {
+                    current += QLatin1Char(*plain);
+                } else if (escaped == 'x') {
+                    if (i < size && digitValue(raw[i], 16) >= 0)
+                        numericEscape(0, 16);
+                } else if (digitValue(escaped, 8) >= 0) {
+                    numericEscape(char16_t(escaped - '0'), 8);
+                } else if (escaped == '\n' || escaped == '\r') {
+                    if (i < size && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != escaped)
+                        ++i;
+                }
+                // Any other escaped character is dropped with its backslash.
             }
-            const char escaped = raw[i++];
-            if (const std::optional<char> plain = simpleEscape(escaped)) {
-                current += QLatin1Char(*plain);
-            } else if (escaped == 'x') {
-                if (i >= size) {
-                    trimEnd = false;
-                    break;
-                }
-                if (hexValue(raw[i]) >= 0) {
-                    numericEscape(0, 16);
-                    if (i >= size) {
-                        trimEnd = false;
-                        break;
-                    }
-                }
-            } else if (isOctal(escaped)) {
-                numericEscape(char16_t(escaped - '0'), 8);
-                if (i >= size) {
-                    trimEnd = false;
-                    break;
-                }
-            } else if (escaped == '\n' || escaped == '\r') {
-                if (i < size && (raw[i] == '\n' || raw[i] == '\r') && raw[i] != escaped)
-                    ++i;
-            }
-            // Any other escaped character is dropped with its backslash.
             keepUpTo = current.size();
             continue;
         }
@@ -310,7 +247,7 @@ QStringList valueTexts(QByteArrayView raw, bool &isList)
         current += fromUtf8(raw.sliced(i, j - i));
         i = j;
     }
-    if (trimEnd && !quoted)
+    if (!quoted)
         trimBlanks();
     items.append(current);
     return items;
@@ -333,13 +270,6 @@ bool isValidUtf8(QByteArrayView bytes)
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     (void)QString(decoder(bytes));
     return !decoder.hasError();
-}
-
-// A header that names exactly this section, with nothing else on its line.
-bool isPlainHeader(QByteArrayView line, const QString &section, Qt::CaseSensitivity keyCase)
-{
-    const QByteArray plain = '[' + section.toUtf8() + ']';
-    return line.trimmed().compare(plain, keyCase) == 0;
 }
 
 // The end of the line a line's text stands on, its line end included.
@@ -375,12 +305,11 @@ TIniValue TIniText::readValue(QByteArrayView raw)
     }
     // Qt makes a list with any item that starts with a single '@' a list of
     // values of other types.
-    value.kind = TIniValue::TKind::List;
-    for (const QString &item : texts) {
-        if (item.startsWith(u'@') && !item.startsWith(QLatin1StringView("@@")))
-            value.kind = TIniValue::TKind::Stored;
-    }
-    if (value.kind == TIniValue::TKind::List) {
+    const bool stored = std::any_of(texts.cbegin(), texts.cend(), [](const QString &item) {
+        return item.startsWith(u'@') && !item.startsWith(QLatin1StringView("@@"));
+    });
+    value.kind = stored ? TIniValue::TKind::Stored : TIniValue::TKind::List;
+    if (!stored) {
         for (QString &item : texts) {
             if (item.startsWith(u'@'))
                 item.remove(0, 1);
@@ -393,15 +322,18 @@ TIniValue TIniText::readValue(QByteArrayView raw)
 TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
     : m_text(text.toByteArray()), m_keyCase(keyCase)
 {
-    const QByteArrayView body = withoutByteOrderMark(m_text);
-    m_mark = m_text.size() - body.size();
+    m_mark = m_text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    const QByteArrayView body = QByteArrayView(m_text).sliced(m_mark);
     QString prefix;
     QString foldedPrefix;
     // Per key, the folded section of the line Qt takes: of two lines with the
     // same key, Qt keeps the one in the section that sorts last, and in the
     // same section the later one.
     QHash<QString, QString> winnerSection;
-    forEachLine(body, [&](const TIniLine &line, QByteArrayView bytes) {
+    qsizetype pos = 0;
+    TIniLine line;
+    while (nextLine(body, pos, line)) {
+        const QByteArrayView bytes = body.sliced(line.start, line.end - line.start);
         const bool first = !m_sawLine;
         if (first) {
             m_sawLine = true;
@@ -410,17 +342,15 @@ TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
         if (bytes.startsWith('[')) {
             prefix = sectionPrefix(bytes);
             foldedPrefix = folded(prefix);
-            qsizetype end = line.end;
-            // After the whole header line, a comment on it included.
-            while (end < body.size() && body[end] != '\n' && body[end] != '\r')
-                ++end;
-            if (bytes.trimmed().endsWith(']') && !m_headerEnd.contains(foldedPrefix)
-                && isPlainHeader(bytes, prefix.chopped(prefix.isEmpty() ? 0 : 1), keyCase))
-                m_headerEnd.insert(foldedPrefix, end);
-            return;
+            // A header that names exactly its section, with nothing else on
+            // its line: the values go after it, a comment on it included.
+            if (!prefix.isEmpty() && !m_headerEnd.contains(foldedPrefix)
+                && bytes.trimmed().compare('[' + prefix.chopped(1).toUtf8() + ']', keyCase) == 0)
+                m_headerEnd.insert(foldedPrefix, lineEndFrom(body, line.end));
+            continue;
         }
         if (line.equals < 0)
-            return;
+            continue;
         // Qt trims a key of white space, but the first one's begins at the
         // mark, which is none: white space after the mark stays in it.
         const bool afterMark = first && m_mark > 0
@@ -438,7 +368,6 @@ TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
         }
         TIniEntry entry;
         entry.key = prefix + unescapedName(name);
-        entry.section = prefix;
         entry.start = m_mark + line.equals + 1;
         entry.end = m_mark + line.end;
         entry.lineStart = m_mark + line.start;
@@ -451,7 +380,7 @@ TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
             m_winner.insert(key, qsizetype(m_entries.size()));
         }
         m_entries.push_back(std::move(entry));
-    });
+    }
 }
 
 QString TIniText::folded(const QString &key) const
@@ -498,12 +427,10 @@ QByteArray TIniText::withValues(const QString &section,
     const QByteArrayView text(m_text);
     const QByteArrayView mark = text.first(m_mark);
     const QByteArrayView body = text.sliced(m_mark);
-    // The lines written end as the file's first line does.
-    QByteArray eol = DefaultLineEnd;
-    if (const qsizetype at = body.indexOf('\n'), cr = body.indexOf('\r'); cr >= 0 && (at < 0 || cr < at))
-        eol = cr + 1 < body.size() && body[cr + 1] == '\n' ? "\r\n" : "\r";
-    else if (at >= 0)
-        eol = "\n";
+    // The lines written end as the file's first line does, or with LF.
+    QByteArray eol = "\n";
+    if (const qsizetype cr = body.indexOf('\r'); cr >= 0 && !body.first(cr).contains('\n'))
+        eol = body.sliced(cr).startsWith("\r\n") ? "\r\n" : "\r";
 
     QStringList keys;
     QByteArray lines;

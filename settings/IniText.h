@@ -40,7 +40,6 @@ struct TIniValue
 struct TIniEntry
 {
     QString key;
-    QString section; // the section prefix the key came from, "" for [General]
     qsizetype start = 0;
     qsizetype end = 0;
     qsizetype lineStart = 0; // the whole line, its line end included

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QThread>
 
@@ -17,15 +18,12 @@
 #include <vector>
 
 #ifdef Q_OS_WIN
-#include <QRegularExpression>
-
 #include <io.h>
 #include <tuple>
 #include <windows.h>
 #else
 #include <cerrno>
 #include <cstdio>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -52,6 +50,25 @@ TSettingsStepHook &stepHook()
 {
     static TSettingsStepHook hook;
     return hook;
+}
+
+// Removes copies that crashed saves left beside name in folder: regular files
+// (of this user, outside Windows) named name.saving-XXXXXXXX, lower-case
+// letters and digits, older than StaleCopyAge. Nothing else is touched.
+void removeStaleCopies(const QString &folder, const QString &name)
+{
+    const QRegularExpression own(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(name + saveCopyPattern()) + QStringLiteral("[a-z0-9]{8}")));
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
+        -std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count());
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+#ifndef Q_OS_WIN
+        if (entry.ownerId() != ::geteuid())
+            continue;
+#endif
+        if (own.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < oldest)
+            QFile::remove(entry.filePath());
+    }
 }
 
 #ifndef Q_OS_WIN
@@ -162,36 +179,6 @@ bool carryAttributes(int from, int to)
     return true;
 }
 
-// Removes copies that crashed saves left beside name: regular files of this
-// user named name.saving-XXXXXXXX (lower-case letters and digits), older than
-// StaleCopyAge. Nothing else is touched.
-void removeStaleCopies(int folder, const QByteArray &name)
-{
-    const int listing = ::dup(folder);
-    DIR *dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!dir) {
-        if (listing >= 0)
-            ::close(listing);
-        return;
-    }
-    const QByteArray prefix = name + QFile::encodeName(saveCopyPattern());
-    const qint64 oldest = QDateTime::currentSecsSinceEpoch()
-        - std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count();
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArrayView entryName(entry->d_name);
-        if (!entryName.startsWith(prefix) || entryName.size() != prefix.size() + 8)
-            continue;
-        const QByteArrayView part = entryName.sliced(prefix.size());
-        if (!std::all_of(part.begin(), part.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
-            continue;
-        struct stat st {};
-        if (::fstatat(folder, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == ::geteuid() && qint64(st.st_mtime) < oldest)
-            ::unlinkat(folder, entry->d_name, 0);
-    }
-    ::closedir(dir);
-}
-
 // The lock: flock on a lock file beside the settings file, opened without
 // following a link and without blocking. The kernel lets it go when its
 // holder ends however it ends, so a lock file left behind, of any content,
@@ -221,7 +208,7 @@ public:
             TFd fd(::openat(m_folder, m_name.constData(),
                             O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
             if (!fd.isOpen() && errno == EACCES)
-                fd.reset(::openat(m_folder, m_name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+                fd.reset(::openat(m_folder, m_name.constData(), ReadFlags | O_NOFOLLOW));
             if (!fd.isOpen() && errno == EACCES) {
                 // Another user's, or one of ours at mode 000: no holder of
                 // this program's could have opened it either.
@@ -335,7 +322,7 @@ bool saveInFolder(const TFolder &folder, const QByteArray &name, const TFolder *
     if (!updated || updated->size() > MaxSettingsFileSize)
         return false;
 
-    removeStaleCopies(dir, name);
+    removeStaleCopies(QFile::decodeName(folder.path), QFile::decodeName(name));
     QByteArray copyName;
     TFd copy;
     for (int attempt = 0; attempt < 16 && !copy.isOpen(); ++attempt) {
@@ -457,17 +444,7 @@ bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
     const std::optional<QByteArray> updated = edit(current.bytes);
     if (!updated || updated->size() > MaxSettingsFileSize)
         return false;
-    // Copies older than StaleCopyAge that crashed saves left.
-    const QDir folder = info.absoluteDir();
-    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
-        -std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count());
-    const QRegularExpression own(QStringLiteral("^%1%2[a-z0-9]{8}$")
-                                     .arg(QRegularExpression::escape(info.fileName()),
-                                          QRegularExpression::escape(saveCopyPattern())));
-    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (own.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < oldest)
-            QFile::remove(entry.filePath());
-    }
+    removeStaleCopies(info.absolutePath(), info.fileName());
     QFile copy(path + saveCopyPattern() + randomPart());
     if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;

@@ -45,11 +45,22 @@ QString keyOf(const QString &section, const QString &name)
 }
 
 #ifdef Q_OS_WIN
+// The text as Win32 takes it, for as long as text lives.
+const wchar_t *wide(const QString &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.utf16());
+}
+
 // The store's section key under HKEY_CURRENT_USER.
 QString sectionKeyPath(const QString &section)
 {
     return QStringLiteral("Software\\%1\\%2\\%3")
         .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication), section);
+}
+
+LONG openSectionKey(const QString &section, REGSAM access, HKEY &key)
+{
+    return RegOpenKeyExW(HKEY_CURRENT_USER, wide(sectionKeyPath(section)), 0, access, &key);
 }
 
 // A value as the registry holds it, to be put back byte for byte.
@@ -63,16 +74,13 @@ struct TRegistryValue
 TRegistryValue registryValue(const QString &section, const QString &name)
 {
     TRegistryValue value;
-    const QString path = sectionKeyPath(section);
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_READ, &key)
-        != ERROR_SUCCESS)
+    if (openSectionKey(section, KEY_READ, key) != ERROR_SUCCESS)
         return value;
-    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
     DWORD size = 0;
-    if (RegQueryValueExW(key, valueName, nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExW(key, wide(name), nullptr, &value.type, nullptr, &size) == ERROR_SUCCESS) {
         value.data.resize(qsizetype(size));
-        value.exists = RegQueryValueExW(key, valueName, nullptr, &value.type,
+        value.exists = RegQueryValueExW(key, wide(name), nullptr, &value.type,
                                         reinterpret_cast<BYTE *>(value.data.data()), &size)
             == ERROR_SUCCESS;
         value.data.resize(qsizetype(size));
@@ -115,24 +123,23 @@ void createSectionKey(const QString &section)
         throw ESettingsError(QCoreApplication::translate("TSettingsStore", "Failed to create key %1").arg(section));
     };
     constexpr REGSAM valueAccess = KEY_QUERY_VALUE | KEY_SET_VALUE;
-    const QString path = sectionKeyPath(section);
     HKEY key = nullptr;
-    const LONG opened = RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0,
-                                      valueAccess, &key);
+    const LONG opened = openSectionKey(section, valueAccess, key);
     if (opened == ERROR_SUCCESS) {
         RegCloseKey(key);
         return;
     }
     if (opened != ERROR_FILE_NOT_FOUND)
         fail();
+    const QString path = sectionKeyPath(section);
     const QString programPath = path.left(path.lastIndexOf(QLatin1Char('\\')));
     HKEY program = nullptr;
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(programPath.utf16()), 0, nullptr,
-                        REG_OPTION_NON_VOLATILE, KEY_CREATE_SUB_KEY, nullptr, &program, nullptr)
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(programPath), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_CREATE_SUB_KEY, nullptr, &program, nullptr)
         != ERROR_SUCCESS)
         fail();
-    const LONG created = RegCreateKeyExW(program, reinterpret_cast<const wchar_t *>(section.utf16()), 0, nullptr,
-                                         REG_OPTION_NON_VOLATILE, valueAccess, nullptr, &key, nullptr);
+    const LONG created = RegCreateKeyExW(program, wide(section), 0, nullptr, REG_OPTION_NON_VOLATILE, valueAccess,
+                                         nullptr, &key, nullptr);
     RegCloseKey(program);
     if (created != ERROR_SUCCESS)
         fail();
@@ -141,30 +148,25 @@ void createSectionKey(const QString &section)
 
 void restoreRegistryValue(const QString &section, const QString &name, const TRegistryValue &value)
 {
-    const QString path = sectionKeyPath(section);
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, reinterpret_cast<const wchar_t *>(path.utf16()), 0, KEY_SET_VALUE, &key)
-        != ERROR_SUCCESS)
+    if (openSectionKey(section, KEY_SET_VALUE, key) != ERROR_SUCCESS)
         return;
-    const auto valueName = reinterpret_cast<const wchar_t *>(name.utf16());
     if (value.exists)
-        RegSetValueExW(key, valueName, 0, value.type, reinterpret_cast<const BYTE *>(value.data.constData()),
+        RegSetValueExW(key, wide(name), 0, value.type, reinterpret_cast<const BYTE *>(value.data.constData()),
                        DWORD(value.data.size()));
     else
-        RegDeleteValueW(key, valueName);
+        RegDeleteValueW(key, wide(name));
     RegCloseKey(key);
 }
 #endif
 
 // The whole-number reading rule of the store: plain decimal digits with an
 // optional sign, surrounding blanks ignored.
-bool parseStoredInteger(const QString &text, int &value)
+int storedInteger(const QString &text, int def)
 {
     bool ok = false;
     const int parsed = text.trimmed().toInt(&ok, 10);
-    if (ok)
-        value = parsed;
-    return ok;
+    return ok ? parsed : def;
 }
 
 [[noreturn]] void failToSet(const QString &name)
@@ -223,7 +225,7 @@ void TSettingsStore::open()
 {
 #ifdef Q_OS_WIN
     if (usesRegistry()) {
-        m_settings = openRegistry().release();
+        m_settings = openRegistry();
         return;
     }
 #endif
@@ -236,16 +238,11 @@ void TSettingsStore::open()
     if (file.state != TSettingsFileRead::TState::Read)
         return;
     m_file = std::make_unique<TIniText>(file.bytes, FileKeyCase);
-    if (m_file->hasOtherByteOrderMark()) {
-        m_unreadable = true;
-        m_file.reset();
-    }
 }
 
 void TSettingsStore::release()
 {
-    delete m_settings;
-    m_settings = nullptr;
+    m_settings.reset();
     m_file.reset();
 }
 
@@ -256,7 +253,6 @@ bool TSettingsStore::fileIsUnreadable(const QString &section) const
 
 int TSettingsStore::readInteger(const QString &section, const QString &name, int def)
 {
-    int value = def;
 #ifdef Q_OS_WIN
     if (m_path.isEmpty()) {
         Q_ASSERT(m_settings);
@@ -272,7 +268,7 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
         case TRegistryData::Other:
             failType(name);
         case TRegistryData::Text:
-            return parseStoredInteger(text, value) ? value : def;
+            return storedInteger(text, def);
         }
     }
 #endif
@@ -285,7 +281,7 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
     case TIniValue::TKind::Stored:
         failType(name);
     case TIniValue::TKind::Text:
-        return parseStoredInteger(stored.text, value) ? value : def;
+        return storedInteger(stored.text, def);
     default:
         // Missing, no value, or a list of texts: no whole number.
         return def;

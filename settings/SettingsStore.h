@@ -78,7 +78,7 @@ private:
     void replaceFile(const QString &section, const std::vector<std::pair<QString, int>> &values);
 
     // The registry; the file is never handed to Qt.
-    QSettings *m_settings = nullptr;
+    std::unique_ptr<QSettings> m_settings;
     // The settings file as read when the store opened, if it could be.
     std::unique_ptr<TIniText> m_file;
     // The settings file; empty for the registry.
