@@ -63,6 +63,8 @@ void TestSettingsReader::agreesWithQt_data()
     QTest::newRow("CR line ends") << QByteArray("[ElementInfo]\rDialog=8\rProp1=2\r") << dialog << QStringLiteral("8");
     QTest::newRow("escapes") << QByteArray("[ElementInfo]\nDialog=\\x31\\062\\t\\?\\'\\\\\\\"\\q\n") << dialog
                              << QStringLiteral("12\t?'\\\"");
+    QTest::newRow("octal escapes end before 8 and 9") << QByteArray("[ElementInfo]\nDialog=\\18\\79\\0628\n")
+                                                      << dialog << QString::fromLatin1("\x01" "8" "\x07" "9" "28");
     QTest::newRow("a comment after the value") << QByteArray("[ElementInfo]\nDialog=1 ; one\n") << dialog
                                                << QStringLiteral("1");
     QTest::newRow("a comment line") << QByteArray("[ElementInfo]\n;Dialog=1\nDialog=2\n") << dialog
