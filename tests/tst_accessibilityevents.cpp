@@ -33,6 +33,19 @@
 #include <optional>
 
 namespace {
+// Shows the main window with the keyboard focus on its chart, as at start;
+// the chart, or null when the window or the focus did not come.
+TPictureControl *showWithFocusedChart(TMain &main)
+{
+    main.show();
+    if (!QTest::qWaitForWindowExposed(&main))
+        return nullptr;
+    TPictureControl *picture = main.image1();
+    main.activateWindow();
+    picture->setFocus();
+    return QTest::qWaitFor([picture] { return picture->hasFocus(); }) ? picture : nullptr;
+}
+
 // One event as assistive technology receives it.
 struct THeard
 {
@@ -108,12 +121,8 @@ void TestAccessibilityEvents::everyFrameMoveFocusesItsCell()
     QFETCH(QStringList, keys);
     QFETCH(QList<int>, framed);
     TMain main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    TPictureControl *picture = main.image1();
-    picture->activateWindow();
-    picture->setFocus();
-    QTRY_VERIFY(picture->hasFocus());
+    TPictureControl *picture = showWithFocusedChart(main);
+    QVERIFY(picture);
     QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(picture);
     for (qsizetype i = 0; i < keys.size(); ++i) {
         heard.clear();
@@ -133,12 +142,8 @@ void TestAccessibilityEvents::everyFrameMoveFocusesItsCell()
 void TestAccessibilityEvents::focusComingBackTellsTheFramedCell()
 {
     TMain main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    TPictureControl *picture = main.image1();
-    main.activateWindow();
-    picture->setFocus();
-    QTRY_VERIFY(picture->hasFocus());
+    TPictureControl *picture = showWithFocusedChart(main);
+    QVERIFY(picture);
     pressFrameMoveKey(picture, QStringLiteral("Right"));
     QCOMPARE(picture->framedElement(), 1);
     pressFrameMoveKey(picture, QStringLiteral("Right"));
@@ -238,12 +243,8 @@ void TestAccessibilityEvents::typedNumbersPassAKeyListener()
     const auto restore = qScopeGuard([interval] { QGuiApplication::styleHints()->setKeyboardInputInterval(interval); });
     QGuiApplication::styleHints()->setKeyboardInputInterval(400);
     TMain main;
-    main.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&main));
-    TPictureControl *picture = main.image1();
-    main.activateWindow();
-    picture->setFocus();
-    QTRY_VERIFY(picture->hasFocus());
+    TPictureControl *picture = showWithFocusedChart(main);
+    QVERIFY(picture);
     TKeyTimes keys;
     picture->installEventFilter(&keys);
     QWindow *window = main.windowHandle();
