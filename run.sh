@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and starts the program.
+# JOBS sets how many build jobs run at once (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/ensure-packages.sh

@@ -41,12 +41,33 @@ QT_STEPS=1
 step() { printf '\n== %s\n' "$*"; }
 die() { printf 'error: %s\n' "$*" >&2; exit 1; }
 
+# While the script waits on a command whose output goes to the log $1, prints
+# a line every minute with the time so far and the last step count Ninja
+# wrote there, so the first Qt build (many minutes) shows that it goes on.
+# Ends within a second of the script.
+PROGRESS_SECONDS=60
+progress_ticker() {
+    local log=$1 parent=$$ started=$SECONDS next=$((SECONDS + PROGRESS_SECONDS)) step
+    while kill -0 "$parent" 2>/dev/null; do
+        sleep 1
+        [ "$SECONDS" -ge "$next" ] || continue
+        next=$((next + PROGRESS_SECONDS))
+        step=$(tail -c 8192 "$log" 2>/dev/null | grep -o '^\[[0-9]*/[0-9]*\]' | tail -n 1 | tr -d '[]')
+        printf '  %d min%s (%s)\n' $(((SECONDS - started) / 60)) "${step:+, step ${step/\// of }}" "$log"
+    done
+}
+
 # Runs a long, chatty command with its output in a log; shows the end of the
 # log when it fails.
 logged() {
-    local log=$1
+    local log=$1 status=0 ticker
     shift
-    if ! "$@" >"$log" 2>&1; then
+    progress_ticker "$log" &
+    ticker=$!
+    "$@" >"$log" 2>&1 || status=$?
+    kill "$ticker" 2>/dev/null || true
+    wait "$ticker" 2>/dev/null || true
+    if [ "$status" -ne 0 ]; then
         tail -n 60 "$log" >&2
         die "failed: $* (whole log: $log)"
     fi

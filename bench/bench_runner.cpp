@@ -146,7 +146,7 @@ struct TRow
     std::size_t samples = 0;
     std::string target;
     bool pass = true;
-    bool gate = true; // counts for --strict
+    bool gate = true; // counts for --strict; a row that is none is shown without a target
 };
 
 bool g_verbose = false;
@@ -175,8 +175,12 @@ void printRows(const std::vector<TRow> &rows)
             std::snprintf(bare, sizeof bare, "%12.1f", *row.bare);
             std::snprintf(ratio, sizeof ratio, "%7.3f", row.ours / *row.bare);
         }
-        std::printf("%-40s %12.1f %12s %7s %8s %s\n", name.c_str(), row.ours, bare, ratio,
-                    row.target.c_str(), row.pass ? "PASS" : row.gate ? "FAIL" : "over (not a gate)");
+        if (!row.gate)
+            std::printf("%-40s %12.1f %12s %7s %8s %s\n", name.c_str(), row.ours, bare, ratio, "-",
+                        "shown");
+        else
+            std::printf("%-40s %12.1f %12s %7s %8s %s\n", name.c_str(), row.ours, bare, ratio,
+                        row.target.c_str(), row.pass ? "PASS" : "FAIL");
     }
 }
 
@@ -264,10 +268,11 @@ int main(int argc, char *argv[])
     showSamples("ours, processor", oursCpu);
     showSamples("bare, processor", bareCpu);
     {
+        // Shown, not a target: waiting for a busy machine's processors shows
+        // here too; the target is on the processor time below.
         TRow row{"start-up to first frame", "ms", median(oursStart), median(bareStart),
-                 oursStart.size(), "<= 1.05"};
-        row.pass = row.ours <= 1.05 * *row.bare;
-        row.gate = false; // waiting for a busy machine's processors shows here too
+                 oursStart.size(), {}};
+        row.gate = false;
         rows.push_back(row);
         TRow cpu{"start-up, processor time", "ms", median(oursCpu), median(bareCpu), oursCpu.size(),
                  "<= 1.05"};

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 //
 // Checks every stored element text against the forms the dialogs rely on:
-// widths, padding, missing-value marks, capacities and the fixed rows.
+// widths, padding, missing-value marks, capacities and the fixed rows; and
+// every text, digit by digit, against the reviewed table in
+// tests/data/element-texts.tsv.
 #include "data/ElementData.h"
+#include "CoreTestSupport.h"
 
 #include <QList>
 #include <QMap>
@@ -150,6 +153,8 @@ private slots:
     void symbolsAndNamesAreUnique();
     void tellingRows_data();
     void tellingRows();
+    void everyStoredText_data();
+    void everyStoredText();
     void fieldForms_data();
     void fieldForms();
     void halfLifeUnitsAndDigits();
@@ -257,6 +262,40 @@ void TestElementData::tellingRows()
     const QString stored = text(atomicNumber, field);
     QCOMPARE(trimmedRight(stored), trimmed);
     QCOMPARE(stored.size(), storedLength);
+}
+
+void TestElementData::everyStoredText_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::addColumn<QStringList>("texts"); // the fixture's line, blanks not yet restored
+
+    QList<QStringList> lines;
+    for (const QByteArray &line : testDataFile(QStringLiteral("element-texts.tsv")).split('\n')) {
+        if (!line.isEmpty() && !line.startsWith('#'))
+            lines << QString::fromLatin1(line).split(QLatin1Char('\t'));
+    }
+    // A short table gives rows without texts, which the test reports.
+    for (int a = 1; a <= std::max(ElementCount, int(lines.size())); ++a)
+        QTest::addRow("%d", a) << a << lines.value(a - 1);
+}
+
+void TestElementData::everyStoredText()
+{
+    QFETCH(int, atomicNumber);
+    QFETCH(QStringList, texts);
+    QVERIFY2(atomicNumber <= ElementCount, "the table has more lines than elements");
+    QCOMPARE(texts.size(), PropertyCount);
+    QCOMPARE(texts.first(), QString::number(atomicNumber));
+    QStringList faults;
+    for (int k = 1; k <= PropertyCount; ++k) {
+        const int width = k == 1 ? 0 : Fields[std::size_t(k - 2)].width;
+        const QString expected = texts.at(k - 1).leftJustified(width, QLatin1Char(' '));
+        const QString stored = propertyText(atomicNumber, k);
+        if (stored != expected)
+            faults << QStringLiteral("%1: stored \"%2\", table \"%3\"")
+                          .arg(propertyCaption(k), stored, expected);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestElementData::fieldForms_data()

@@ -53,8 +53,8 @@ TOLERANCE = {
     "Discoverer": "one surname the reference names",
     "HalfLife": "a factor 3",
     "Year": "3 years; a phrase for an element known before records",
-    "MeltingPoint": "6 % in kelvin",
-    "BoilingPoint": "6 % in kelvin",
+    "MeltingPoint": "1 K",
+    "BoilingPoint": "1 K",
     "CrustContent": "a factor 3",
 }
 
@@ -392,7 +392,9 @@ def check_temperature(name):
             # describes a solid that sublimes (arsenic).
             return NO_REFERENCE
         ours = number(row["MeltingPoint" if name == "meltingpoint" else "BoilingPoint"]) + 273.15
-        return None if abs(ours - kelvin) <= 0.06 * kelvin else f"{kelvin - 273.15:.1f}"
+        # Both give a tenth of a degree at most, so a stored figure more than
+        # a degree away is another edition's figure, or a slip of its digits.
+        return None if abs(ours - kelvin) <= 1.0 + 1e-9 else f"{kelvin - 273.15:.1f}"
     return check
 
 
@@ -521,6 +523,7 @@ def self_test(table, refs, bodr_dir):
         (47, "HalfLife", "4.13 days                "),       # a digit dropped
         (27, "IsotopeMass", "59 "),                          # the stable isotope
         (29, "MeltingPoint", "1356.6 "),                     # kelvin for degrees Celsius
+        (53, "MeltingPoint", "131.5  "),                     # two digits swapped
         (92, "Mass", "23.80289"),                            # decimal point moved
         (78, "Discoverer", "H. Davy" + " " * 43),            # another element's discoverer
     ]

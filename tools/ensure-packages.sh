@@ -48,11 +48,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libgl-dev
                 qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 
 # Builds into ./build (or $BUILD_DIR) with Ninja (or $BUILD_GENERATOR, for a
-# new folder) and warnings as errors; arguments go to the build step (for
-# example --target NAME).
+# new folder) and warnings as errors, $JOBS jobs at a time (default: every
+# processor); arguments go to the build step (for example --target NAME).
 configure_and_build() {
     local dir="${BUILD_DIR:-build}"
     cmake -S . -B "$dir" -G "${BUILD_GENERATOR:-Ninja}" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
         -DORVANTIS_WERROR=ON ${CMAKE_EXTRA_ARGS:-}
-    cmake --build "$dir" --parallel "$(nproc)" "$@"
+    cmake --build "$dir" --parallel "${JOBS:-$(nproc)}" "$@"
 }

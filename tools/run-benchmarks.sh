@@ -3,7 +3,8 @@
 # Builds the benchmarks (Release, into ./build-bench or $BUILD_DIR) and runs
 # them: the program against a bare Qt program, side by side in one run, on
 # Qt's offscreen platform, with settings in a scratch folder. Prints each
-# measurement's medians, their ratio, its target and PASS or FAIL.
+# measurement's medians, their ratio, its target and PASS or FAIL (start-up to
+# the first frame is shown, with no target: the target is on its processor time).
 #
 #   tools/run-benchmarks.sh [--strict|--no-strict] [--phases] [--verbose]
 #                           [--starts N] [--rounds N] [--memory-runs N] [--soak N]

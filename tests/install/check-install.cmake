@@ -56,10 +56,16 @@ if(ADDRESSES STREQUAL "")
 else()
     set(offline --no-net)
 endif()
-execute_process(COMMAND "${APPSTREAMCLI}" validate ${offline} "${metainfo}"
+# Pedantic too, where one note stays: cid-contains-uppercase-letter. The
+# component id is the one the package, its desktop entry and its metainfo are
+# published under, which software centres and users' launchers know it by.
+execute_process(COMMAND "${APPSTREAMCLI}" validate --pedantic ${offline} "${metainfo}"
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result EQUAL 0 OR out MATCHES "(^|\n)[WE]: ")
-    message(FATAL_ERROR "appstreamcli validate: ${out}")
+string(REPLACE "." "\\." id "${APP_ID}")
+string(REGEX REPLACE "(^|\n)P: ${id}:[0-9]+: cid-contains-uppercase-letter ${id}(\n|$)" "\\1"
+       rest "${out}")
+if(NOT result EQUAL 0 OR rest MATCHES "(^|\n)[WEP]: ")
+    message(FATAL_ERROR "appstreamcli validate --pedantic: ${out}")
 endif()
 # The release is the changelog's latest entry, dated as it is.
 if(NOT text MATCHES "<release version=\"${VERSION}\" date=\"${RELEASE_DATE}\"")
