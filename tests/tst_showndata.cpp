@@ -398,6 +398,8 @@ void TestShownData::searchesInEveryLanguage_data()
     row("de", "ZER", 58);
     row("de", "AKTINIUM", 89);
     row("de", "KADMIUM", 48);
+    row("de", "VANADIN", 23);
+    row("de", "PROTAKTINIUM", 91);
     row("de", "ASTATIN", 85);
     row("de", "MOLYBDÄN", 42);
     row("de", "MOLYBDAEN", 42);
@@ -414,6 +416,7 @@ void TestShownData::searchesInEveryLanguage_data()
     row("de", "MOLYBDOEN", 0);
     row("de", "RUTHERFORDIUM", 0);
     row("de", "ESCANDIO", 0);
+    row("de", "VANADINIUM", 0);
 
     // French: the shown name with or without its accents, older spellings.
     row("fr", "TUNGSTÈNE", 74);
@@ -428,8 +431,11 @@ void TestShownData::searchesInEveryLanguage_data()
     row("fr", "CAESIUM", 55);
     row("fr", "MENDELEVIUM", 101);
     row("fr", "SCANDIUM", 21);
+    row("fr", "WOLFRAM", 74);
+    row("fr", "NITROGÈNE", 7);
+    row("fr", "NITROGENE", 7);
     // Near misses.
-    row("fr", "WOLFRAM", 0);
+    row("fr", "WOLFRAME", 0);
     row("fr", "ETAINS", 0);
     row("fr", "LUTECE", 0);
     row("fr", "CESIUME", 0);
@@ -458,10 +464,14 @@ void TestShownData::searchesInEveryLanguage_data()
     row("es", "TELURO", 52);
     row("es", "ESTANO", 50);
     row("es", "UNNILQUADIO", 104);
+    row("es", "VOLFRAMIO", 74);
+    row("es", "WÓLFRAM", 74);
+    row("es", "WOLFRAM", 74);
+    row("es", "PROTOACTINIO", 91);
     // Near misses.
     row("es", "TUNGSTENIO", 0);
     row("es", "KRIPTONIO", 0);
-    row("es", "WOLFRAM", 0);
+    row("es", "VOLFRAM", 0);
     row("es", "ZINK", 0);
     row("es", "TANTAL", 0);
     row("es", "RUTHERFORDIO", 0);
@@ -531,7 +541,7 @@ void TestShownData::valuesWithUnits_data()
     row("en", "atomic number", 26, Property::AtomicNumber, "");
     row("en", "name", 26, Property::Name, "");
     row("de", "mass", 26, Property::Mass, "55,847\u00a0u");
-    row("de", "crust content", 14, Property::CrustContent, "27\u00a0Massen-% der Erdkruste");
+    row("de", "crust content", 14, Property::CrustContent, "Massenanteil 27\u00a0%");
     row("de", "electronegativity", 26, Property::Electronegativity, "1,9 auf der Pauling-Skala");
     row("fr", "density", 26, Property::Density, "7,87\u00a0g/cm³");
     row("fr", "crust content", 26, Property::CrustContent, "6,14\u00a0% de la croûte terrestre, en masse");
@@ -552,7 +562,7 @@ void TestShownData::valuesWithUnits()
     const QString shown = shownPropertyText(property, propertyText(atomicNumber, property));
     QCOMPARE(valueWithUnit(property, shown), withUnit);
     if (!withUnit.isEmpty())
-        QVERIFY(withUnit.startsWith(visible(shown)));
+        QVERIFY(withUnit.contains(visible(shown)));
 }
 
 QTEST_GUILESS_MAIN(TestShownData)

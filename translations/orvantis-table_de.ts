@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>VANADIUM</source>
-        <translation>VANADIUM</translation>
+        <translation>VANADIUM|VANADIN</translation>
     </message>
     <message>
         <source>CHROMIUM</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>PROTACTINIUM</source>
-        <translation>PROTACTINIUM</translation>
+        <translation>PROTACTINIUM|PROTAKTINIUM</translation>
     </message>
     <message>
         <source>URANIUM</source>
@@ -1016,7 +1016,7 @@
     <name>Metadata</name>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis Tabelle der Elemente</translation>
+        <translation>Orvantis Periodensystem der Elemente</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>Ionization energy</source>
-        <translation>Ionisierungsarbeit</translation>
+        <translation>Ionisierungsenergie</translation>
     </message>
     <message>
         <source>Density</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>HWZ des stabilsten Isotops</translation>
+        <translation>Halbwertszeit, stabilstes Isotop</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>%1 % of the earth&apos;s crust by mass</source>
-        <translation>%1&#xa0;Massen-% der Erdkruste</translation>
+        <translation>Massenanteil %1&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis Tabelle der Elemente</translation>
+        <translation>Orvantis Periodensystem der Elemente</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>HWZ des stabilsten Isotops:</translation>
+        <translation>Halbwertszeit, stabilstes Isotop:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1484,7 +1484,7 @@
     <name>TMain</name>
     <message>
         <source>Orvantis Table of elements</source>
-        <translation>Orvantis Tabelle der Elemente</translation>
+        <translation>Orvantis Periodensystem der Elemente</translation>
     </message>
     <message>
         <source>&amp;File</source>

@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>TUNGSTEN</source>
-        <translation>WOLFRAMIO|TUNGSTENO</translation>
+        <translation>WOLFRAMIO|TUNGSTENO|VOLFRAMIO|WÓLFRAM|WOLFRAM</translation>
     </message>
     <message>
         <source>RHENIUM</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>PROTACTINIUM</source>
-        <translation>PROTACTINIO</translation>
+        <translation>PROTACTINIO|PROTOACTINIO</translation>
     </message>
     <message>
         <source>URANIUM</source>
@@ -1016,7 +1016,7 @@
     <name>Metadata</name>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tabla de elementos</translation>
+        <translation>Orvantis Tabla de elementos</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Semivida del isót. más estable</translation>
+        <translation>Semivida, isótopo más estable</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tabla de elementos</translation>
+        <translation>Orvantis Tabla de elementos</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1326,11 +1326,11 @@
     </message>
     <message>
         <source>Boiling point:</source>
-        <translation>Pto. de ebullición:</translation>
+        <translation>Punto de ebullición:</translation>
     </message>
     <message>
         <source>Melting point:</source>
-        <translation>Pto. de fusión:</translation>
+        <translation>Punto de fusión:</translation>
     </message>
     <message>
         <source>Density:</source>
@@ -1338,7 +1338,7 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Electroneg.:</translation>
+        <translation>Electronegatividad:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Semivida del isót. más estable:</translation>
+        <translation>Semivida, isótopo más estable:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1417,7 +1417,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Electrones de valencia:</translation>
+        <translation>N.º de electrones:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -1583,11 +1583,11 @@
     </message>
     <message>
         <source>Simplified dialog</source>
-        <translation>Diálogo simplificado</translation>
+        <translation>Cuadro de diálogo simplificado</translation>
     </message>
     <message>
         <source>Normal dialog</source>
-        <translation>Diálogo normal</translation>
+        <translation>Cuadro de diálogo normal</translation>
     </message>
     <message>
         <source>Order of properties</source>

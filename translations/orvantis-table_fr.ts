@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>NITROGEN</source>
-        <translation>AZOTE</translation>
+        <translation>AZOTE|NITROGÈNE</translation>
     </message>
     <message>
         <source>OXYGEN</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>TUNGSTEN</source>
-        <translation>TUNGSTÈNE</translation>
+        <translation>TUNGSTÈNE|WOLFRAM</translation>
     </message>
     <message>
         <source>RHENIUM</source>
@@ -1016,7 +1016,7 @@
     <name>Metadata</name>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tableau des éléments</translation>
+        <translation>Orvantis Tableau des éléments</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tableau des éléments</translation>
+        <translation>Orvantis Tableau des éléments</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>Nº atomique&#xa0;:</translation>
+        <translation>Numéro atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Symbol:</source>
@@ -1318,7 +1318,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Masse at. moy.&#xa0;:</translation>
+        <translation>Masse atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -1358,11 +1358,11 @@
     </message>
     <message>
         <source>Mass of most stable isotope:</source>
-        <translation>Masse du plus stable&#xa0;:</translation>
+        <translation>Masse, isotope le plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Demi-vie du plus stable&#xa0;:</translation>
+        <translation>Demi-vie, isotope le plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation>Teneur dans la croûte&#xa0;:</translation>
+        <translation>Teneur dans la croûte terrestre&#xa0;:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
@@ -1417,7 +1417,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Électrons de valence&#xa0;:</translation>
+        <translation>Nombre d’électrons&#xa0;:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -1691,7 +1691,7 @@
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>Nº atomique&#xa0;:</translation>
+        <translation>Numéro atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Element&apos;s name:</source>
