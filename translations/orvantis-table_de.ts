@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Halbwertszeit, stabilstes Isotop:</translation>
+        <translation>HWZ, stabilstes Isotop:</translation>
     </message>
     <message>
         <source>Discovery:</source>

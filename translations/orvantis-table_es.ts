@@ -1326,7 +1326,7 @@
     </message>
     <message>
         <source>Boiling point:</source>
-        <translation>Punto de ebullición:</translation>
+        <translation>Pto. de ebullición:</translation>
     </message>
     <message>
         <source>Melting point:</source>
@@ -1338,7 +1338,7 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Electronegatividad:</translation>
+        <translation>Electroneg.:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Semivida, isótopo más estable:</translation>
+        <translation>Semivida, isót. más estable:</translation>
     </message>
     <message>
         <source>Discovery:</source>

@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>Numéro atomique&#xa0;:</translation>
+        <translation>Nº atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Symbol:</source>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Demi-vie, isotope le plus stable&#xa0;:</translation>
+        <translation>Demi-vie, isot. le plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1374,7 +1374,7 @@
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation>Teneur dans la croûte terrestre&#xa0;:</translation>
+        <translation>Teneur dans la croûte&#xa0;:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
@@ -1691,7 +1691,7 @@
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>Numéro atomique&#xa0;:</translation>
+        <translation>Nº atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Element&apos;s name:</source>
