@@ -198,18 +198,65 @@ QString paddedTo(QString text, qsizetype width)
     return text;
 }
 
-// A point between two digits becomes the language's decimal separator.
+// Digits in groups of three with separator between them, counted from the
+// decimal separator: from the right for the whole part, from the left for the
+// fraction. Four digits or fewer stay together, as the languages write them.
+QString grouped(QStringView digits, const QString &separator, bool fraction)
+{
+    if (digits.size() <= 4)
+        return digits.toString();
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        const qsizetype place = fraction ? i : digits.size() - i;
+        if (i > 0 && place % 3 == 0)
+            out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+// The figures of a text as the language writes them: a point between two
+// digits becomes its decimal separator, long figures get its digit groups and
+// a hyphen before a figure its minus sign. Each untranslated mark leaves its
+// part as stored, so an untranslated text comes back unchanged.
 QString withDecimalSeparator(QString number)
 {
-    const QString separator =
+    const QString decimal =
         QCoreApplication::translate("ShownData", ".", "The decimal separator of the figures in the element data");
-    if (separator == QLatin1String("."))
+    const QString group = QCoreApplication::translate(
+        "ShownData", ",",
+        "The digit group separator of the figures in the element data; English shows the figures as stored");
+    const QString minus = QCoreApplication::translate("ShownData", "-", "The minus sign of negative figures");
+    if (decimal == QLatin1String(".") && group == QLatin1String(",") && minus == QLatin1String("-"))
         return number;
-    for (qsizetype i = number.size() - 2; i >= 1; --i) {
-        if (number[i] == QLatin1Char('.') && number[i - 1].isDigit() && number[i + 1].isDigit())
-            number.replace(i, 1, separator);
+    const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    QString out;
+    qsizetype i = 0;
+    while (i < number.size()) {
+        if (!isDigit(number[i])) {
+            const bool sign = number[i] == QLatin1Char('-') && i + 1 < number.size() && isDigit(number[i + 1])
+                              && (i == 0 || !number[i - 1].isLetterOrNumber());
+            out += sign ? minus : QString(number[i]);
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < number.size() && isDigit(number[end]))
+            ++end;
+        const QStringView whole = QStringView(number).mid(i, end - i);
+        out += group == QLatin1String(",") ? whole.toString() : grouped(whole, group, false);
+        i = end;
+        if (i + 1 < number.size() && number[i] == QLatin1Char('.') && isDigit(number[i + 1])) {
+            qsizetype fractionEnd = i + 1;
+            while (fractionEnd < number.size() && isDigit(number[fractionEnd]))
+                ++fractionEnd;
+            const QStringView fraction = QStringView(number).mid(i + 1, fractionEnd - i - 1);
+            out += decimal;
+            out += group == QLatin1String(",") ? fraction.toString() : grouped(fraction, group, true);
+            i = fractionEnd;
+        }
     }
-    return number;
+    return out;
 }
 
 // "12.32 years": the number, a blank and a unit word; only the words are
@@ -225,9 +272,16 @@ QString shownHalfLife(const QString &text)
         QT_TRANSLATE_NOOP("ShownData", "yrs"),
         QT_TRANSLATE_NOOP("ShownData", "days"),
     };
+    const QString number = text.left(blank);
+    // Some languages write a count below two in the singular (French "1,82 an").
+    bool isNumber = false;
+    const double value = number.toDouble(&isNumber);
+    const QString word = isNumber && value < 2 && unit == QLatin1String("years")
+                             ? QCoreApplication::translate("ShownData", "years",
+                                                           "The unit word of a half-life of less than two years (1.82 years)")
+                             : shownPhraseOf(words, unit);
     //: A half-life: its number, then its unit word or symbol, kept on one line where the language wants it
-    return QCoreApplication::translate("ShownData", "%1 %2")
-        .arg(withDecimalSeparator(text.left(blank)), shownPhraseOf(words, unit));
+    return QCoreApplication::translate("ShownData", "%1 %2").arg(withDecimalSeparator(number), word);
 }
 
 QString shownYear(const QString &text)

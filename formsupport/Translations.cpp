@@ -34,6 +34,15 @@ QTranslator *install(const QString &name, const QString &folder)
     return nullptr;
 }
 
+// Qt's own texts our catalogue words as the platform's applications do in the
+// language, where Qt's catalogue says otherwise: the shortcuts in the menus
+// ("Control+X" in Qt's Spanish, "Ctrl+X" on Spanish desktops). Only lupdate
+// reads the list.
+[[maybe_unused]] constexpr const char *QtTextSources[] = {
+    //: The Ctrl key in shortcuts as the menus show them ("Ctrl+X"), as the desktop's own applications write it
+    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),
+};
+
 QStringList qtCatalogueFolders()
 {
     QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath)};
@@ -67,13 +76,15 @@ bool useLanguage(const QString &language)
     if (language == QLatin1String("en"))
         return true;
 
-    ownCatalogue = install(CataloguePrefix + language, CatalogueFolder);
+    // Qt's first: the catalogue installed last is asked first, so our own
+    // words for Qt's texts (QShortcut) win over Qt's.
     for (const QString &folder : qtCatalogueFolders()) {
         qtCatalogue = install(QStringLiteral("qtbase_") + language, folder);
         if (qtCatalogue)
-            return true;
+            break;
     }
-    return false;
+    ownCatalogue = install(CataloguePrefix + language, CatalogueFolder);
+    return qtCatalogue != nullptr;
 }
 
 QString useSystemLanguage()

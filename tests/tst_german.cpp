@@ -71,7 +71,7 @@ private slots:
 
 void TestGerman::mainWindowAndMenus()
 {
-    QCOMPARE(m_main->windowTitle(), QStringLiteral("Orvantis Tabelle der Elemente"));
+    QCOMPARE(m_main->windowTitle(), QStringLiteral("Orvantis Periodensystem der Elemente"));
     const QList<QAction *> menus = m_main->menuBar()->actions();
     QCOMPARE(actionTexts(menus), (QStringList{"&Datei", "&Bearbeiten", "&Optionen", "&Hilfe"}));
     QCOMPARE(actionTexts(menus[0]->menu()->actions()), QStringList{"&Beenden"});
@@ -107,7 +107,7 @@ void TestGerman::normalDialog()
         const QTableWidget *grid = dialog->ui.StringGrid1;
         const QList<std::pair<QString, QString>> rows = {
             {"Ordnungszahl", "26"}, {"Symbol", "Fe"}, {"Name", "EISEN"}, {"Mittlere Atommasse", "55,847"},
-            {"Elektronegativität", "1,9"}, {"Ionisierungsarbeit", "761 "}};
+            {"Elektronegativität", "1,9"}, {"Ionisierungsenergie", "761 "}};
         for (int row = 0; row < int(rows.size()); ++row) {
             QCOMPARE(grid->item(row, 0)->text(), rows[row].first);
             QCOMPARE(grid->item(row, 1)->text(), rows[row].second);
@@ -117,7 +117,7 @@ void TestGerman::normalDialog()
         // The units a German reader looks for, in the values' tooltips and descriptions.
         QCOMPARE(grid->item(3, 1)->toolTip(), QStringLiteral("55,847\u00a0u"));
         QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("7,87\u00a0g/cm³"));
-        QCOMPARE(grid->item(15, 1)->toolTip(), QStringLiteral("6,14\u00a0Massen-% der Erdkruste"));
+        QCOMPARE(grid->item(15, 1)->toolTip(), QStringLiteral("Massenanteil 6,14\u00a0%"));
         QCOMPARE(dialog->ui.VOrb->text(), QStringLiteral("4s"));
         QCOMPARE(dialog->ui.StringGrid1->accessibleName(), QStringLiteral("Liste der Eigenschaften"));
         QCOMPARE(dialog->ui.Edit2->accessibleName(), QStringLiteral("4p-Kästchen 1"));
@@ -274,7 +274,7 @@ void TestGerman::aboutBox()
 {
     TAboutBox box;
     QCOMPARE(box.windowTitle(), QStringLiteral("Über"));
-    QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis Tabelle der Elemente"));
+    QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis Periodensystem der Elemente"));
     QCOMPARE(box.ui.Label4->text(), QStringLiteral("Speicherauslastung:"));
     QVERIFY2(box.ui.PhysMem->text().endsWith(QStringLiteral("\u00a0KB")), qPrintable(box.ui.PhysMem->text()));
 }

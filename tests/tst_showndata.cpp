@@ -119,10 +119,17 @@ void TestShownData::shownTexts_data()
     row("de", "century BC", 50, Property::Year, QStringLiteral("18. Jh. v. Chr."));
     row("de", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32\u00a0Jahre              "));
     // "yrs" is written out as "years" is; the shown text outgrows the field.
-    row("de", "half-life in yrs", 34, Property::HalfLife, QStringLiteral("140000000000000000000\u00a0Jahre"));
+    row("de", "half-life in yrs", 34, Property::HalfLife,
+        QStringLiteral("140\u202f000\u202f000\u202f000\u202f000\u202f000\u202f000\u00a0Jahre"));
+    // Digits in threes beyond four, from the decimal comma out, in the field's padding.
+    row("de", "ten digits grouped", 92, Property::HalfLife, QStringLiteral("4\u202f468\u202f000\u202f000\u00a0Jahre      "));
+    row("de", "four digits stay together", 6, Property::HalfLife, QStringLiteral("5715\u00a0Jahre               "));
+    row("de", "fraction grouped from the comma", 1, Property::Density, QStringLiteral("0,000\u202f089\u202f87"));
+    row("de", "four decimals stay together", 72, Property::CrustContent, QStringLiteral("0,0003                    "));
+    row("de", "below two years", 73, Property::HalfLife, QStringLiteral("1,82\u00a0Jahre               "));
     row("de", "half-life's symbol stays", 85, Property::HalfLife, QStringLiteral("8,3\u00a0h                    "));
     row("de", "decimal comma", 26, Property::Mass, QStringLiteral("55,847"));
-    row("de", "negative temperature", 1, Property::MeltingPoint, QStringLiteral("-259,14"));
+    row("de", "negative temperature", 1, Property::MeltingPoint, QStringLiteral("\u2212259,14"));
     row("de", "stored comma stays", 14, Property::Electronegativity, QStringLiteral("1,8"));
     row("de", "missing value", 2, Property::Electronegativity, QStringLiteral("-  "));
     row("de", "and others", 100, Property::Discoverer,
@@ -143,6 +150,12 @@ void TestShownData::shownTexts_data()
     row("fr", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0jours               "));
     row("fr", "half-life in years", 6, Property::HalfLife, QStringLiteral("5715\u00a0ans                 "));
     row("fr", "decimal comma", 26, Property::Density, QStringLiteral("7,87      "));
+    row("fr", "below two years singular", 73, Property::HalfLife, QStringLiteral("1,82\u00a0an                  "));
+    row("fr", "two years and more plural", 72, Property::HalfLife,
+        QStringLiteral("2\u202f000\u202f000\u202f000\u202f000\u202f000\u00a0ans"));
+    row("fr", "fraction grouped", 85, Property::CrustContent,
+        QStringLiteral("0,000\u202f000\u202f000\u202f000\u202f000\u202f000\u202f000\u202f001"));
+    row("fr", "negative temperature", 1, Property::BoilingPoint, QStringLiteral("\u2212252,87 "));
     row("fr", "and others", 101, Property::Discoverer,
         QStringLiteral("A. Ghiorso, B.G. Harvey, G.R. Choppin et al.      "));
     row("fr", "teams", 105, Property::Discoverer,
@@ -158,6 +171,8 @@ void TestShownData::shownTexts_data()
     row("es", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32\u00a0años               "));
     row("es", "decimal comma", 34, Property::BoilingPoint, QStringLiteral("684,9   "));
     row("es", "crust content", 1, Property::CrustContent, QStringLiteral("0,9                       "));
+    row("es", "negative temperature", 8, Property::MeltingPoint, QStringLiteral("\u2212218,4 "));
+    row("es", "below two years", 73, Property::HalfLife, QStringLiteral("1,82\u00a0años                "));
     row("es", "and others", 96, Property::Discoverer,
         QStringLiteral("G.T. Seaborg, R.A. James, A. Ghiorso y otros      "));
     row("es", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0días                "));
@@ -383,6 +398,8 @@ void TestShownData::searchesInEveryLanguage_data()
     row("de", "ZER", 58);
     row("de", "AKTINIUM", 89);
     row("de", "KADMIUM", 48);
+    row("de", "VANADIN", 23);
+    row("de", "PROTAKTINIUM", 91);
     row("de", "ASTATIN", 85);
     row("de", "MOLYBDÄN", 42);
     row("de", "MOLYBDAEN", 42);
@@ -399,6 +416,7 @@ void TestShownData::searchesInEveryLanguage_data()
     row("de", "MOLYBDOEN", 0);
     row("de", "RUTHERFORDIUM", 0);
     row("de", "ESCANDIO", 0);
+    row("de", "VANADINIUM", 0);
 
     // French: the shown name with or without its accents, older spellings.
     row("fr", "TUNGSTÈNE", 74);
@@ -413,8 +431,11 @@ void TestShownData::searchesInEveryLanguage_data()
     row("fr", "CAESIUM", 55);
     row("fr", "MENDELEVIUM", 101);
     row("fr", "SCANDIUM", 21);
+    row("fr", "WOLFRAM", 74);
+    row("fr", "NITROGÈNE", 7);
+    row("fr", "NITROGENE", 7);
     // Near misses.
-    row("fr", "WOLFRAM", 0);
+    row("fr", "WOLFRAME", 0);
     row("fr", "ETAINS", 0);
     row("fr", "LUTECE", 0);
     row("fr", "CESIUME", 0);
@@ -443,10 +464,14 @@ void TestShownData::searchesInEveryLanguage_data()
     row("es", "TELURO", 52);
     row("es", "ESTANO", 50);
     row("es", "UNNILQUADIO", 104);
+    row("es", "VOLFRAMIO", 74);
+    row("es", "WÓLFRAM", 74);
+    row("es", "WOLFRAM", 74);
+    row("es", "PROTOACTINIO", 91);
     // Near misses.
     row("es", "TUNGSTENIO", 0);
     row("es", "KRIPTONIO", 0);
-    row("es", "WOLFRAM", 0);
+    row("es", "VOLFRAM", 0);
     row("es", "ZINK", 0);
     row("es", "TANTAL", 0);
     row("es", "RUTHERFORDIO", 0);
@@ -516,12 +541,12 @@ void TestShownData::valuesWithUnits_data()
     row("en", "atomic number", 26, Property::AtomicNumber, "");
     row("en", "name", 26, Property::Name, "");
     row("de", "mass", 26, Property::Mass, "55,847\u00a0u");
-    row("de", "crust content", 14, Property::CrustContent, "27\u00a0Massen-% der Erdkruste");
+    row("de", "crust content", 14, Property::CrustContent, "Massenanteil 27\u00a0%");
     row("de", "electronegativity", 26, Property::Electronegativity, "1,9 auf der Pauling-Skala");
     row("fr", "density", 26, Property::Density, "7,87\u00a0g/cm³");
     row("fr", "crust content", 26, Property::CrustContent, "6,14\u00a0% de la croûte terrestre, en masse");
     row("fr", "electronegativity", 26, Property::Electronegativity, "1,9 sur l’échelle de Pauling");
-    row("es", "melting point", 1, Property::MeltingPoint, "-259,14\u00a0°C");
+    row("es", "melting point", 1, Property::MeltingPoint, "\u2212259,14\u00a0°C");
     row("es", "crust content", 14, Property::CrustContent, "27\u00a0% de la corteza terrestre, en masa");
     row("es", "electronegativity", 26, Property::Electronegativity, "1,9 en la escala de Pauling");
 }
@@ -537,7 +562,7 @@ void TestShownData::valuesWithUnits()
     const QString shown = shownPropertyText(property, propertyText(atomicNumber, property));
     QCOMPARE(valueWithUnit(property, shown), withUnit);
     if (!withUnit.isEmpty())
-        QVERIFY(withUnit.startsWith(visible(shown)));
+        QVERIFY(withUnit.contains(visible(shown)));
 }
 
 QTEST_GUILESS_MAIN(TestShownData)

@@ -3,13 +3,17 @@
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QPoint>
 #include <QRect>
 #include <QSet>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,6 +147,76 @@ const std::array<Swatch, 3> Swatches = {{
     {"semi-metal", QRect(0, 340, 17, 9), ChartColor::SemiMetal},
 }};
 
+// The places of the chart's five words: where each starts and where its ink
+// must end, the English text and the message it comes from.
+struct WordPlace
+{
+    const char *source;
+    QRect rect;
+};
+
+const std::array<WordPlace, 5> WordPlaces = {{
+    {"Lanthanides", QRect(QPoint(145, 286), QPoint(591, 293))},
+    {"Actinides", QRect(QPoint(145, 342), QPoint(591, 349))},
+    {"- Metal", QRect(QPoint(18, 300), QPoint(143, 307))},
+    {"- Non-metal", QRect(QPoint(18, 320), QPoint(143, 327))},
+    {"- Semi-metal", QRect(QPoint(18, 340), QPoint(143, 347))},
+}};
+
+bool inAWordPlace(QPoint p)
+{
+    return std::ranges::any_of(WordPlaces, [p](const WordPlace &place) { return place.rect.contains(p); });
+}
+
+// Whether text set from origin at advance pixels a character puts ink at p.
+bool inkOf(const QString &text, QPoint origin, int advance, QPoint p)
+{
+    const std::u32string characters = text.toStdU32String();
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const int column = p.x() - origin.x() - advance * int(i);
+        const int row = p.y() - origin.y();
+        if (column < 0 || column >= 8 || row < 0 || row >= 8)
+            continue;
+        if ((chartGlyph(characters[i])[std::size_t(row)] & (0x80u >> column)) != 0)
+            return true;
+    }
+    return false;
+}
+
+// The catalogue of one language for one test, straight from the build.
+class TCatalogue
+{
+public:
+    explicit TCatalogue(const QString &language)
+    {
+        m_loaded = m_translator.load(QStringLiteral("orvantis-table_") + language, QStringLiteral(CATALOGUE_DIR))
+            && QCoreApplication::installTranslator(&m_translator);
+    }
+    ~TCatalogue() { QCoreApplication::removeTranslator(&m_translator); }
+    TCatalogue(const TCatalogue &) = delete;
+    TCatalogue &operator=(const TCatalogue &) = delete;
+    [[nodiscard]] bool loaded() const { return m_loaded; }
+
+private:
+    QTranslator m_translator;
+    bool m_loaded = false;
+};
+
+// A translator that gives the chart's last legend entry one text.
+class TOneWord : public QTranslator
+{
+public:
+    explicit TOneWord(QString word) : m_word(std::move(word)) {}
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return qstrcmp(context, "TablePicture") == 0 && qstrcmp(source, "- Semi-metal") == 0 ? m_word : QString();
+    }
+
+private:
+    QString m_word;
+};
+
 QString at(QPoint p) { return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()); }
 QString hex(QRgb c) { return QStringLiteral("#%1").arg(c & 0xffffffu, 6, 16, QLatin1Char('0')); }
 
@@ -171,6 +245,10 @@ private slots:
     void glyphsAreDistinct();
     void unknownCharactersAreBlank();
     void textAdvancesAndClips();
+    void translatedWords_data();
+    void translatedWords();
+    void longWordsDrawnNarrower_data();
+    void longWordsDrawnNarrower();
 
 private:
     QImage m_picture;
@@ -416,18 +494,31 @@ void TestTablePicture::glyphRows()
         QCOMPARE(row & 0x01u, 0u);
 }
 
+// The accented letters of the chart's languages (German, French, Spanish,
+// Italian, Portuguese, Polish), small and capital.
+const QString Accented = QStringLiteral("äöüßéèêëïîçàâôûùáíóúñãõłśżźąęćńÄÖÜÉÈÊËÏÎÇÀÂÔÛÙÁÍÓÚÑÃÕŁŚŻŹĄĘĆŃ");
+
+// No two characters look the same, and each accented letter has ink with
+// its rightmost column blank.
 void TestTablePicture::glyphsAreDistinct()
 {
-    std::string characters = "- ";
-    for (char c = '0'; c <= '9'; ++c) characters += c;
-    for (char c = 'A'; c <= 'Z'; ++c) characters += c;
-    for (char c = 'a'; c <= 'z'; ++c) characters += c;
+    std::u32string characters = U"- ";
+    for (char c = '0'; c <= '9'; ++c) characters += char32_t(c);
+    for (char c = 'A'; c <= 'Z'; ++c) characters += char32_t(c);
+    for (char c = 'a'; c <= 'z'; ++c) characters += char32_t(c);
+    const std::u32string accented = Accented.toStdU32String();
+    characters += accented;
+    const auto name = [](char32_t c) { return QString::fromStdU32String(std::u32string(1, c)); };
     for (std::size_t i = 0; i < characters.size(); ++i) {
         for (std::size_t j = i + 1; j < characters.size(); ++j) {
             if (chartGlyph(characters[i]) == chartGlyph(characters[j]))
-                QFAIL(qPrintable(QStringLiteral("'%1' and '%2' look the same")
-                                     .arg(QChar(characters[i]), QChar(characters[j]))));
+                QFAIL(qPrintable(QStringLiteral("'%1' and '%2' look the same").arg(name(characters[i]), name(characters[j]))));
         }
+    }
+    for (const char32_t c : accented) {
+        QVERIFY2(chartFontHas(c), qPrintable(name(c)));
+        for (const std::uint8_t row : chartGlyph(c))
+            QCOMPARE(row & 0x01u, 0u);
     }
 }
 
@@ -438,6 +529,9 @@ void TestTablePicture::unknownCharactersAreBlank()
     QCOMPARE(chartGlyph('#'), blank);
     QCOMPARE(chartGlyph('\0'), blank);
     QCOMPARE(chartGlyph(char(0xe9)), blank);
+    QCOMPARE(chartGlyph(U'\u00e5'), blank);
+    QCOMPARE(chartGlyph(U'\u2212'), blank);
+    QVERIFY(!chartFontHas(U'\u00e5'));
 }
 
 // Characters advance 8 pixels, pixels between strokes keep their colour, and
@@ -465,6 +559,102 @@ void TestTablePicture::textAdvancesAndClips()
                                          .arg(QString::fromStdString(c.text), at(c.origin),
                                               hex(image.pixel(x, y)), at({x, y}))));
             }
+        }
+    }
+}
+
+void TestTablePicture::translatedWords_data()
+{
+    QTest::addColumn<QString>("language");
+    const QStringList catalogues = QDir(QStringLiteral(CATALOGUE_DIR))
+                                       .entryList({QStringLiteral("orvantis-table_*.qm")}, QDir::Files, QDir::Name);
+    QVERIFY(!catalogues.isEmpty());
+    for (const QString &file : catalogues) {
+        const QString language = file.mid(15).chopped(3);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// In a translation the chart draws its words in the language, each in the
+// font's own letters at its full pitch within its place; every other pixel
+// stays as the English picture has it.
+void TestTablePicture::translatedWords()
+{
+    QFETCH(QString, language);
+    const TCatalogue catalogue(language);
+    QVERIFY(catalogue.loaded());
+    const QImage picture = drawTablePicture();
+    QCOMPARE(picture.size(), m_picture.size());
+
+    for (const WordPlace &place : WordPlaces) {
+        const QString word = QCoreApplication::translate("TablePicture", place.source);
+        const std::u32string characters = word.toStdU32String();
+        QVERIFY2(!characters.empty(), place.source);
+        for (const char32_t c : characters) {
+            QVERIFY2(chartFontHas(c), qPrintable(QStringLiteral("\"%1\": no glyph for %2")
+                                                     .arg(word, QString::fromStdU32String(std::u32string(1, c)))));
+        }
+        QVERIFY2(8 * int(characters.size() - 1) + 6 <= place.rect.width(),
+                 qPrintable(QStringLiteral("\"%1\" is too long for its place").arg(word)));
+        for (int y = place.rect.top(); y <= place.rect.bottom(); ++y) {
+            for (int x = place.rect.left(); x <= place.rect.right(); ++x) {
+                const QRgb expected =
+                    inkOf(word, place.rect.topLeft(), 8, {x, y}) ? ChartColor::White : ChartColor::Black;
+                if (picture.pixel(x, y) != expected)
+                    QFAIL(qPrintable(QStringLiteral("\"%1\": %2 at %3").arg(word, hex(picture.pixel(x, y)), at({x, y}))));
+            }
+        }
+    }
+    bool changed = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == m_picture.pixel(x, y))
+                continue;
+            changed = true;
+            if (!inAWordPlace({x, y}))
+                QFAIL(qPrintable(QStringLiteral("changed outside the words at %1").arg(at({x, y}))));
+        }
+    }
+    QVERIFY2(changed, "the chart still speaks English");
+}
+
+void TestTablePicture::longWordsDrawnNarrower_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("advance");
+    QTest::addColumn<int>("drawn");
+    QTest::newRow("16 fit at full pitch") << QStringLiteral("- Halbmetallxyzw") << 8 << 16;
+    QTest::newRow("17 closer") << QStringLiteral("- Halbmetallxyzwv") << 7 << 17;
+    QTest::newRow("21 at the narrowest") << QStringLiteral("- Nichtmetallabcdefgh") << 6 << 21;
+    QTest::newRow("beyond 21 left out") << QStringLiteral("- Nichtmetallabcdefghijkl") << 6 << 21;
+}
+
+// A word longer than its place is set closer, down to one blank column
+// between strokes; what still does not fit is left out, never drawn over the
+// lanthanide row beside the legend.
+void TestTablePicture::longWordsDrawnNarrower()
+{
+    QFETCH(QString, word);
+    QFETCH(int, advance);
+    QFETCH(int, drawn);
+    TOneWord translator(word);
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const QImage picture = drawTablePicture();
+    QCoreApplication::removeTranslator(&translator);
+
+    const QRect legend = WordPlaces[4].rect;
+    const QString shown = word.left(drawn);
+    for (int y = legend.top() - 1; y <= legend.bottom() + 1; ++y) {
+        for (int x = 17; x < 150; ++x) {
+            const QPoint p(x, y);
+            if (!legend.contains(p)) {
+                if (picture.pixel(x, y) != m_picture.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("changed outside the place at %1").arg(at(p))));
+                continue;
+            }
+            const QRgb expected = inkOf(shown, legend.topLeft(), advance, p) ? ChartColor::White : ChartColor::Black;
+            if (picture.pixel(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 at %2").arg(hex(picture.pixel(x, y)), at(p))));
         }
     }
 }

@@ -156,6 +156,8 @@ private slots:
     void noTextIsLeftInEnglish();
     void elementDataInTheReadersWords_data();
     void elementDataInTheReadersWords();
+    void shortcutsAsTheDesktopWritesThem_data();
+    void shortcutsAsTheDesktopWritesThem();
 };
 
 void TestTranslatedWindows::languagesAreCompiledIn()
@@ -293,4 +295,34 @@ void TestTranslatedWindows::elementDataInTheReadersWords()
 }
 
 QTEST_MAIN(TestTranslatedWindows)
+void TestTranslatedWindows::shortcutsAsTheDesktopWritesThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("cut");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Ctrl+X");
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Strg+X");
+    QTest::newRow("fr") << QStringLiteral("fr") << QStringLiteral("Ctrl+X");
+    // Qt's own Spanish says "Control+X"; Spanish desktops write "Ctrl+X".
+    QTest::newRow("es") << QStringLiteral("es") << QStringLiteral("Ctrl+X");
+}
+
+// The Edit menu shows its shortcuts as the desktop's own applications write
+// them in the language.
+void TestTranslatedWindows::shortcutsAsTheDesktopWritesThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, cut);
+    const auto english = qScopeGuard([] { useLanguage(QStringLiteral("en")); });
+    QVERIFY(useLanguage(language));
+    TMain main;
+    QStringList shown;
+    for (const QAction *menu : main.menuBar()->actions()) {
+        for (const QAction *entry : menu->menu()->actions()) {
+            if (entry->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_X))
+                shown << entry->shortcut().toString(QKeySequence::NativeText);
+        }
+    }
+    QCOMPARE(shown, QStringList{cut});
+}
+
 #include "tst_translatedwindows.moc"

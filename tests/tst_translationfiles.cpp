@@ -149,6 +149,17 @@ void TestTranslationFiles::everyLanguageHasItsFile()
     }
 }
 
+namespace {
+// A one-character mark may become a no-break space of its own, as the digit
+// group separator does in French ("4 468 000 000"); an ordinary blank would
+// break the figure across lines, so it never counts.
+bool isSeparatorSpace(const TMessage &message)
+{
+    static const QString spaces = QStringLiteral("\u00a0\u2009\u202f");
+    return message.source.size() == 1 && message.translation.size() == 1 && spaces.contains(message.translation[0]);
+}
+} // namespace
+
 void TestTranslationFiles::everyMessageIsTranslated_data()
 {
     QTest::addColumn<QString>("language");
@@ -164,7 +175,8 @@ void TestTranslationFiles::everyMessageIsTranslated()
     for (const TMessage &message : messages) {
         // Unfinished ones would show English; obsolete and vanished ones are dead weight.
         QVERIFY2(message.type.isEmpty(), qPrintable(message.type + QStringLiteral(" entry ") + describe(message)));
-        QVERIFY2(!message.translation.trimmed().isEmpty(), qPrintable(QStringLiteral("empty ") + describe(message)));
+        QVERIFY2(!message.translation.trimmed().isEmpty() || isSeparatorSpace(message),
+                 qPrintable(QStringLiteral("empty ") + describe(message)));
         // A count ("Copied %n properties") has a form for each plural the
         // language has, German, French and Spanish two.
         if (message.numerus) {
@@ -198,7 +210,8 @@ void TestTranslationFiles::translationsKeepPlaceholdersAndMarks()
         }
         QVERIFY2(!message.translation.contains(QLatin1Char('\n')) || message.source.contains(QLatin1Char('\n')),
                  qPrintable(QStringLiteral("a line break: ") + what));
-        QVERIFY2(message.translation == message.translation.trimmed() || message.source != message.source.trimmed(),
+        QVERIFY2(message.translation == message.translation.trimmed() || message.source != message.source.trimmed()
+                     || isSeparatorSpace(message),
                  qPrintable(QStringLiteral("blanks at an end: ") + what));
     }
 }

@@ -111,7 +111,7 @@ void TestValueUnits::fieldsCarryTheirUnits_data()
     QTest::newRow("en: half-life missing") << "en" << "IsoLifeEdit" << QString(QLatin1Char('-')) + QString(24, QLatin1Char(' ')) << "";
     QTest::newRow("de: mass") << "de" << "MassEdit" << "55,847" << "55,847\u00a0u";
     QTest::newRow("de: crust content") << "de" << "CrustEdit" << "6,14                      "
-                                       << "6,14\u00a0Massen-% der Erdkruste";
+                                       << "Massenanteil 6,14\u00a0%";
 }
 
 void TestValueUnits::fieldsCarryTheirUnits()

@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>VANADIUM</source>
-        <translation>VANADIUM</translation>
+        <translation>VANADIUM|VANADIN</translation>
     </message>
     <message>
         <source>CHROMIUM</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>PROTACTINIUM</source>
-        <translation>PROTACTINIUM</translation>
+        <translation>PROTACTINIUM|PROTAKTINIUM</translation>
     </message>
     <message>
         <source>URANIUM</source>
@@ -1016,7 +1016,7 @@
     <name>Metadata</name>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis Tabelle der Elemente</translation>
+        <translation>Orvantis Periodensystem der Elemente</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1092,7 +1092,7 @@
     </message>
     <message>
         <source>Ionization energy</source>
-        <translation>Ionisierungsarbeit</translation>
+        <translation>Ionisierungsenergie</translation>
     </message>
     <message>
         <source>Density</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>HWZ des stabilsten Isotops</translation>
+        <translation>Halbwertszeit, stabilstes Isotop</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1159,7 +1159,15 @@
     </message>
     <message>
         <source>%1 % of the earth&apos;s crust by mass</source>
-        <translation>%1&#xa0;Massen-% der Erdkruste</translation>
+        <translation>Massenanteil %1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in shortcuts as the menus show them (&quot;Ctrl+X&quot;), as the desktop&apos;s own applications write it</extracomment>
+        <translation>Strg</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1229,21 @@
         <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
         <translation>%1&#xa0;%2</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>The digit group separator of the figures in the element data; English shows the figures as stored</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>The minus sign of negative figures</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
+        <translation>Jahre</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1234,7 +1257,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis Tabelle der Elemente</translation>
+        <translation>Orvantis Periodensystem der Elemente</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1339,7 +1362,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>HWZ des stabilsten Isotops:</translation>
+        <translation>HWZ, stabilstes Isotop:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1461,7 +1484,7 @@
     <name>TMain</name>
     <message>
         <source>Orvantis Table of elements</source>
-        <translation>Orvantis Tabelle der Elemente</translation>
+        <translation>Orvantis Periodensystem der Elemente</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1708,6 +1731,34 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>Lanthanides</source>
+        <extracomment>Drawn above the lanthanide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Lanthanoide</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <extracomment>Drawn above the actinide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Actinoide</translation>
+    </message>
+    <message>
+        <source>- Metal</source>
+        <extracomment>The chart&apos;s legend beside the metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Metall</translation>
+    </message>
+    <message>
+        <source>- Non-metal</source>
+        <extracomment>The chart&apos;s legend beside the non-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Nichtmetall</translation>
+    </message>
+    <message>
+        <source>- Semi-metal</source>
+        <extracomment>The chart&apos;s legend beside the semi-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Halbmetall</translation>
     </message>
 </context>
 </TS>

@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>TUNGSTEN</source>
-        <translation>WOLFRAMIO|TUNGSTENO</translation>
+        <translation>WOLFRAMIO|TUNGSTENO|VOLFRAMIO|WÓLFRAM|WOLFRAM</translation>
     </message>
     <message>
         <source>RHENIUM</source>
@@ -906,7 +906,7 @@
     </message>
     <message>
         <source>PROTACTINIUM</source>
-        <translation>PROTACTINIO</translation>
+        <translation>PROTACTINIO|PROTOACTINIO</translation>
     </message>
     <message>
         <source>URANIUM</source>
@@ -1016,7 +1016,7 @@
     <name>Metadata</name>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tabla de elementos</translation>
+        <translation>Orvantis Tabla de elementos</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1116,7 +1116,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Semivida del isót. más estable</translation>
+        <translation>Semivida, isótopo más estable</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1160,6 +1160,14 @@
     <message>
         <source>%1 % of the earth&apos;s crust by mass</source>
         <translation>%1&#xa0;% de la corteza terrestre, en masa</translation>
+    </message>
+</context>
+<context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in shortcuts as the menus show them (&quot;Ctrl+X&quot;), as the desktop&apos;s own applications write it</extracomment>
+        <translation>Ctrl</translation>
     </message>
 </context>
 <context>
@@ -1221,6 +1229,21 @@
         <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
         <translation>%1&#xa0;%2</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>The digit group separator of the figures in the element data; English shows the figures as stored</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>The minus sign of negative figures</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
+        <translation>años</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1234,7 +1257,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tabla de elementos</translation>
+        <translation>Orvantis Tabla de elementos</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1307,7 +1330,7 @@
     </message>
     <message>
         <source>Melting point:</source>
-        <translation>Pto. de fusión:</translation>
+        <translation>Punto de fusión:</translation>
     </message>
     <message>
         <source>Density:</source>
@@ -1339,7 +1362,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Semivida del isót. más estable:</translation>
+        <translation>Semivida, isót. más estable:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1394,7 +1417,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Electrones de valencia:</translation>
+        <translation>N.º de electrones:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -1560,11 +1583,11 @@
     </message>
     <message>
         <source>Simplified dialog</source>
-        <translation>Diálogo simplificado</translation>
+        <translation>Cuadro de diálogo simplificado</translation>
     </message>
     <message>
         <source>Normal dialog</source>
-        <translation>Diálogo normal</translation>
+        <translation>Cuadro de diálogo normal</translation>
     </message>
     <message>
         <source>Order of properties</source>
@@ -1708,6 +1731,34 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>Lanthanides</source>
+        <extracomment>Drawn above the lanthanide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Lantánidos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <extracomment>Drawn above the actinide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Actínidos</translation>
+    </message>
+    <message>
+        <source>- Metal</source>
+        <extracomment>The chart&apos;s legend beside the metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Metal</translation>
+    </message>
+    <message>
+        <source>- Non-metal</source>
+        <extracomment>The chart&apos;s legend beside the non-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- No metal</translation>
+    </message>
+    <message>
+        <source>- Semi-metal</source>
+        <extracomment>The chart&apos;s legend beside the semi-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Semimetal</translation>
     </message>
 </context>
 </TS>

@@ -570,7 +570,7 @@
     </message>
     <message>
         <source>NITROGEN</source>
-        <translation>AZOTE</translation>
+        <translation>AZOTE|NITROGÈNE</translation>
     </message>
     <message>
         <source>OXYGEN</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>TUNGSTEN</source>
-        <translation>TUNGSTÈNE</translation>
+        <translation>TUNGSTÈNE|WOLFRAM</translation>
     </message>
     <message>
         <source>RHENIUM</source>
@@ -1016,7 +1016,7 @@
     <name>Metadata</name>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tableau des éléments</translation>
+        <translation>Orvantis Tableau des éléments</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1163,6 +1163,14 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in shortcuts as the menus show them (&quot;Ctrl+X&quot;), as the desktop&apos;s own applications write it</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
@@ -1221,6 +1229,21 @@
         <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
         <translation>%1&#xa0;%2</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>The digit group separator of the figures in the element data; English shows the figures as stored</comment>
+        <translation> </translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>The minus sign of negative figures</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
+        <translation>an</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1234,7 +1257,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tableau des éléments</translation>
+        <translation>Orvantis Tableau des éléments</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1295,7 +1318,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Masse at. moy.&#xa0;:</translation>
+        <translation>Masse atomique&#xa0;:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -1335,11 +1358,11 @@
     </message>
     <message>
         <source>Mass of most stable isotope:</source>
-        <translation>Masse du plus stable&#xa0;:</translation>
+        <translation>Masse, isotope le plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Demi-vie du plus stable&#xa0;:</translation>
+        <translation>Demi-vie, isot. le plus stable&#xa0;:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1394,7 +1417,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Électrons de valence&#xa0;:</translation>
+        <translation>Nombre d’électrons&#xa0;:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
@@ -1708,6 +1731,34 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>Lanthanides</source>
+        <extracomment>Drawn above the lanthanide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Lanthanides</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <extracomment>Drawn above the actinide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Actinides</translation>
+    </message>
+    <message>
+        <source>- Metal</source>
+        <extracomment>The chart&apos;s legend beside the metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Métal</translation>
+    </message>
+    <message>
+        <source>- Non-metal</source>
+        <extracomment>The chart&apos;s legend beside the non-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Non-métal</translation>
+    </message>
+    <message>
+        <source>- Semi-metal</source>
+        <extracomment>The chart&apos;s legend beside the semi-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Métalloïde</translation>
     </message>
 </context>
 </TS>

@@ -5,9 +5,12 @@
 #include "app/core/ChartFont.h"
 #include "data/ElementData.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 
 namespace {
 
@@ -88,6 +91,27 @@ void drawCell(QImage &image, int boxLeft, int boxTop, int atomicNumber)
                   ChartColor::Black);
 }
 
+// A translated word drawn from x, y into a place ending at right: at the
+// font's own pitch where it fits, else with the characters closer together
+// (down to one blank column between their strokes); a character that would
+// still pass the place's end is left out rather than drawn over a cell.
+void drawWord(QImage &image, int x, int y, int right, const QString &word, QRgb colour)
+{
+    constexpr int InkWidth = 6; // a glyph's columns up to its last stroke
+    constexpr int NarrowestAdvance = 6;
+    const std::u32string characters = word.toStdU32String();
+    const auto count = int(characters.size());
+    if (count == 0)
+        return;
+    const int room = right - x;
+    int advance = ChartFontCell;
+    if (count > 1 && ChartFontCell * (count - 1) + InkWidth > room)
+        advance = std::max(NarrowestAdvance, (room - InkWidth) / (count - 1));
+    const int fitting = std::min(count, (room - InkWidth) / advance + 1);
+    drawChartText(image, x, y, QString::fromStdU32String(characters.substr(0, std::size_t(fitting))), advance,
+                  colour);
+}
+
 void drawLabels(QImage &image)
 {
     for (int p = 1; p <= 7; ++p) {
@@ -95,27 +119,52 @@ void drawLabels(QImage &image)
         drawChartText(image, 4, period(p) + 16, std::string_view(&digit, 1), ChartColor::White);
     }
     // Flush with the left edge of the fill of the row below.
-    drawChartText(image, SeriesLeft + 1, LanthanideTop - 10, "Lanthanides", ChartColor::White);
-    drawChartText(image, SeriesLeft + 1, ActinideTop - 10, "Actinides", ChartColor::White);
+    drawWord(image, SeriesLeft + 1, LanthanideTop - 10, TablePictureWidth, chartWord(ChartWord::Lanthanides),
+             ChartColor::White);
+    drawWord(image, SeriesLeft + 1, ActinideTop - 10, TablePictureWidth, chartWord(ChartWord::Actinides),
+             ChartColor::White);
 
     struct LegendEntry
     {
         int top;
         QRgb colour;
-        std::string_view text;
+        ChartWord word;
     };
     constexpr LegendEntry Legend[] = {
-        {300, ChartColor::Metal, "- Metal"},
-        {320, ChartColor::NonMetal, "- Non-metal"},
-        {340, ChartColor::SemiMetal, "- Semi-metal"},
+        {300, ChartColor::Metal, ChartWord::Metal},
+        {320, ChartColor::NonMetal, ChartWord::NonMetal},
+        {340, ChartColor::SemiMetal, ChartWord::SemiMetal},
     };
+    // The legend's words end where the lanthanide row's first box begins.
     for (const LegendEntry &entry : Legend) {
         fillRect(image, 0, entry.top, 17, 9, entry.colour);
-        drawChartText(image, 18, entry.top, entry.text, ChartColor::White);
+        drawWord(image, 18, entry.top, SeriesLeft, chartWord(entry.word), ChartColor::White);
     }
 }
 
 } // namespace
+
+QString chartWord(ChartWord word)
+{
+    switch (word) {
+    case ChartWord::Lanthanides:
+        //: Drawn above the lanthanide row of the chart in its 8 x 8 pixel font
+        return QCoreApplication::translate("TablePicture", "Lanthanides");
+    case ChartWord::Actinides:
+        //: Drawn above the actinide row of the chart in its 8 x 8 pixel font
+        return QCoreApplication::translate("TablePicture", "Actinides");
+    case ChartWord::Metal:
+        //: The chart's legend beside the metals' colour, in its 8 x 8 pixel font: 16 characters at most at full width
+        return QCoreApplication::translate("TablePicture", "- Metal");
+    case ChartWord::NonMetal:
+        //: The chart's legend beside the non-metals' colour, in its 8 x 8 pixel font: 16 characters at most at full width
+        return QCoreApplication::translate("TablePicture", "- Non-metal");
+    case ChartWord::SemiMetal:
+        //: The chart's legend beside the semi-metals' colour, in its 8 x 8 pixel font: 16 characters at most at full width
+        return QCoreApplication::translate("TablePicture", "- Semi-metal");
+    }
+    return {};
+}
 
 QRect cellBox(int atomicNumber)
 {

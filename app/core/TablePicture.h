@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QRect>
 #include <QRgb>
+#include <QString>
 
 inline constexpr int TablePictureWidth = 592;
 inline constexpr int TablePictureHeight = 400;
@@ -16,6 +17,11 @@ inline constexpr QRgb Metal = 0xffadadad;     // light grey 173,173,173
 inline constexpr QRgb NonMetal = 0xff5252ff;  // blue 82,82,255
 inline constexpr QRgb SemiMetal = 0xff525252; // dark grey 82,82,82
 } // namespace ChartColor
+
+// The chart's drawn words, in the interface language: the captions of the two
+// series rows and the legend's entries.
+enum class ChartWord { Lanthanides, Actinides, Metal, NonMetal, SemiMetal };
+[[nodiscard]] QString chartWord(ChartWord word);
 
 // The 32 x 40 box of element a's cell in picture coordinates: the gap column
 // and row first, then the fill. Empty for a number that has no cell.
