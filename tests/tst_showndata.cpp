@@ -42,9 +42,19 @@ private:
     bool m_loaded = false;
 };
 
+// English and every language of the build.
 QStringList languages()
 {
-    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    return QStringList{QStringLiteral("en")} + QStringLiteral(ORVANTIS_LANGUAGES).split(QLatin1Char(';'));
+}
+
+// A spelling as typed without its accents: Ł has no decomposition, and is
+// typed as L all the same.
+QString withoutAccents(const QString &spelling)
+{
+    QString plain = spelling.normalized(QString::NormalizationForm_D);
+    plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    return plain.replace(QChar(0x0141), QLatin1Char('L'));
 }
 
 void addLanguageRows()
@@ -199,7 +209,8 @@ void TestShownData::everyNamePresentAndDistinct()
     const TCatalogue catalogue(language);
     QVERIFY(catalogue.loaded());
     QSet<QString> names;
-    static const QRegularExpression capitals(QStringLiteral("^[A-ZÀ-ÖØ-Þ]{2,}$"));
+    // Capitals of the Latin alphabet, Polish Ł and Ż among them.
+    static const QRegularExpression capitals(QStringLiteral("^(?:(?=\\p{Lu})\\p{Latin}){2,}$"));
     static const QRegularExpression misspelt(QStringLiteral("SKANDIUM|BERKELLUM|NOBELLUM|ELLUM$"));
     for (int a = 1; a <= ElementCount; ++a) {
         const QString name = shownElementName(a);
@@ -251,9 +262,7 @@ void TestShownData::nameSearchFindsEveryShownName()
         for (const QString &spelling : spellings) {
             QCOMPARE(findElementByName(spelling), a);
             // As typed without the accents, each still finds its own element.
-            QString plain = spelling.normalized(QString::NormalizationForm_D);
-            plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-            QCOMPARE(findElementByName(plain), a);
+            QCOMPARE(findElementByName(withoutAccents(spelling)), a);
             // Whole names only.
             QCOMPARE(findElementByName(spelling + QLatin1Char(' ')), 0);
             QCOMPARE(findElementByName(QLatin1Char(' ') + spelling), 0);
@@ -271,14 +280,14 @@ void TestShownData::spellingsAreCapitalsOfOneElementEach()
     QFETCH(QString, language);
     const TCatalogue catalogue(language);
     QVERIFY(catalogue.loaded());
-    static const QRegularExpression capitals(QStringLiteral("^[A-ZÀ-ÖØ-ÞÆŒ]{2,}$"));
+    // Capitals of the Latin alphabet, Polish Ł and Ż among them.
+    static const QRegularExpression capitals(QStringLiteral("^(?:(?=\\p{Lu})\\p{Latin}){2,}$"));
     QHash<QString, int> owner;
     for (int a = 1; a <= ElementCount; ++a) {
         for (const QString &spelling : nameSpellings(a)) {
             QVERIFY2(capitals.match(spelling).hasMatch(), qPrintable(spelling));
             // No spelling is another element's, however it is typed.
-            QString plain = spelling.normalized(QString::NormalizationForm_D);
-            plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+            const QString plain = withoutAccents(spelling);
             QVERIFY2(!owner.contains(plain) || owner.value(plain) == a, qPrintable(spelling));
             owner.insert(plain, a);
             // Today's names are told, not searched.
@@ -451,6 +460,10 @@ void TestShownData::searchesInEveryLanguage_data()
     row("es", "TANTAL", 0);
     row("es", "RUTHERFORDIO", 0);
     row("es", "SCANDIUM", 0);
+
+    // Polish typed without its letters: Ł as L, as Ż as Z.
+    row("pl", "ZLOTO", 79);
+    row("pl", "ZELAZO", 26);
 }
 
 void TestShownData::searchesInEveryLanguage()
