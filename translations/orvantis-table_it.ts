@@ -5,540 +5,540 @@
     <name>ChartCells</name>
     <message>
         <source>metal</source>
-        <translation type="unfinished"></translation>
+        <translation>metallo</translation>
     </message>
     <message>
         <source>non-metal</source>
-        <translation type="unfinished"></translation>
+        <translation>non metallo</translation>
     </message>
     <message>
         <source>semi-metal</source>
-        <translation type="unfinished"></translation>
+        <translation>semimetallo</translation>
     </message>
     <message>
         <source>%1, period %2, lanthanides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, periodo %2, lantanidi</translation>
     </message>
     <message>
         <source>%1, period %2, actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, periodo %2, attinidi</translation>
     </message>
     <message>
         <source>%1, period %2, group %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, periodo %2, gruppo %3</translation>
     </message>
 </context>
 <context>
     <name>ChartNavigation</name>
     <message>
         <source>%1, today %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, oggi %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>ElectronViews</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>vuota</translation>
     </message>
     <message>
         <source>1 electron</source>
-        <translation type="unfinished"></translation>
+        <translation>1 elettrone</translation>
     </message>
     <message>
         <source>2 electrons, paired</source>
-        <translation type="unfinished"></translation>
+        <translation>2 elettroni, appaiati</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 su %3</translation>
     </message>
 </context>
 <context>
     <name>ElementNames</name>
     <message>
         <source>HYDROGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>IDROGENO</translation>
     </message>
     <message>
         <source>HELIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIO</translation>
     </message>
     <message>
         <source>LITHIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LITIO</translation>
     </message>
     <message>
         <source>BERYLLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BERILLIO</translation>
     </message>
     <message>
         <source>BORON</source>
-        <translation type="unfinished"></translation>
+        <translation>BORO</translation>
     </message>
     <message>
         <source>CARBON</source>
-        <translation type="unfinished"></translation>
+        <translation>CARBONIO</translation>
     </message>
     <message>
         <source>NITROGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>AZOTO</translation>
     </message>
     <message>
         <source>OXYGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>OSSIGENO</translation>
     </message>
     <message>
         <source>FLUORINE</source>
-        <translation type="unfinished"></translation>
+        <translation>FLUORO</translation>
     </message>
     <message>
         <source>NEON</source>
-        <translation type="unfinished"></translation>
+        <translation>NEON</translation>
     </message>
     <message>
         <source>SODIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SODIO</translation>
     </message>
     <message>
         <source>MAGNESIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MAGNESIO</translation>
     </message>
     <message>
         <source>ALUMINUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLUMINIO</translation>
     </message>
     <message>
         <source>SILICON</source>
-        <translation type="unfinished"></translation>
+        <translation>SILICIO</translation>
     </message>
     <message>
         <source>PHOSPHORUS</source>
-        <translation type="unfinished"></translation>
+        <translation>FOSFORO</translation>
     </message>
     <message>
         <source>SULFUR</source>
-        <translation type="unfinished"></translation>
+        <translation>ZOLFO</translation>
     </message>
     <message>
         <source>CHLORINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CLORO</translation>
     </message>
     <message>
         <source>ARGON</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGON</translation>
     </message>
     <message>
         <source>POTASSIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>POTASSIO</translation>
     </message>
     <message>
         <source>CALCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CALCIO</translation>
     </message>
     <message>
         <source>SKANDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SCANDIO</translation>
     </message>
     <message>
         <source>TITANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TITANIO</translation>
     </message>
     <message>
         <source>VANADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>VANADIO</translation>
     </message>
     <message>
         <source>CHROMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CROMO</translation>
     </message>
     <message>
         <source>MANGANESE</source>
-        <translation type="unfinished"></translation>
+        <translation>MANGANESE</translation>
     </message>
     <message>
         <source>IRON</source>
-        <translation type="unfinished"></translation>
+        <translation>FERRO</translation>
     </message>
     <message>
         <source>COBALT</source>
-        <translation type="unfinished"></translation>
+        <translation>COBALTO</translation>
     </message>
     <message>
         <source>NICKEL</source>
-        <translation type="unfinished"></translation>
+        <translation>NICHEL</translation>
     </message>
     <message>
         <source>COPPER</source>
-        <translation type="unfinished"></translation>
+        <translation>RAME</translation>
     </message>
     <message>
         <source>ZINC</source>
-        <translation type="unfinished"></translation>
+        <translation>ZINCO</translation>
     </message>
     <message>
         <source>GALLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GALLIO</translation>
     </message>
     <message>
         <source>GERMANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GERMANIO</translation>
     </message>
     <message>
         <source>ARSENIC</source>
-        <translation type="unfinished"></translation>
+        <translation>ARSENICO</translation>
     </message>
     <message>
         <source>SELENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SELENIO</translation>
     </message>
     <message>
         <source>BROMINE</source>
-        <translation type="unfinished"></translation>
+        <translation>BROMO</translation>
     </message>
     <message>
         <source>KRYPTON</source>
-        <translation type="unfinished"></translation>
+        <translation>KRIPTON</translation>
     </message>
     <message>
         <source>RUBIDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RUBIDIO</translation>
     </message>
     <message>
         <source>STRONTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>STRONZIO</translation>
     </message>
     <message>
         <source>YTTRIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ITTRIO</translation>
     </message>
     <message>
         <source>ZIRCONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIRCONIO</translation>
     </message>
     <message>
         <source>NIOBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NIOBIO</translation>
     </message>
     <message>
         <source>MOLYBDENUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MOLIBDENO</translation>
     </message>
     <message>
         <source>TECHNETIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TECNEZIO</translation>
     </message>
     <message>
         <source>RUTHENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RUTENIO</translation>
     </message>
     <message>
         <source>RHODIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RODIO</translation>
     </message>
     <message>
         <source>PALLADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PALLADIO</translation>
     </message>
     <message>
         <source>SILVER</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGENTO</translation>
     </message>
     <message>
         <source>CADMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CADMIO</translation>
     </message>
     <message>
         <source>INDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>INDIO</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>STAGNO</translation>
     </message>
     <message>
         <source>ANTIMONY</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTIMONIO</translation>
     </message>
     <message>
         <source>TELLURIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TELLURIO</translation>
     </message>
     <message>
         <source>IODINE</source>
-        <translation type="unfinished"></translation>
+        <translation>IODIO</translation>
     </message>
     <message>
         <source>XENON</source>
-        <translation type="unfinished"></translation>
+        <translation>XENON</translation>
     </message>
     <message>
         <source>CESIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CESIO</translation>
     </message>
     <message>
         <source>BARIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BARIO</translation>
     </message>
     <message>
         <source>LANTHANUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LANTANIO</translation>
     </message>
     <message>
         <source>CERIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CERIO</translation>
     </message>
     <message>
         <source>PRASEODYMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PRASEODIMIO</translation>
     </message>
     <message>
         <source>NEODYMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NEODIMIO</translation>
     </message>
     <message>
         <source>PROMETHIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMEZIO</translation>
     </message>
     <message>
         <source>SAMARIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMARIO</translation>
     </message>
     <message>
         <source>EUROPIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>EUROPIO</translation>
     </message>
     <message>
         <source>GADOLINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GADOLINIO</translation>
     </message>
     <message>
         <source>TERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TERBIO</translation>
     </message>
     <message>
         <source>DYSPROSIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPROSIO</translation>
     </message>
     <message>
         <source>HOLMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>OLMIO</translation>
     </message>
     <message>
         <source>ERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ERBIO</translation>
     </message>
     <message>
         <source>THULIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TULIO</translation>
     </message>
     <message>
         <source>YTTERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ITTERBIO</translation>
     </message>
     <message>
         <source>LUTETIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUTEZIO</translation>
     </message>
     <message>
         <source>HAFNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>AFNIO</translation>
     </message>
     <message>
         <source>TANTALUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TANTALIO</translation>
     </message>
     <message>
         <source>TUNGSTEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TUNGSTENO</translation>
     </message>
     <message>
         <source>RHENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RENIO</translation>
     </message>
     <message>
         <source>OSMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>OSMIO</translation>
     </message>
     <message>
         <source>IRIDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>IRIDIO</translation>
     </message>
     <message>
         <source>PLATINUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PLATINO</translation>
     </message>
     <message>
         <source>GOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>ORO</translation>
     </message>
     <message>
         <source>MERCURY</source>
-        <translation type="unfinished"></translation>
+        <translation>MERCURIO</translation>
     </message>
     <message>
         <source>THALLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TALLIO</translation>
     </message>
     <message>
         <source>LEAD</source>
-        <translation type="unfinished"></translation>
+        <translation>PIOMBO</translation>
     </message>
     <message>
         <source>BISMUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BISMUTO</translation>
     </message>
     <message>
         <source>POLONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>POLONIO</translation>
     </message>
     <message>
         <source>ASTATINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ASTATO</translation>
     </message>
     <message>
         <source>RADON</source>
-        <translation type="unfinished"></translation>
+        <translation>RADON</translation>
     </message>
     <message>
         <source>FRANCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>FRANCIO</translation>
     </message>
     <message>
         <source>RADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RADIO</translation>
     </message>
     <message>
         <source>ACTINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTINIO</translation>
     </message>
     <message>
         <source>THORIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORIO</translation>
     </message>
     <message>
         <source>PROTACTINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTOATTINIO</translation>
     </message>
     <message>
         <source>URANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>URANIO</translation>
     </message>
     <message>
         <source>NEPTUNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NETTUNIO</translation>
     </message>
     <message>
         <source>PLUTONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PLUTONIO</translation>
     </message>
     <message>
         <source>AMERICIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>AMERICIO</translation>
     </message>
     <message>
         <source>CURIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CURIO</translation>
     </message>
     <message>
         <source>BERKELLUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BERKELIO</translation>
     </message>
     <message>
         <source>CALIFORNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CALIFORNIO</translation>
     </message>
     <message>
         <source>EINSTEINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSTEINIO</translation>
     </message>
     <message>
         <source>FERMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>FERMIO</translation>
     </message>
     <message>
         <source>MENDELEVIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MENDELEVIO</translation>
     </message>
     <message>
         <source>NOBELLUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NOBELIO</translation>
     </message>
     <message>
         <source>LAWRENCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LAURENZIO</translation>
     </message>
     <message>
         <source>UNNILQUADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILQUADIO</translation>
     </message>
     <message>
         <source>UNNILPENTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILPENTIO</translation>
     </message>
     <message>
         <source>UNNILHEXIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILHEXIO</translation>
     </message>
     <message>
         <source>UNNILSEPTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILSEPTIO</translation>
     </message>
     <message>
         <source>UNNILOCTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILOCTIO</translation>
     </message>
     <message>
         <source>UNNILENNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILENNIO</translation>
     </message>
     <message>
         <source>UNUNNILIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNNILIO</translation>
     </message>
     <message>
         <source>UNUNUNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNUNIO</translation>
     </message>
     <message>
         <source>UNUNBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNBIO</translation>
     </message>
     <message>
         <source>rutherfordium</source>
-        <translation type="unfinished"></translation>
+        <translation>rutherfordio</translation>
     </message>
     <message>
         <source>dubnium</source>
-        <translation type="unfinished"></translation>
+        <translation>dubnio</translation>
     </message>
     <message>
         <source>seaborgium</source>
-        <translation type="unfinished"></translation>
+        <translation>seaborgio</translation>
     </message>
     <message>
         <source>bohrium</source>
-        <translation type="unfinished"></translation>
+        <translation>bohrio</translation>
     </message>
     <message>
         <source>hassium</source>
-        <translation type="unfinished"></translation>
+        <translation>hassio</translation>
     </message>
     <message>
         <source>meitnerium</source>
-        <translation type="unfinished"></translation>
+        <translation>meitnerio</translation>
     </message>
     <message>
         <source>darmstadtium</source>
-        <translation type="unfinished"></translation>
+        <translation>darmstadtio</translation>
     </message>
     <message>
         <source>roentgenium</source>
-        <translation type="unfinished"></translation>
+        <translation>roentgenio</translation>
     </message>
     <message>
         <source>copernicium</source>
-        <translation type="unfinished"></translation>
+        <translation>copernicio</translation>
     </message>
 </context>
 <context>
@@ -546,627 +546,638 @@
     <message>
         <source>HYDROGEN</source>
         <extracomment>Every spelling of this element&apos;s name that the name search takes, in capitals, &apos;|&apos; between them: the shown name and the forms readers of the language commonly write (older or national spellings, umlauts written out).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Fonti delle grafie: per i nomi, la nomenclatura IUPAC in italiano (Nomenclatura di chimica inorganica, raccomandazioni IUPAC, edizione italiana); per le varianti, i vocabolari Treccani e Zingarelli, che le registrano accanto al nome; i nomi sistematici di 104-112 con le radici IUPAC e la desinenza -io.</translatorcomment>
+        <translation>IDROGENO</translation>
     </message>
     <message>
         <source>HELIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ELIO</translation>
     </message>
     <message>
         <source>LITHIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LITIO</translation>
     </message>
     <message>
         <source>BERYLLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BERILLIO</translation>
     </message>
     <message>
         <source>BORON</source>
-        <translation type="unfinished"></translation>
+        <translation>BORO</translation>
     </message>
     <message>
         <source>CARBON</source>
-        <translation type="unfinished"></translation>
+        <translation>CARBONIO</translation>
     </message>
     <message>
         <source>NITROGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>AZOTO</translation>
     </message>
     <message>
         <source>OXYGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>OSSIGENO</translation>
     </message>
     <message>
         <source>FLUORINE</source>
-        <translation type="unfinished"></translation>
+        <translation>FLUORO</translation>
     </message>
     <message>
         <source>NEON</source>
-        <translation type="unfinished"></translation>
+        <translation>NEON</translation>
     </message>
     <message>
         <source>SODIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SODIO</translation>
     </message>
     <message>
         <source>MAGNESIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MAGNESIO</translation>
     </message>
     <message>
         <source>ALUMINUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLUMINIO</translation>
     </message>
     <message>
         <source>SILICON</source>
-        <translation type="unfinished"></translation>
+        <translation>SILICIO</translation>
     </message>
     <message>
         <source>PHOSPHORUS</source>
-        <translation type="unfinished"></translation>
+        <translation>FOSFORO</translation>
     </message>
     <message>
         <source>SULFUR</source>
-        <translation type="unfinished"></translation>
+        <translation>ZOLFO</translation>
     </message>
     <message>
         <source>CHLORINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CLORO</translation>
     </message>
     <message>
         <source>ARGON</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Treccani, Zingarelli: argon o argo.</translatorcomment>
+        <translation>ARGON|ARGO</translation>
     </message>
     <message>
         <source>POTASSIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>POTASSIO</translation>
     </message>
     <message>
         <source>CALCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CALCIO</translation>
     </message>
     <message>
         <source>SKANDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SCANDIO</translation>
     </message>
     <message>
         <source>TITANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TITANIO</translation>
     </message>
     <message>
         <source>VANADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>VANADIO</translation>
     </message>
     <message>
         <source>CHROMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CROMO</translation>
     </message>
     <message>
         <source>MANGANESE</source>
-        <translation type="unfinished"></translation>
+        <translation>MANGANESE</translation>
     </message>
     <message>
         <source>IRON</source>
-        <translation type="unfinished"></translation>
+        <translation>FERRO</translation>
     </message>
     <message>
         <source>COBALT</source>
-        <translation type="unfinished"></translation>
+        <translation>COBALTO</translation>
     </message>
     <message>
         <source>NICKEL</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Treccani, Zingarelli: nichel, anche nichelio.</translatorcomment>
+        <translation>NICHEL|NICHELIO</translation>
     </message>
     <message>
         <source>COPPER</source>
-        <translation type="unfinished"></translation>
+        <translation>RAME</translation>
     </message>
     <message>
         <source>ZINC</source>
-        <translation type="unfinished"></translation>
+        <translation>ZINCO</translation>
     </message>
     <message>
         <source>GALLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GALLIO</translation>
     </message>
     <message>
         <source>GERMANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GERMANIO</translation>
     </message>
     <message>
         <source>ARSENIC</source>
-        <translation type="unfinished"></translation>
+        <translation>ARSENICO</translation>
     </message>
     <message>
         <source>SELENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SELENIO</translation>
     </message>
     <message>
         <source>BROMINE</source>
-        <translation type="unfinished"></translation>
+        <translation>BROMO</translation>
     </message>
     <message>
         <source>KRYPTON</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Treccani, Zingarelli: kripton, anche cripton o cripto.</translatorcomment>
+        <translation>KRIPTON|CRIPTON|CRIPTO</translation>
     </message>
     <message>
         <source>RUBIDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RUBIDIO</translation>
     </message>
     <message>
         <source>STRONTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>STRONZIO</translation>
     </message>
     <message>
         <source>YTTRIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ITTRIO</translation>
     </message>
     <message>
         <source>ZIRCONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIRCONIO</translation>
     </message>
     <message>
         <source>NIOBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NIOBIO</translation>
     </message>
     <message>
         <source>MOLYBDENUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MOLIBDENO</translation>
     </message>
     <message>
         <source>TECHNETIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TECNEZIO</translation>
     </message>
     <message>
         <source>RUTHENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RUTENIO</translation>
     </message>
     <message>
         <source>RHODIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RODIO</translation>
     </message>
     <message>
         <source>PALLADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PALLADIO</translation>
     </message>
     <message>
         <source>SILVER</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGENTO</translation>
     </message>
     <message>
         <source>CADMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CADMIO</translation>
     </message>
     <message>
         <source>INDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>INDIO</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>STAGNO</translation>
     </message>
     <message>
         <source>ANTIMONY</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTIMONIO</translation>
     </message>
     <message>
         <source>TELLURIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TELLURIO</translation>
     </message>
     <message>
         <source>IODINE</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Treccani, Zingarelli: iodio o jodio.</translatorcomment>
+        <translation>IODIO|JODIO</translation>
     </message>
     <message>
         <source>XENON</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Treccani, Zingarelli: xeno o xenon; IUPAC italiana: xenon.</translatorcomment>
+        <translation>XENON|XENO</translation>
     </message>
     <message>
         <source>CESIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CESIO</translation>
     </message>
     <message>
         <source>BARIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BARIO</translation>
     </message>
     <message>
         <source>LANTHANUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LANTANIO</translation>
     </message>
     <message>
         <source>CERIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CERIO</translation>
     </message>
     <message>
         <source>PRASEODYMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PRASEODIMIO</translation>
     </message>
     <message>
         <source>NEODYMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NEODIMIO</translation>
     </message>
     <message>
         <source>PROMETHIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMEZIO</translation>
     </message>
     <message>
         <source>SAMARIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMARIO</translation>
     </message>
     <message>
         <source>EUROPIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>EUROPIO</translation>
     </message>
     <message>
         <source>GADOLINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GADOLINIO</translation>
     </message>
     <message>
         <source>TERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TERBIO</translation>
     </message>
     <message>
         <source>DYSPROSIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>DISPROSIO</translation>
     </message>
     <message>
         <source>HOLMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>OLMIO</translation>
     </message>
     <message>
         <source>ERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ERBIO</translation>
     </message>
     <message>
         <source>THULIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TULIO</translation>
     </message>
     <message>
         <source>YTTERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ITTERBIO</translation>
     </message>
     <message>
         <source>LUTETIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUTEZIO</translation>
     </message>
     <message>
         <source>HAFNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>AFNIO</translation>
     </message>
     <message>
         <source>TANTALUM</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Treccani: tantalio, anche tantalo.</translatorcomment>
+        <translation>TANTALIO|TANTALO</translation>
     </message>
     <message>
         <source>TUNGSTEN</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>IUPAC italiana: tungsteno; Treccani, Zingarelli: anche wolframio o volframio.</translatorcomment>
+        <translation>TUNGSTENO|WOLFRAMIO|VOLFRAMIO</translation>
     </message>
     <message>
         <source>RHENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RENIO</translation>
     </message>
     <message>
         <source>OSMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>OSMIO</translation>
     </message>
     <message>
         <source>IRIDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>IRIDIO</translation>
     </message>
     <message>
         <source>PLATINUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PLATINO</translation>
     </message>
     <message>
         <source>GOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>ORO</translation>
     </message>
     <message>
         <source>MERCURY</source>
-        <translation type="unfinished"></translation>
+        <translation>MERCURIO</translation>
     </message>
     <message>
         <source>THALLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TALLIO</translation>
     </message>
     <message>
         <source>LEAD</source>
-        <translation type="unfinished"></translation>
+        <translation>PIOMBO</translation>
     </message>
     <message>
         <source>BISMUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BISMUTO</translation>
     </message>
     <message>
         <source>POLONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>POLONIO</translation>
     </message>
     <message>
         <source>ASTATINE</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>IUPAC italiana: astato; nei testi anche astatinio.</translatorcomment>
+        <translation>ASTATO|ASTATINIO</translation>
     </message>
     <message>
         <source>RADON</source>
-        <translation type="unfinished"></translation>
+        <translation>RADON</translation>
     </message>
     <message>
         <source>FRANCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>FRANCIO</translation>
     </message>
     <message>
         <source>RADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RADIO</translation>
     </message>
     <message>
         <source>ACTINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ATTINIO</translation>
     </message>
     <message>
         <source>THORIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORIO</translation>
     </message>
     <message>
         <source>PROTACTINIUM</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>IUPAC italiana: protoattinio; nei testi anche protattinio.</translatorcomment>
+        <translation>PROTOATTINIO|PROTATTINIO</translation>
     </message>
     <message>
         <source>URANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>URANIO</translation>
     </message>
     <message>
         <source>NEPTUNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NETTUNIO</translation>
     </message>
     <message>
         <source>PLUTONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PLUTONIO</translation>
     </message>
     <message>
         <source>AMERICIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>AMERICIO</translation>
     </message>
     <message>
         <source>CURIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CURIO</translation>
     </message>
     <message>
         <source>BERKELLUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BERKELIO</translation>
     </message>
     <message>
         <source>CALIFORNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CALIFORNIO</translation>
     </message>
     <message>
         <source>EINSTEINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSTEINIO</translation>
     </message>
     <message>
         <source>FERMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>FERMIO</translation>
     </message>
     <message>
         <source>MENDELEVIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MENDELEVIO</translation>
     </message>
     <message>
         <source>NOBELLUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NOBELIO</translation>
     </message>
     <message>
         <source>LAWRENCIUM</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>IUPAC italiana: laurenzio; nei testi anche lawrenzio.</translatorcomment>
+        <translation>LAURENZIO|LAWRENZIO</translation>
     </message>
     <message>
         <source>UNNILQUADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILQUADIO</translation>
     </message>
     <message>
         <source>UNNILPENTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILPENTIO</translation>
     </message>
     <message>
         <source>UNNILHEXIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILHEXIO</translation>
     </message>
     <message>
         <source>UNNILSEPTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILSEPTIO</translation>
     </message>
     <message>
         <source>UNNILOCTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILOCTIO</translation>
     </message>
     <message>
         <source>UNNILENNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILENNIO</translation>
     </message>
     <message>
         <source>UNUNNILIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNNILIO</translation>
     </message>
     <message>
         <source>UNUNUNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNUNIO</translation>
     </message>
     <message>
         <source>UNUNBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNBIO</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
     <name>MemoryCaptions</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;KB</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The memory in use, in per cent of the physical memory</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>Metadata</name>
     <message>
         <source>The element chart</source>
-        <translation type="unfinished"></translation>
+        <translation>La tavola degli elementi</translation>
     </message>
     <message>
         <source>The normal dialog with the electron structure of iron</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra normale con la struttura elettronica del ferro</translation>
     </message>
     <message>
         <source>The simplified dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra semplificata</translation>
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvantis Tavola degli elementi</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavola periodica degli elementi</translation>
     </message>
     <message>
         <source>Look up the properties and electron structure of the chemical elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Consultare le proprietà e la struttura elettronica degli elementi chimici</translation>
     </message>
     <message>
         <source>chemistry;element;periodic;table;atom;electron;</source>
         <extracomment>Search words of the desktop entry: each ends in a semicolon, the last too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chimica;elemento;periodica;tavola;atomo;elettrone;</translation>
     </message>
     <message>
         <source>A reference program for the chemical elements. The main window shows the element chart with the 112 elements coloured as metals, non-metals and semi-metals; click a cell, or find an element by atomic number, name or symbol, to see its sixteen stored properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un prontuario degli elementi chimici. La finestra principale mostra la tavola dei 112 elementi, colorati come metalli, non metalli e semimetalli; un clic su una casella, o la ricerca di un elemento per numero atomico, nome o simbolo, ne mostra le sedici proprietà memorizzate.</translation>
     </message>
     <message>
         <source>The normal dialog lists the properties in an order you choose and shows the element&apos;s electron configuration, its valence shell, an orbital box diagram and an electron dot diagram. A simplified dialog shows the properties in fixed fields. The chart can be used with the keyboard alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La finestra normale elenca le proprietà nell’ordine che si preferisce e mostra la configurazione elettronica dell’elemento, il suo livello di valenza, il diagramma a caselle degli orbitali e la struttura di Lewis. Una finestra semplificata mostra le proprietà in campi fissi. La tavola si può usare anche solo con la tastiera.</translation>
     </message>
     <message>
         <source>periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>tavola periodica</translation>
     </message>
     <message>
         <source>chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>chimica</translation>
     </message>
     <message>
         <source>element</source>
-        <translation type="unfinished"></translation>
+        <translation>elemento</translation>
     </message>
     <message>
         <source>electron configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>configurazione elettronica</translation>
     </message>
 </context>
 <context>
     <name>PropertyCaptions</name>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero atomico</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Avg. atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa atomica media</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettronegatività</translation>
     </message>
     <message>
         <source>Ionization energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia di ionizzazione</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità</translation>
     </message>
     <message>
         <source>Mass of most stable isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa dell’isotopo più stabile</translation>
     </message>
     <message>
         <source>No. of stable isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di isotopi stabili</translation>
     </message>
     <message>
         <source>No. of isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di isotopi</translation>
     </message>
     <message>
         <source>Discoverer</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopritore</translation>
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Emivita dell’isotopo più stabile</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno della scoperta</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di fusione</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di ebollizione</translation>
     </message>
     <message>
         <source>Earth crust content</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbondanza nella crosta terrestre</translation>
     </message>
 </context>
 <context>
     <name>PropertyUnits</name>
     <message>
         <source>%1 u</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;u</translation>
     </message>
     <message>
         <source>%1 on Pauling&apos;s scale</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nella scala di Pauling</translation>
     </message>
     <message>
         <source>%1 kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;kJ/mol</translation>
     </message>
     <message>
         <source>%1 g/cm³</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;g/cm³</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;°C</translation>
     </message>
     <message>
         <source>%1 % of the earth&apos;s crust by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% in massa della crosta terrestre</translation>
     </message>
 </context>
 <context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -1174,100 +1185,100 @@
     <message>
         <source>.</source>
         <comment>The decimal separator of the figures in the element data</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>anni</translation>
     </message>
     <message>
         <source>yrs</source>
-        <translation type="unfinished"></translation>
+        <translation>anni</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>giorni</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>ancient times</source>
-        <translation type="unfinished"></translation>
+        <translation>Antichità</translation>
     </message>
     <message>
         <source>13th century</source>
-        <translation type="unfinished"></translation>
+        <translation>XIII secolo</translation>
     </message>
     <message>
         <source>15th century</source>
-        <translation type="unfinished"></translation>
+        <translation>XV secolo</translation>
     </message>
     <message>
         <source>18th cen. BC</source>
-        <translation type="unfinished"></translation>
+        <translation>XVIII sec. a.C.</translation>
     </message>
     <message>
         <source>%1 and others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 e altri</translation>
     </message>
     <message>
         <source>Teams from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di ricerca di %1</translation>
     </message>
     <message>
         <source>Teams from %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppi di ricerca di %1 e di %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblema</translation>
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvantis Tavola degli elementi</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Un prontuario degli elementi chimici</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fisica disponibile per Windows:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria in uso:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Physical Memory Available to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria fisica disponibile per %1:</translation>
     </message>
 </context>
 <context>
     <name>TCopyKeys</name>
     <message>
         <source>Copied 1 property</source>
-        <translation type="unfinished"></translation>
+        <translation>1 proprietà copiata</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n properties</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n proprietà copiata</numerusform>
+            <numerusform>%n proprietà copiate</numerusform>
         </translation>
     </message>
 </context>
@@ -1275,439 +1286,439 @@
     <name>TEInfo</name>
     <message>
         <source>Information about the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull’elemento</translation>
     </message>
     <message>
         <source>General information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni generali:</translation>
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero atomico:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa atomica media:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà fisiche:</translation>
     </message>
     <message>
         <source>Boiling point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di ebollizione:</translation>
     </message>
     <message>
         <source>Melting point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di fusione:</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Densità:</translation>
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettronegatività:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia di ionizzazione:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Isotopi:</translation>
     </message>
     <message>
         <source>No. of stable isotopes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di isotopi stabili:</translation>
     </message>
     <message>
         <source>No. of isotopes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di isotopi:</translation>
     </message>
     <message>
         <source>Mass of most stable isotope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Massa dell’isotopo più stabile:</translation>
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Emivita dell’isotopo più stabile:</translation>
     </message>
     <message>
         <source>Discovery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scoperta:</translation>
     </message>
     <message>
         <source>Year of discovery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anno della scoperta:</translation>
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbondanza nella crosta terrestre:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scopritore:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Copy all properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia tutte le proprietà</translation>
     </message>
 </context>
 <context>
     <name>TEInfo2</name>
     <message>
         <source>Information about the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull’elemento</translation>
     </message>
     <message>
         <source>List of properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco delle proprietà:</translation>
     </message>
     <message>
         <source>Electron configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione elettronica:</translation>
     </message>
     <message>
         <source>Valence electrons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elettroni di valenza:</translation>
     </message>
     <message>
         <source>Valence energy level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello di valenza:</translation>
     </message>
     <message>
         <source>Valence orbital:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbitale di valenza:</translation>
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di elettroni:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramma a caselle:</translation>
     </message>
     <message>
         <source>Electron dot diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Struttura di Lewis:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore</translation>
     </message>
     <message>
         <source>%1 box</source>
-        <translation type="unfinished"></translation>
+        <translation>Casella %1</translation>
     </message>
     <message>
         <source>%1 box %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Casella %1 n. %2</translation>
     </message>
     <message>
         <source>%1 with %2 dot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con %2 punto</translation>
     </message>
     <message>
         <source>%1 with %2 dots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 con %2 punti</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona &amp;tutto</translation>
     </message>
     <message>
         <source>Copy con&amp;figuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia con&amp;figurazione</translation>
     </message>
     <message>
         <source>Copied the electron configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione elettronica copiata</translation>
     </message>
     <message>
         <source>List of properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco delle proprietà</translation>
     </message>
     <message>
         <source>Electron configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurazione elettronica</translation>
     </message>
 </context>
 <context>
     <name>TMain</name>
     <message>
         <source>Orvantis Table of elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvantis Tavola degli elementi</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Taglia</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Taglia</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;ncolla</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Search by &amp;Atomic Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per numero &amp;atomico</translation>
     </message>
     <message>
         <source>Search by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per &amp;nome</translation>
     </message>
     <message>
         <source>Search by &amp;Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca per &amp;simbolo</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero uscire dal programma?</translation>
     </message>
     <message>
         <source>Press point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di clic %1</translation>
     </message>
     <message>
         <source>Such an element does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo elemento non esiste!</translation>
     </message>
     <message>
         <source>The element could not be found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemento non trovato!</translation>
     </message>
 </context>
 <context>
     <name>TOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione:</translation>
     </message>
     <message>
         <source>Dialog kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di finestra</translation>
     </message>
     <message>
         <source>Simplified dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra semplificata</translation>
     </message>
     <message>
         <source>Normal dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra normale</translation>
     </message>
     <message>
         <source>Order of properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordine delle proprietà</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Nothing has been selected to move!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna proprietà selezionata da spostare!</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 di %3</translation>
     </message>
 </context>
 <context>
     <name>TPictureControl</name>
     <message>
         <source>Element chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavola degli elementi</translation>
     </message>
     <message>
         <source>Arrow keys, or typing a number or symbol, move between the elements; Enter shows one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con i tasti freccia, o digitando un numero atomico o un simbolo, ci si sposta tra gli elementi; Invio ne mostra uno.</translation>
     </message>
     <message>
         <source>no element %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun elemento %1</translation>
     </message>
 </context>
 <context>
     <name>TSettingsStore</name>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la chiave %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i dati di «%1»</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di dati non valido per «%1»</translation>
     </message>
 </context>
 <context>
     <name>TSrchName</name>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca per nome</translation>
     </message>
     <message>
         <source>Enter name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il nome:</translation>
     </message>
     <message>
         <source>Name of the element:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell’elemento:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TSrchNumber</name>
     <message>
         <source>Search by atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca per numero atomico</translation>
     </message>
     <message>
         <source>Enter atomic number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il numero atomico:</translation>
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero atomico:</translation>
     </message>
     <message>
         <source>Element&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell’elemento:</translation>
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo dell’elemento:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>TSrchSymbol</name>
     <message>
         <source>Search by symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca per simbolo</translation>
     </message>
     <message>
         <source>Enter symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci il simbolo:</translation>
     </message>
     <message>
         <source>Symbol of the element:</source>
-        <translation type="unfinished"></translation>
+        <translation>Simbolo dell’elemento:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 </TS>

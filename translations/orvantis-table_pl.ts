@@ -5,540 +5,540 @@
     <name>ChartCells</name>
     <message>
         <source>metal</source>
-        <translation type="unfinished"></translation>
+        <translation>metal</translation>
     </message>
     <message>
         <source>non-metal</source>
-        <translation type="unfinished"></translation>
+        <translation>niemetal</translation>
     </message>
     <message>
         <source>semi-metal</source>
-        <translation type="unfinished"></translation>
+        <translation>półmetal</translation>
     </message>
     <message>
         <source>%1, period %2, lanthanides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, okres %2, lantanowce</translation>
     </message>
     <message>
         <source>%1, period %2, actinides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, okres %2, aktynowce</translation>
     </message>
     <message>
         <source>%1, period %2, group %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, okres %2, grupa %3</translation>
     </message>
 </context>
 <context>
     <name>ChartNavigation</name>
     <message>
         <source>%1, today %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, obecnie %2 (%3)</translation>
     </message>
 </context>
 <context>
     <name>ElectronViews</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>pusta</translation>
     </message>
     <message>
         <source>1 electron</source>
-        <translation type="unfinished"></translation>
+        <translation>1 elektron</translation>
     </message>
     <message>
         <source>2 electrons, paired</source>
-        <translation type="unfinished"></translation>
+        <translation>2 elektrony, sparowane</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 z %3</translation>
     </message>
 </context>
 <context>
     <name>ElementNames</name>
     <message>
         <source>HYDROGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>WODÓR</translation>
     </message>
     <message>
         <source>HELIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>HEL</translation>
     </message>
     <message>
         <source>LITHIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LIT</translation>
     </message>
     <message>
         <source>BERYLLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BERYL</translation>
     </message>
     <message>
         <source>BORON</source>
-        <translation type="unfinished"></translation>
+        <translation>BOR</translation>
     </message>
     <message>
         <source>CARBON</source>
-        <translation type="unfinished"></translation>
+        <translation>WĘGIEL</translation>
     </message>
     <message>
         <source>NITROGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>AZOT</translation>
     </message>
     <message>
         <source>OXYGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TLEN</translation>
     </message>
     <message>
         <source>FLUORINE</source>
-        <translation type="unfinished"></translation>
+        <translation>FLUOR</translation>
     </message>
     <message>
         <source>NEON</source>
-        <translation type="unfinished"></translation>
+        <translation>NEON</translation>
     </message>
     <message>
         <source>SODIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SÓD</translation>
     </message>
     <message>
         <source>MAGNESIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MAGNEZ</translation>
     </message>
     <message>
         <source>ALUMINUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GLIN</translation>
     </message>
     <message>
         <source>SILICON</source>
-        <translation type="unfinished"></translation>
+        <translation>KRZEM</translation>
     </message>
     <message>
         <source>PHOSPHORUS</source>
-        <translation type="unfinished"></translation>
+        <translation>FOSFOR</translation>
     </message>
     <message>
         <source>SULFUR</source>
-        <translation type="unfinished"></translation>
+        <translation>SIARKA</translation>
     </message>
     <message>
         <source>CHLORINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHLOR</translation>
     </message>
     <message>
         <source>ARGON</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGON</translation>
     </message>
     <message>
         <source>POTASSIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>POTAS</translation>
     </message>
     <message>
         <source>CALCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>WAPŃ</translation>
     </message>
     <message>
         <source>SKANDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SKAND</translation>
     </message>
     <message>
         <source>TITANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TYTAN</translation>
     </message>
     <message>
         <source>VANADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>WANAD</translation>
     </message>
     <message>
         <source>CHROMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CHROM</translation>
     </message>
     <message>
         <source>MANGANESE</source>
-        <translation type="unfinished"></translation>
+        <translation>MANGAN</translation>
     </message>
     <message>
         <source>IRON</source>
-        <translation type="unfinished"></translation>
+        <translation>ŻELAZO</translation>
     </message>
     <message>
         <source>COBALT</source>
-        <translation type="unfinished"></translation>
+        <translation>KOBALT</translation>
     </message>
     <message>
         <source>NICKEL</source>
-        <translation type="unfinished"></translation>
+        <translation>NIKIEL</translation>
     </message>
     <message>
         <source>COPPER</source>
-        <translation type="unfinished"></translation>
+        <translation>MIEDŹ</translation>
     </message>
     <message>
         <source>ZINC</source>
-        <translation type="unfinished"></translation>
+        <translation>CYNK</translation>
     </message>
     <message>
         <source>GALLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GAL</translation>
     </message>
     <message>
         <source>GERMANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GERMAN</translation>
     </message>
     <message>
         <source>ARSENIC</source>
-        <translation type="unfinished"></translation>
+        <translation>ARSEN</translation>
     </message>
     <message>
         <source>SELENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SELEN</translation>
     </message>
     <message>
         <source>BROMINE</source>
-        <translation type="unfinished"></translation>
+        <translation>BROM</translation>
     </message>
     <message>
         <source>KRYPTON</source>
-        <translation type="unfinished"></translation>
+        <translation>KRYPTON</translation>
     </message>
     <message>
         <source>RUBIDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RUBID</translation>
     </message>
     <message>
         <source>STRONTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>STRONT</translation>
     </message>
     <message>
         <source>YTTRIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ITR</translation>
     </message>
     <message>
         <source>ZIRCONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CYRKON</translation>
     </message>
     <message>
         <source>NIOBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NIOB</translation>
     </message>
     <message>
         <source>MOLYBDENUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MOLIBDEN</translation>
     </message>
     <message>
         <source>TECHNETIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TECHNET</translation>
     </message>
     <message>
         <source>RUTHENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RUTEN</translation>
     </message>
     <message>
         <source>RHODIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ROD</translation>
     </message>
     <message>
         <source>PALLADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PALLAD</translation>
     </message>
     <message>
         <source>SILVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SREBRO</translation>
     </message>
     <message>
         <source>CADMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>KADM</translation>
     </message>
     <message>
         <source>INDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>IND</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CYNA</translation>
     </message>
     <message>
         <source>ANTIMONY</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTYMON</translation>
     </message>
     <message>
         <source>TELLURIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TELLUR</translation>
     </message>
     <message>
         <source>IODINE</source>
-        <translation type="unfinished"></translation>
+        <translation>JOD</translation>
     </message>
     <message>
         <source>XENON</source>
-        <translation type="unfinished"></translation>
+        <translation>KSENON</translation>
     </message>
     <message>
         <source>CESIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CEZ</translation>
     </message>
     <message>
         <source>BARIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BAR</translation>
     </message>
     <message>
         <source>LANTHANUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LANTAN</translation>
     </message>
     <message>
         <source>CERIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CER</translation>
     </message>
     <message>
         <source>PRASEODYMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PRAZEODYM</translation>
     </message>
     <message>
         <source>NEODYMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NEODYM</translation>
     </message>
     <message>
         <source>PROMETHIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMET</translation>
     </message>
     <message>
         <source>SAMARIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMAR</translation>
     </message>
     <message>
         <source>EUROPIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>EUROP</translation>
     </message>
     <message>
         <source>GADOLINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GADOLIN</translation>
     </message>
     <message>
         <source>TERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TERB</translation>
     </message>
     <message>
         <source>DYSPROSIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>DYSPROZ</translation>
     </message>
     <message>
         <source>HOLMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>HOLM</translation>
     </message>
     <message>
         <source>ERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ERB</translation>
     </message>
     <message>
         <source>THULIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TUL</translation>
     </message>
     <message>
         <source>YTTERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ITERB</translation>
     </message>
     <message>
         <source>LUTETIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUTET</translation>
     </message>
     <message>
         <source>HAFNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>HAFN</translation>
     </message>
     <message>
         <source>TANTALUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TANTAL</translation>
     </message>
     <message>
         <source>TUNGSTEN</source>
-        <translation type="unfinished"></translation>
+        <translation>WOLFRAM</translation>
     </message>
     <message>
         <source>RHENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>REN</translation>
     </message>
     <message>
         <source>OSMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>OSM</translation>
     </message>
     <message>
         <source>IRIDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>IRYD</translation>
     </message>
     <message>
         <source>PLATINUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PLATYNA</translation>
     </message>
     <message>
         <source>GOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>ZŁOTO</translation>
     </message>
     <message>
         <source>MERCURY</source>
-        <translation type="unfinished"></translation>
+        <translation>RTĘĆ</translation>
     </message>
     <message>
         <source>THALLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TAL</translation>
     </message>
     <message>
         <source>LEAD</source>
-        <translation type="unfinished"></translation>
+        <translation>OŁÓW</translation>
     </message>
     <message>
         <source>BISMUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BIZMUT</translation>
     </message>
     <message>
         <source>POLONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>POLON</translation>
     </message>
     <message>
         <source>ASTATINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ASTAT</translation>
     </message>
     <message>
         <source>RADON</source>
-        <translation type="unfinished"></translation>
+        <translation>RADON</translation>
     </message>
     <message>
         <source>FRANCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>FRANS</translation>
     </message>
     <message>
         <source>RADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAD</translation>
     </message>
     <message>
         <source>ACTINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTYN</translation>
     </message>
     <message>
         <source>THORIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TOR</translation>
     </message>
     <message>
         <source>PROTACTINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTAKTYN</translation>
     </message>
     <message>
         <source>URANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>URAN</translation>
     </message>
     <message>
         <source>NEPTUNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NEPTUN</translation>
     </message>
     <message>
         <source>PLUTONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PLUTON</translation>
     </message>
     <message>
         <source>AMERICIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>AMERYK</translation>
     </message>
     <message>
         <source>CURIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>KIUR</translation>
     </message>
     <message>
         <source>BERKELLUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BERKEL</translation>
     </message>
     <message>
         <source>CALIFORNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>KALIFORN</translation>
     </message>
     <message>
         <source>EINSTEINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSTEIN</translation>
     </message>
     <message>
         <source>FERMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>FERM</translation>
     </message>
     <message>
         <source>MENDELEVIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MENDELEW</translation>
     </message>
     <message>
         <source>NOBELLUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NOBEL</translation>
     </message>
     <message>
         <source>LAWRENCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LORENS</translation>
     </message>
     <message>
         <source>UNNILQUADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILQUADIUM</translation>
     </message>
     <message>
         <source>UNNILPENTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILPENTIUM</translation>
     </message>
     <message>
         <source>UNNILHEXIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILHEXIUM</translation>
     </message>
     <message>
         <source>UNNILSEPTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILSEPTIUM</translation>
     </message>
     <message>
         <source>UNNILOCTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILOCTIUM</translation>
     </message>
     <message>
         <source>UNNILENNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILENNIUM</translation>
     </message>
     <message>
         <source>UNUNNILIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNNILIUM</translation>
     </message>
     <message>
         <source>UNUNUNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNUNIUM</translation>
     </message>
     <message>
         <source>UNUNBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNBIUM</translation>
     </message>
     <message>
         <source>rutherfordium</source>
-        <translation type="unfinished"></translation>
+        <translation>rutherford</translation>
     </message>
     <message>
         <source>dubnium</source>
-        <translation type="unfinished"></translation>
+        <translation>dubn</translation>
     </message>
     <message>
         <source>seaborgium</source>
-        <translation type="unfinished"></translation>
+        <translation>seaborg</translation>
     </message>
     <message>
         <source>bohrium</source>
-        <translation type="unfinished"></translation>
+        <translation>bohr</translation>
     </message>
     <message>
         <source>hassium</source>
-        <translation type="unfinished"></translation>
+        <translation>has</translation>
     </message>
     <message>
         <source>meitnerium</source>
-        <translation type="unfinished"></translation>
+        <translation>meitner</translation>
     </message>
     <message>
         <source>darmstadtium</source>
-        <translation type="unfinished"></translation>
+        <translation>darmsztadt</translation>
     </message>
     <message>
         <source>roentgenium</source>
-        <translation type="unfinished"></translation>
+        <translation>roentgen</translation>
     </message>
     <message>
         <source>copernicium</source>
-        <translation type="unfinished"></translation>
+        <translation>kopernik</translation>
     </message>
 </context>
 <context>
@@ -546,627 +546,629 @@
     <message>
         <source>HYDROGEN</source>
         <extracomment>Every spelling of this element&apos;s name that the name search takes, in capitals, &apos;|&apos; between them: the shown name and the forms readers of the language commonly write (older or national spellings, umlauts written out).</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Źródła pisowni: nazwy według polskiej nomenklatury IUPAC Polskiego Towarzystwa Chemicznego (Nomenklatura chemii nieorganicznej, zalecenia IUPAC, wydanie polskie); warianty według Wielkiego słownika ortograficznego PWN i Słownika języka polskiego PWN; każda nazwa z polskimi literami także bez nich (ŻELAZO, ZELAZO), jak piszą uczniowie bez polskiej klawiatury; nazwy systematyczne 104-112 bez zmian, jak w polskich tekstach.</translatorcomment>
+        <translation>WODÓR|WODOR</translation>
     </message>
     <message>
         <source>HELIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>HEL</translation>
     </message>
     <message>
         <source>LITHIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LIT</translation>
     </message>
     <message>
         <source>BERYLLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BERYL</translation>
     </message>
     <message>
         <source>BORON</source>
-        <translation type="unfinished"></translation>
+        <translation>BOR</translation>
     </message>
     <message>
         <source>CARBON</source>
-        <translation type="unfinished"></translation>
+        <translation>WĘGIEL|WEGIEL</translation>
     </message>
     <message>
         <source>NITROGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>AZOT</translation>
     </message>
     <message>
         <source>OXYGEN</source>
-        <translation type="unfinished"></translation>
+        <translation>TLEN</translation>
     </message>
     <message>
         <source>FLUORINE</source>
-        <translation type="unfinished"></translation>
+        <translation>FLUOR</translation>
     </message>
     <message>
         <source>NEON</source>
-        <translation type="unfinished"></translation>
+        <translation>NEON</translation>
     </message>
     <message>
         <source>SODIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SÓD|SOD</translation>
     </message>
     <message>
         <source>MAGNESIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MAGNEZ</translation>
     </message>
     <message>
         <source>ALUMINUM</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>PTChem: glin; SJP PWN: glin, aluminium (nazwa potoczna i techniczna).</translatorcomment>
+        <translation>GLIN|ALUMINIUM</translation>
     </message>
     <message>
         <source>SILICON</source>
-        <translation type="unfinished"></translation>
+        <translation>KRZEM</translation>
     </message>
     <message>
         <source>PHOSPHORUS</source>
-        <translation type="unfinished"></translation>
+        <translation>FOSFOR</translation>
     </message>
     <message>
         <source>SULFUR</source>
-        <translation type="unfinished"></translation>
+        <translation>SIARKA</translation>
     </message>
     <message>
         <source>CHLORINE</source>
-        <translation type="unfinished"></translation>
+        <translation>CHLOR</translation>
     </message>
     <message>
         <source>ARGON</source>
-        <translation type="unfinished"></translation>
+        <translation>ARGON</translation>
     </message>
     <message>
         <source>POTASSIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>POTAS</translation>
     </message>
     <message>
         <source>CALCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>WAPŃ|WAPN</translation>
     </message>
     <message>
         <source>SKANDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SKAND</translation>
     </message>
     <message>
         <source>TITANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TYTAN</translation>
     </message>
     <message>
         <source>VANADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>WANAD</translation>
     </message>
     <message>
         <source>CHROMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CHROM</translation>
     </message>
     <message>
         <source>MANGANESE</source>
-        <translation type="unfinished"></translation>
+        <translation>MANGAN</translation>
     </message>
     <message>
         <source>IRON</source>
-        <translation type="unfinished"></translation>
+        <translation>ŻELAZO|ZELAZO</translation>
     </message>
     <message>
         <source>COBALT</source>
-        <translation type="unfinished"></translation>
+        <translation>KOBALT</translation>
     </message>
     <message>
         <source>NICKEL</source>
-        <translation type="unfinished"></translation>
+        <translation>NIKIEL</translation>
     </message>
     <message>
         <source>COPPER</source>
-        <translation type="unfinished"></translation>
+        <translation>MIEDŹ|MIEDZ</translation>
     </message>
     <message>
         <source>ZINC</source>
-        <translation type="unfinished"></translation>
+        <translation>CYNK</translation>
     </message>
     <message>
         <source>GALLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GAL</translation>
     </message>
     <message>
         <source>GERMANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GERMAN</translation>
     </message>
     <message>
         <source>ARSENIC</source>
-        <translation type="unfinished"></translation>
+        <translation>ARSEN</translation>
     </message>
     <message>
         <source>SELENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SELEN</translation>
     </message>
     <message>
         <source>BROMINE</source>
-        <translation type="unfinished"></translation>
+        <translation>BROM</translation>
     </message>
     <message>
         <source>KRYPTON</source>
-        <translation type="unfinished"></translation>
+        <translation>KRYPTON</translation>
     </message>
     <message>
         <source>RUBIDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RUBID</translation>
     </message>
     <message>
         <source>STRONTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>STRONT</translation>
     </message>
     <message>
         <source>YTTRIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ITR</translation>
     </message>
     <message>
         <source>ZIRCONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CYRKON</translation>
     </message>
     <message>
         <source>NIOBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NIOB</translation>
     </message>
     <message>
         <source>MOLYBDENUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MOLIBDEN</translation>
     </message>
     <message>
         <source>TECHNETIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TECHNET</translation>
     </message>
     <message>
         <source>RUTHENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RUTEN</translation>
     </message>
     <message>
         <source>RHODIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ROD</translation>
     </message>
     <message>
         <source>PALLADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PALLAD</translation>
     </message>
     <message>
         <source>SILVER</source>
-        <translation type="unfinished"></translation>
+        <translation>SREBRO</translation>
     </message>
     <message>
         <source>CADMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>KADM</translation>
     </message>
     <message>
         <source>INDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>IND</translation>
     </message>
     <message>
         <source>TIN</source>
-        <translation type="unfinished"></translation>
+        <translation>CYNA</translation>
     </message>
     <message>
         <source>ANTIMONY</source>
-        <translation type="unfinished"></translation>
+        <translation>ANTYMON</translation>
     </message>
     <message>
         <source>TELLURIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TELLUR</translation>
     </message>
     <message>
         <source>IODINE</source>
-        <translation type="unfinished"></translation>
+        <translation>JOD</translation>
     </message>
     <message>
         <source>XENON</source>
-        <translation type="unfinished"></translation>
+        <translation>KSENON</translation>
     </message>
     <message>
         <source>CESIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CEZ</translation>
     </message>
     <message>
         <source>BARIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BAR</translation>
     </message>
     <message>
         <source>LANTHANUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LANTAN</translation>
     </message>
     <message>
         <source>CERIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>CER</translation>
     </message>
     <message>
         <source>PRASEODYMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PRAZEODYM</translation>
     </message>
     <message>
         <source>NEODYMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NEODYM</translation>
     </message>
     <message>
         <source>PROMETHIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROMET</translation>
     </message>
     <message>
         <source>SAMARIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>SAMAR</translation>
     </message>
     <message>
         <source>EUROPIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>EUROP</translation>
     </message>
     <message>
         <source>GADOLINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>GADOLIN</translation>
     </message>
     <message>
         <source>TERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TERB</translation>
     </message>
     <message>
         <source>DYSPROSIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>DYSPROZ</translation>
     </message>
     <message>
         <source>HOLMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>HOLM</translation>
     </message>
     <message>
         <source>ERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ERB</translation>
     </message>
     <message>
         <source>THULIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TUL</translation>
     </message>
     <message>
         <source>YTTERBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>ITERB</translation>
     </message>
     <message>
         <source>LUTETIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LUTET</translation>
     </message>
     <message>
         <source>HAFNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>HAFN</translation>
     </message>
     <message>
         <source>TANTALUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TANTAL</translation>
     </message>
     <message>
         <source>TUNGSTEN</source>
-        <translation type="unfinished"></translation>
+        <translation>WOLFRAM</translation>
     </message>
     <message>
         <source>RHENIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>REN</translation>
     </message>
     <message>
         <source>OSMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>OSM</translation>
     </message>
     <message>
         <source>IRIDIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>IRYD</translation>
     </message>
     <message>
         <source>PLATINUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PLATYNA</translation>
     </message>
     <message>
         <source>GOLD</source>
-        <translation type="unfinished"></translation>
+        <translation>ZŁOTO|ZLOTO</translation>
     </message>
     <message>
         <source>MERCURY</source>
-        <translation type="unfinished"></translation>
+        <translation>RTĘĆ|RTEC</translation>
     </message>
     <message>
         <source>THALLIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TAL</translation>
     </message>
     <message>
         <source>LEAD</source>
-        <translation type="unfinished"></translation>
+        <translation>OŁÓW|OLOW</translation>
     </message>
     <message>
         <source>BISMUTH</source>
-        <translation type="unfinished"></translation>
+        <translation>BIZMUT</translation>
     </message>
     <message>
         <source>POLONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>POLON</translation>
     </message>
     <message>
         <source>ASTATINE</source>
-        <translation type="unfinished"></translation>
+        <translation>ASTAT</translation>
     </message>
     <message>
         <source>RADON</source>
-        <translation type="unfinished"></translation>
+        <translation>RADON</translation>
     </message>
     <message>
         <source>FRANCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>FRANS</translation>
     </message>
     <message>
         <source>RADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAD</translation>
     </message>
     <message>
         <source>ACTINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>AKTYN</translation>
     </message>
     <message>
         <source>THORIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>TOR</translation>
     </message>
     <message>
         <source>PROTACTINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PROTAKTYN</translation>
     </message>
     <message>
         <source>URANIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>URAN</translation>
     </message>
     <message>
         <source>NEPTUNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NEPTUN</translation>
     </message>
     <message>
         <source>PLUTONIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>PLUTON</translation>
     </message>
     <message>
         <source>AMERICIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>AMERYK</translation>
     </message>
     <message>
         <source>CURIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>KIUR</translation>
     </message>
     <message>
         <source>BERKELLUM</source>
-        <translation type="unfinished"></translation>
+        <translation>BERKEL</translation>
     </message>
     <message>
         <source>CALIFORNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>KALIFORN</translation>
     </message>
     <message>
         <source>EINSTEINIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>EINSTEIN</translation>
     </message>
     <message>
         <source>FERMIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>FERM</translation>
     </message>
     <message>
         <source>MENDELEVIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>MENDELEW</translation>
     </message>
     <message>
         <source>NOBELLUM</source>
-        <translation type="unfinished"></translation>
+        <translation>NOBEL</translation>
     </message>
     <message>
         <source>LAWRENCIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>LORENS</translation>
     </message>
     <message>
         <source>UNNILQUADIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILQUADIUM</translation>
     </message>
     <message>
         <source>UNNILPENTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILPENTIUM</translation>
     </message>
     <message>
         <source>UNNILHEXIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILHEXIUM</translation>
     </message>
     <message>
         <source>UNNILSEPTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILSEPTIUM</translation>
     </message>
     <message>
         <source>UNNILOCTIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILOCTIUM</translation>
     </message>
     <message>
         <source>UNNILENNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNNILENNIUM</translation>
     </message>
     <message>
         <source>UNUNNILIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNNILIUM</translation>
     </message>
     <message>
         <source>UNUNUNIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNUNIUM</translation>
     </message>
     <message>
         <source>UNUNBIUM</source>
-        <translation type="unfinished"></translation>
+        <translation>UNUNBIUM</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
     <name>MemoryCaptions</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;KB</translation>
     </message>
     <message>
         <source>%1 %</source>
         <extracomment>The memory in use, in per cent of the physical memory</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>Metadata</name>
     <message>
         <source>The element chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ okresowy pierwiastków</translation>
     </message>
     <message>
         <source>The normal dialog with the electron structure of iron</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno zwykłe z budową elektronową żelaza</translation>
     </message>
     <message>
         <source>The simplified dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno uproszczone</translation>
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvantis Tablica pierwiastków</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ okresowy pierwiastków</translation>
     </message>
     <message>
         <source>Look up the properties and electron structure of the chemical elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeglądanie właściwości i budowy elektronowej pierwiastków chemicznych</translation>
     </message>
     <message>
         <source>chemistry;element;periodic;table;atom;electron;</source>
         <extracomment>Search words of the desktop entry: each ends in a semicolon, the last too.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chemia;pierwiastek;okresowy;układ;tablica;atom;elektron;</translation>
     </message>
     <message>
         <source>A reference program for the chemical elements. The main window shows the element chart with the 112 elements coloured as metals, non-metals and semi-metals; click a cell, or find an element by atomic number, name or symbol, to see its sixteen stored properties.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informator o pierwiastkach chemicznych. Okno główne pokazuje układ okresowy ze 112 pierwiastkami w kolorach metali, niemetali i półmetali; kliknięcie pola albo wyszukanie pierwiastka według liczby atomowej, nazwy lub symbolu pokazuje jego szesnaście zapisanych właściwości.</translation>
     </message>
     <message>
         <source>The normal dialog lists the properties in an order you choose and shows the element&apos;s electron configuration, its valence shell, an orbital box diagram and an electron dot diagram. A simplified dialog shows the properties in fixed fields. The chart can be used with the keyboard alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno zwykłe wymienia właściwości w wybranej kolejności i pokazuje konfigurację elektronową pierwiastka, jego powłokę walencyjną, zapis klatkowy orbitali i wzór elektronowy Lewisa. Okno uproszczone pokazuje właściwości w stałych polach. Układ okresowy można obsługiwać samą klawiaturą.</translation>
     </message>
     <message>
         <source>periodic table</source>
-        <translation type="unfinished"></translation>
+        <translation>układ okresowy</translation>
     </message>
     <message>
         <source>chemistry</source>
-        <translation type="unfinished"></translation>
+        <translation>chemia</translation>
     </message>
     <message>
         <source>element</source>
-        <translation type="unfinished"></translation>
+        <translation>pierwiastek</translation>
     </message>
     <message>
         <source>electron configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>konfiguracja elektronowa</translation>
     </message>
 </context>
 <context>
     <name>PropertyCaptions</name>
     <message>
         <source>Atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba atomowa</translation>
     </message>
     <message>
         <source>Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Avg. atomic mass</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia masa atomowa</translation>
     </message>
     <message>
         <source>Electronegativity</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroujemność</translation>
     </message>
     <message>
         <source>Ionization energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia jonizacji</translation>
     </message>
     <message>
         <source>Density</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość</translation>
     </message>
     <message>
         <source>Mass of most stable isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa najtrwalszego izotopu</translation>
     </message>
     <message>
         <source>No. of stable isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba trwałych izotopów</translation>
     </message>
     <message>
         <source>No. of isotopes</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba izotopów</translation>
     </message>
     <message>
         <source>Discoverer</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywca</translation>
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres półtrwania najtrwalszego izotopu</translation>
     </message>
     <message>
         <source>Year of discovery</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok odkrycia</translation>
     </message>
     <message>
         <source>Melting point</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura topnienia</translation>
     </message>
     <message>
         <source>Boiling point</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wrzenia</translation>
     </message>
     <message>
         <source>Earth crust content</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość w skorupie ziemskiej</translation>
     </message>
 </context>
 <context>
     <name>PropertyUnits</name>
     <message>
         <source>%1 u</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;u</translation>
     </message>
     <message>
         <source>%1 on Pauling&apos;s scale</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w skali Paulinga</translation>
     </message>
     <message>
         <source>%1 kJ/mol</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;kJ/mol</translation>
     </message>
     <message>
         <source>%1 g/cm³</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;g/cm³</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;°C</translation>
     </message>
     <message>
         <source>%1 % of the earth&apos;s crust by mass</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% masy skorupy ziemskiej</translation>
     </message>
 </context>
 <context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieznany błąd</translation>
     </message>
 </context>
 <context>
@@ -1174,101 +1176,101 @@
     <message>
         <source>.</source>
         <comment>The decimal separator of the figures in the element data</comment>
-        <translation type="unfinished"></translation>
+        <translation>,</translation>
     </message>
     <message>
         <source>years</source>
-        <translation type="unfinished"></translation>
+        <translation>lat</translation>
     </message>
     <message>
         <source>yrs</source>
-        <translation type="unfinished"></translation>
+        <translation>lat</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>dni</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>ancient times</source>
-        <translation type="unfinished"></translation>
+        <translation>Starożytność</translation>
     </message>
     <message>
         <source>13th century</source>
-        <translation type="unfinished"></translation>
+        <translation>XIII wiek</translation>
     </message>
     <message>
         <source>15th century</source>
-        <translation type="unfinished"></translation>
+        <translation>XV wiek</translation>
     </message>
     <message>
         <source>18th cen. BC</source>
-        <translation type="unfinished"></translation>
+        <translation>XVIII w. p.n.e.</translation>
     </message>
     <message>
         <source>%1 and others</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i inni</translation>
     </message>
     <message>
         <source>Teams from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zespoły badawcze: %1</translation>
     </message>
     <message>
         <source>Teams from %1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zespoły badawcze: %1 i %2</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Emblem</source>
-        <translation type="unfinished"></translation>
+        <translation>Emblemat</translation>
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvantis Tablica pierwiastków</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Informator o pierwiastkach chemicznych</translation>
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć fizyczna dostępna dla systemu Windows:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Użycie pamięci:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Physical Memory Available to %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć fizyczna dostępna dla systemu %1:</translation>
     </message>
 </context>
 <context>
     <name>TCopyKeys</name>
     <message>
         <source>Copied 1 property</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano 1 właściwość</translation>
     </message>
     <message numerus="yes">
         <source>Copied %n properties</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Skopiowano %n właściwość</numerusform>
+            <numerusform>Skopiowano %n właściwości</numerusform>
+            <numerusform>Skopiowano %n właściwości</numerusform>
         </translation>
     </message>
 </context>
@@ -1276,439 +1278,439 @@
     <name>TEInfo</name>
     <message>
         <source>Information about the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o pierwiastku</translation>
     </message>
     <message>
         <source>General information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje ogólne:</translation>
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba atomowa:</translation>
     </message>
     <message>
         <source>Symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnia masa atomowa:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwości fizyczne:</translation>
     </message>
     <message>
         <source>Boiling point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura wrzenia:</translation>
     </message>
     <message>
         <source>Melting point:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura topnienia:</translation>
     </message>
     <message>
         <source>Density:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gęstość:</translation>
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroujemność:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia jonizacji:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izotopy:</translation>
     </message>
     <message>
         <source>No. of stable isotopes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba trwałych izotopów:</translation>
     </message>
     <message>
         <source>No. of isotopes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba izotopów:</translation>
     </message>
     <message>
         <source>Mass of most stable isotope:</source>
-        <translation type="unfinished"></translation>
+        <translation>Masa najtrwalszego izotopu:</translation>
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Okres półtrwania najtrwalszego izotopu:</translation>
     </message>
     <message>
         <source>Discovery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrycie:</translation>
     </message>
     <message>
         <source>Year of discovery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok odkrycia:</translation>
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zawartość w skorupie ziemskiej:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkrywca:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Copy all properties</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj wszystkie właściwości</translation>
     </message>
 </context>
 <context>
     <name>TEInfo2</name>
     <message>
         <source>Information about the element</source>
-        <translation type="unfinished"></translation>
+        <translation>Informacje o pierwiastku</translation>
     </message>
     <message>
         <source>List of properties:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista właściwości:</translation>
     </message>
     <message>
         <source>Electron configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja elektronowa:</translation>
     </message>
     <message>
         <source>Valence electrons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrony walencyjne:</translation>
     </message>
     <message>
         <source>Valence energy level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Powłoka walencyjna:</translation>
     </message>
     <message>
         <source>Valence orbital:</source>
-        <translation type="unfinished"></translation>
+        <translation>Orbital walencyjny:</translation>
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba elektronów:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapis klatkowy:</translation>
     </message>
     <message>
         <source>Electron dot diagram:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzór elektronowy Lewisa:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Właściwość</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartość</translation>
     </message>
     <message>
         <source>%1 box</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatka %1</translation>
     </message>
     <message>
         <source>%1 box %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Klatka %1 nr %2</translation>
     </message>
     <message>
         <source>%1 with %2 dot</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 kropką</translation>
     </message>
     <message>
         <source>%1 with %2 dots</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 kropkami</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Select &amp;all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz &amp;wszystko</translation>
     </message>
     <message>
         <source>Copy con&amp;figuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj kon&amp;figurację</translation>
     </message>
     <message>
         <source>Copied the electron configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Skopiowano konfigurację elektronową</translation>
     </message>
     <message>
         <source>List of properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista właściwości</translation>
     </message>
     <message>
         <source>Electron configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguracja elektronowa</translation>
     </message>
 </context>
 <context>
     <name>TMain</name>
     <message>
         <source>Orvantis Table of elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvantis Tablica pierwiastków</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edycja</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opcje</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;tnij</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Wytnij</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wk&amp;lej</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Wklej</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ</translation>
     </message>
     <message>
         <source>Search by &amp;Atomic Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj według &amp;liczby atomowej</translation>
     </message>
     <message>
         <source>Search by &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj według &amp;nazwy</translation>
     </message>
     <message>
         <source>Search by &amp;Symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj według &amp;symbolu</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie...</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potwierdzenie</translation>
     </message>
     <message>
         <source>Are you sure you want to quit the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Czy na pewno chcesz zakończyć program?</translation>
     </message>
     <message>
         <source>Press point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt kliknięcia %1</translation>
     </message>
     <message>
         <source>Such an element does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>Taki pierwiastek nie istnieje!</translation>
     </message>
     <message>
         <source>The element could not be found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pierwiastka!</translation>
     </message>
 </context>
 <context>
     <name>TOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Display:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlanie:</translation>
     </message>
     <message>
         <source>Dialog kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodzaj okna</translation>
     </message>
     <message>
         <source>Simplified dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno uproszczone</translation>
     </message>
     <message>
         <source>Normal dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno zwykłe</translation>
     </message>
     <message>
         <source>Order of properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolejność właściwości</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>W górę</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>W dół</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślne</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Nothing has been selected to move!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zaznaczono żadnej właściwości do przeniesienia!</translation>
     </message>
     <message>
         <source>%1, %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 z %3</translation>
     </message>
 </context>
 <context>
     <name>TPictureControl</name>
     <message>
         <source>Element chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Układ okresowy</translation>
     </message>
     <message>
         <source>Arrow keys, or typing a number or symbol, move between the elements; Enter shows one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klawisze strzałek albo wpisanie liczby atomowej lub symbolu przenoszą między pierwiastkami; Enter pokazuje wybrany.</translation>
     </message>
     <message>
         <source>no element %1</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pierwiastka %1</translation>
     </message>
 </context>
 <context>
     <name>TSettingsStore</name>
     <message>
         <source>Failed to create key %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć klucza %1</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać danych „%1”</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy typ danych „%1”</translation>
     </message>
 </context>
 <context>
     <name>TSrchName</name>
     <message>
         <source>Search by name</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie według nazwy</translation>
     </message>
     <message>
         <source>Enter name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz nazwę:</translation>
     </message>
     <message>
         <source>Name of the element:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pierwiastka:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TSrchNumber</name>
     <message>
         <source>Search by atomic number</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie według liczby atomowej</translation>
     </message>
     <message>
         <source>Enter atomic number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz liczbę atomową:</translation>
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liczba atomowa:</translation>
     </message>
     <message>
         <source>Element&apos;s name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa pierwiastka:</translation>
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol pierwiastka:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
     <name>TSrchSymbol</name>
     <message>
         <source>Search by symbol</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie według symbolu</translation>
     </message>
     <message>
         <source>Enter symbol:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz symbol:</translation>
     </message>
     <message>
         <source>Symbol of the element:</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol pierwiastka:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 </TS>
