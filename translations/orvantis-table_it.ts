@@ -1143,7 +1143,7 @@
     </message>
     <message>
         <source>Earth crust content</source>
-        <translation>Abbondanza nella crosta terrestre</translation>
+        <translation>Abbondanza nella crosta</translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Massa atomica media:</translation>
+        <translation>Massa at. media:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -1314,7 +1314,7 @@
     </message>
     <message>
         <source>Boiling point:</source>
-        <translation>Punto di ebollizione:</translation>
+        <translation>Punto di ebolliz.:</translation>
     </message>
     <message>
         <source>Melting point:</source>
@@ -1330,7 +1330,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Energia di ionizzazione:</translation>
+        <translation>Energia di ionizz.:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -1362,7 +1362,7 @@
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation>Abbondanza nella crosta terrestre:</translation>
+        <translation>Abbondanza nella crosta:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
@@ -1683,11 +1683,11 @@
     </message>
     <message>
         <source>Element&apos;s name:</source>
-        <translation>Nome dell’elemento:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
-        <translation>Simbolo dell’elemento:</translation>
+        <translation>Simbolo:</translation>
     </message>
     <message>
         <source>OK</source>

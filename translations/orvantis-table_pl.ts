@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Okres półtrwania najtrwalszego izotopu</translation>
+        <translation>Okres półtrwania najtrw. izotopu</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1244,7 +1244,7 @@
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation>Pamięć fizyczna dostępna dla systemu Windows:</translation>
+        <translation>Pamięć fizyczna dla systemu Windows:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
@@ -1256,7 +1256,7 @@
     </message>
     <message>
         <source>Physical Memory Available to %1:</source>
-        <translation>Pamięć fizyczna dostępna dla systemu %1:</translation>
+        <translation>Pamięć fizyczna dla systemu %1:</translation>
     </message>
 </context>
 <context>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Średnia masa atomowa:</translation>
+        <translation>Śr. masa atomowa:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -1306,11 +1306,11 @@
     </message>
     <message>
         <source>Boiling point:</source>
-        <translation>Temperatura wrzenia:</translation>
+        <translation>Temp. wrzenia:</translation>
     </message>
     <message>
         <source>Melting point:</source>
-        <translation>Temperatura topnienia:</translation>
+        <translation>Temp. topnienia:</translation>
     </message>
     <message>
         <source>Density:</source>
@@ -1342,7 +1342,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Okres półtrwania najtrwalszego izotopu:</translation>
+        <translation>Okres półtrwania najtrw. izot.:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1679,7 +1679,7 @@
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
-        <translation>Symbol pierwiastka:</translation>
+        <translation>Symbol:</translation>
     </message>
     <message>
         <source>OK</source>
