@@ -173,6 +173,43 @@ void TestShownData::shownTexts_data()
     row("es", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0días                "));
     row("es", "teams", 108, Property::Discoverer,
         QStringLiteral("Equipos de Darmstadt                              "));
+
+    row("it", "Na is sodio", 11, Property::Name, QStringLiteral("SODIO"));
+    row("it", "K is potassio", 19, Property::Name, QStringLiteral("POTASSIO"));
+    row("it", "W is tungsteno", 74, Property::Name, QStringLiteral("TUNGSTENO"));
+    row("it", "misspelt name mended", 97, Property::Name, QStringLiteral("BERKELIO"));
+    row("it", "systematic name", 106, Property::Name, QStringLiteral("UNNILHEXIO"));
+    row("it", "year phrase", 26, Property::Year, QStringLiteral("Antichità    "));
+    row("it", "century", 33, Property::Year, QStringLiteral("XIII secolo "));
+    row("it", "century BC", 50, Property::Year, QStringLiteral("XVIII sec. a.C."));
+    row("it", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32\u00a0anni               "));
+    row("it", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0giorni              "));
+    row("it", "decimal comma", 26, Property::Mass, QStringLiteral("55,847"));
+    row("it", "and others", 100, Property::Discoverer,
+        QStringLiteral("A. Ghiorso e altri                                "));
+    row("it", "teams", 104, Property::Discoverer,
+        QStringLiteral("Gruppi di ricerca di Berkeley e di Dubna          "));
+    row("it", "team", 108, Property::Discoverer,
+        QStringLiteral("Gruppi di ricerca di Darmstadt                    "));
+
+    row("pl", "Fe is żelazo", 26, Property::Name, QStringLiteral("ŻELAZO"));
+    row("pl", "Na is sód", 11, Property::Name, QStringLiteral("SÓD"));
+    row("pl", "Al is glin", 13, Property::Name, QStringLiteral("GLIN"));
+    row("pl", "Pb is ołów", 82, Property::Name, QStringLiteral("OŁÓW"));
+    row("pl", "misspelt name mended", 102, Property::Name, QStringLiteral("NOBEL"));
+    row("pl", "systematic name stays", 104, Property::Name, QStringLiteral("UNNILQUADIUM"));
+    row("pl", "year phrase", 6, Property::Year, QStringLiteral("Starożytność "));
+    row("pl", "century", 83, Property::Year, QStringLiteral("XV wiek     "));
+    row("pl", "century BC", 50, Property::Year, QStringLiteral("XVIII w. p.n.e."));
+    row("pl", "half-life in years", 6, Property::HalfLife, QStringLiteral("5715\u00a0lat                 "));
+    row("pl", "half-life in days", 30, Property::HalfLife, QStringLiteral("244\u00a0dni                  "));
+    row("pl", "decimal comma", 26, Property::Density, QStringLiteral("7,87      "));
+    row("pl", "and others", 102, Property::Discoverer,
+        QStringLiteral("A. Ghiorso, T. Sikkeland i inni                   "));
+    row("pl", "teams", 105, Property::Discoverer,
+        QStringLiteral("Zespoły badawcze: Berkeley i Dubna                "));
+    row("pl", "team", 108, Property::Discoverer,
+        QStringLiteral("Zespoły badawcze: Darmstadt                       "));
 }
 
 void TestShownData::shownTexts()
@@ -461,6 +498,77 @@ void TestShownData::searchesInEveryLanguage_data()
     row("es", "RUTHERFORDIO", 0);
     row("es", "SCANDIUM", 0);
 
+    // Italian: the shown name, the variants the Italian dictionaries list
+    // beside it (IODIO or JODIO, TUNGSTENO or WOLFRAMIO).
+    row("it", "FERRO", 26);
+    row("it", "ferro", 26);
+    row("it", "IODIO", 53);
+    row("it", "JODIO", 53);
+    row("it", "TUNGSTENO", 74);
+    row("it", "WOLFRAMIO", 74);
+    row("it", "VOLFRAMIO", 74);
+    row("it", "KRIPTON", 36);
+    row("it", "CRIPTON", 36);
+    row("it", "CRIPTO", 36);
+    row("it", "XENO", 54);
+    row("it", "ARGO", 18);
+    row("it", "NICHELIO", 28);
+    row("it", "TANTALO", 73);
+    row("it", "ASTATINIO", 85);
+    row("it", "PROTATTINIO", 91);
+    row("it", "LAURENZIO", 103);
+    row("it", "LAWRENZIO", 103);
+    row("it", "SCANDIO", 21);
+    row("it", "NOBELIO", 102);
+    row("it", "UNNILQUADIO", 104);
+    // Near misses.
+    row("it", "JODO", 0);
+    row("it", "IODO", 0);
+    row("it", "TUNGSTENIO", 0);
+    row("it", "CRIPTONE", 0);
+    row("it", "STAGNIO", 0);
+    row("it", "HIERRO", 0);
+    row("it", "FERRO ", 0);
+    row("it", "RUTHERFORDIO", 0);
+    row("it", "DARMSTADTIO", 0);
+    row("it", "COPERNICIO", 0);
+
+    // Polish: the shown name with or without its letters, GLIN or ALUMINIUM.
+    row("pl", "ŻELAZO", 26);
+    row("pl", "żelazo", 26);
+    row("pl", "ZŁOTO", 79);
+    row("pl", "OŁÓW", 82);
+    row("pl", "OLOW", 82);
+    row("pl", "RTĘĆ", 80);
+    row("pl", "RTEC", 80);
+    row("pl", "WĘGIEL", 6);
+    row("pl", "WEGIEL", 6);
+    row("pl", "WODÓR", 1);
+    row("pl", "WODOR", 1);
+    row("pl", "SÓD", 11);
+    row("pl", "SOD", 11);
+    row("pl", "WAPŃ", 20);
+    row("pl", "WAPN", 20);
+    row("pl", "MIEDŹ", 29);
+    row("pl", "MIEDZ", 29);
+    row("pl", "GLIN", 13);
+    row("pl", "ALUMINIUM", 13);
+    row("pl", "ALUMINUM", 13);
+    row("pl", "JOD", 53);
+    row("pl", "CEZ", 55);
+    row("pl", "SKAND", 21);
+    row("pl", "LORENS", 103);
+    // Near misses: declined forms, today's names.
+    row("pl", "ZELAZA", 0);
+    row("pl", "ZELAZ", 0);
+    row("pl", "SODU", 0);
+    row("pl", "IOD", 0);
+    row("pl", "ZŁOTO ", 0);
+    row("pl", "RUTHERFORD", 0);
+    row("pl", "DARMSZTADT", 0);
+    row("pl", "KOPERNIK", 0);
+    row("pl", "HAS", 0);
+
     // Polish typed without its letters: Ł as L, as Ż as Z.
     row("pl", "ZLOTO", 79);
     row("pl", "ZELAZO", 26);
@@ -492,6 +600,13 @@ void TestShownData::chartLabels_data()
     QTest::newRow("es: tungsten") << "es" << 74 << "74 W WOLFRAMIO";
     QTest::newRow("es: 108") << "es" << 108 << "108 Uno UNNILOCTIO, hoy hasio (Hs)";
     QTest::newRow("es: 112") << "es" << 112 << "112 Uub UNUNBIO, hoy copernicio (Cn)";
+    QTest::newRow("it: iron") << "it" << 26 << "26 Fe FERRO";
+    QTest::newRow("it: 104") << "it" << 104 << "104 Unq UNNILQUADIO, oggi rutherfordio (Rf)";
+    QTest::newRow("it: 108") << "it" << 108 << "108 Uno UNNILOCTIO, oggi hassio (Hs)";
+    QTest::newRow("pl: iron") << "pl" << 26 << "26 Fe ŻELAZO";
+    QTest::newRow("pl: 104") << "pl" << 104 << "104 Unq UNNILQUADIUM, obecnie rutherford (Rf)";
+    QTest::newRow("pl: 110") << "pl" << 110 << "110 Uun UNUNNILIUM, obecnie darmsztadt (Ds)";
+    QTest::newRow("pl: 112") << "pl" << 112 << "112 Uub UNUNBIUM, obecnie kopernik (Cn)";
 }
 
 void TestShownData::chartLabels()
@@ -537,6 +652,13 @@ void TestShownData::valuesWithUnits_data()
     row("es", "melting point", 1, Property::MeltingPoint, "-259,14\u00a0°C");
     row("es", "crust content", 14, Property::CrustContent, "27\u00a0% de la corteza terrestre, en masa");
     row("es", "electronegativity", 26, Property::Electronegativity, "1,9 en la escala de Pauling");
+    row("it", "mass", 26, Property::Mass, "55,847\u00a0u");
+    row("it", "crust content", 14, Property::CrustContent, "27% in massa della crosta terrestre");
+    row("it", "electronegativity", 26, Property::Electronegativity, "1,9 nella scala di Pauling");
+    row("pl", "density", 26, Property::Density, "7,87\u00a0g/cm³");
+    row("pl", "melting point", 26, Property::MeltingPoint, "1535\u00a0°C");
+    row("pl", "crust content", 26, Property::CrustContent, "6,14% masy skorupy ziemskiej");
+    row("pl", "electronegativity", 26, Property::Electronegativity, "1,9 w skali Paulinga");
 }
 
 void TestShownData::valuesWithUnits()
