@@ -1039,7 +1039,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis Tavola degli elementi</translation>
+        <translation>Orvantis Tavola periodica degli elementi</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1245,7 +1245,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis Tavola degli elementi</translation>
+        <translation>Orvantis Tavola periodica degli elementi</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1472,7 +1472,7 @@
     <name>TMain</name>
     <message>
         <source>Orvantis Table of elements</source>
-        <translation>Orvantis Tavola degli elementi</translation>
+        <translation>Orvantis Tavola periodica degli elementi</translation>
     </message>
     <message>
         <source>&amp;File</source>

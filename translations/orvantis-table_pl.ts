@@ -1030,7 +1030,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis Tablica pierwiastków</translation>
+        <translation>Orvantis Układ okresowy pierwiastków</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1236,7 +1236,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis Tablica pierwiastków</translation>
+        <translation>Orvantis Układ okresowy pierwiastków</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1464,7 +1464,7 @@
     <name>TMain</name>
     <message>
         <source>Orvantis Table of elements</source>
-        <translation>Orvantis Tablica pierwiastków</translation>
+        <translation>Orvantis Układ okresowy pierwiastków</translation>
     </message>
     <message>
         <source>&amp;File</source>
