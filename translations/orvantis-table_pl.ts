@@ -1118,7 +1118,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Okres półtrwania najtrw. izotopu</translation>
+        <translation>Okres półtrwania najtrw. izot.</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>Earth crust content</source>
-        <translation>Zawartość w skorupie ziemskiej</translation>
+        <translation>Udział w skorupie ziemskiej</translation>
     </message>
 </context>
 <context>
@@ -1298,7 +1298,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Śr. masa atomowa:</translation>
+        <translation>Masa atomowa:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -1354,7 +1354,7 @@
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation>Zawartość w skorupie ziemskiej:</translation>
+        <translation>Udział w skorupie ziemskiej:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
@@ -1675,7 +1675,7 @@
     </message>
     <message>
         <source>Element&apos;s name:</source>
-        <translation>Nazwa pierwiastka:</translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
