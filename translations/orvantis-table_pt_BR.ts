@@ -1124,7 +1124,7 @@
     </message>
     <message>
         <source>Half-life of most stable isotope</source>
-        <translation>Meia-vida do isótopo mais estável</translation>
+        <translation>Meia-vida do isót. mais estável</translation>
     </message>
     <message>
         <source>Year of discovery</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>Av. atomic mass:</source>
-        <translation>Massa atômica média:</translation>
+        <translation>Massa atômica:</translation>
     </message>
     <message>
         <source>Physical properties:</source>
@@ -1327,7 +1327,7 @@
     </message>
     <message>
         <source>Ionization energy:</source>
-        <translation>Energia de ionização:</translation>
+        <translation>Energia de ioniz.:</translation>
     </message>
     <message>
         <source>Isotopes:</source>
@@ -1347,7 +1347,7 @@
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Meia-vida do isótopo mais estável:</translation>
+        <translation>Meia-vida do isót. mais estável:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1580,11 +1580,11 @@
     </message>
     <message>
         <source>Move Up</source>
-        <translation>Mover para cima</translation>
+        <translation>Subir</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation>Mover para baixo</translation>
+        <translation>Descer</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1680,11 +1680,11 @@
     </message>
     <message>
         <source>Element&apos;s name:</source>
-        <translation>Nome do elemento:</translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Element&apos;s symbol:</source>
-        <translation>Símbolo do elemento:</translation>
+        <translation>Símbolo:</translation>
     </message>
     <message>
         <source>OK</source>
