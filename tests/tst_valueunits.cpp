@@ -57,6 +57,9 @@ void TestValueUnits::gridValuesCarryTheirUnits_data()
     QTest::newRow("fr: density") << "fr" << 26 << int(Property::Density) << "7,87      " << "7,87\u00a0g/cm³";
     QTest::newRow("es: ionization energy") << "es" << 26 << int(Property::IonizationEnergy) << "761 "
                                            << "761\u00a0kJ/mol";
+    QTest::newRow("pt_BR: crust content") << "pt_BR" << 14 << int(Property::CrustContent)
+                                          << "27                        "
+                                          << "27\u00a0% da crosta terrestre, em massa";
 }
 
 void TestValueUnits::gridValuesCarryTheirUnits()
