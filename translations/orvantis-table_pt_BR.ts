@@ -1311,11 +1311,11 @@
     </message>
     <message>
         <source>Boiling point:</source>
-        <translation>Ponto de ebulição:</translation>
+        <translation>Pto. de ebulição:</translation>
     </message>
     <message>
         <source>Melting point:</source>
-        <translation>Ponto de fusão:</translation>
+        <translation>Pto. de fusão:</translation>
     </message>
     <message>
         <source>Density:</source>
@@ -1323,7 +1323,7 @@
     </message>
     <message>
         <source>Electronegativity:</source>
-        <translation>Eletronegatividade:</translation>
+        <translation>Eletroneg.:</translation>
     </message>
     <message>
         <source>Ionization energy:</source>
@@ -1343,11 +1343,11 @@
     </message>
     <message>
         <source>Mass of most stable isotope:</source>
-        <translation>Massa do isótopo mais estável:</translation>
+        <translation>Massa do mais estável:</translation>
     </message>
     <message>
         <source>Half-life of most stable iso.:</source>
-        <translation>Meia-vida do isót. mais estável:</translation>
+        <translation>Meia-vida do mais estável:</translation>
     </message>
     <message>
         <source>Discovery:</source>
@@ -1359,7 +1359,7 @@
     </message>
     <message>
         <source>Earth crust content:</source>
-        <translation>Abundância na crosta terrestre:</translation>
+        <translation>Abundância na crosta:</translation>
     </message>
     <message>
         <source>Discoverer:</source>
@@ -1402,7 +1402,7 @@
     </message>
     <message>
         <source>No. of valence electrons:</source>
-        <translation>Nº de elétrons de valência:</translation>
+        <translation>Nº de elétrons:</translation>
     </message>
     <message>
         <source>Orbital box diagram:</source>
