@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>Physical Memory Available to Windows:</source>
-        <translation>Memória física disponível para o Windows:</translation>
+        <translation>RAM disponível para o Windows:</translation>
     </message>
     <message>
         <source>Memory in Use:</source>
@@ -1262,7 +1262,7 @@
     </message>
     <message>
         <source>Physical Memory Available to %1:</source>
-        <translation>Memória física disponível para %1:</translation>
+        <translation>RAM disponível para %1:</translation>
     </message>
 </context>
 <context>
