@@ -1036,7 +1036,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tabela de elementos</translation>
+        <translation>Orvantis Tabela de elementos</translation>
     </message>
     <message>
         <source>Periodic table of the elements</source>
@@ -1171,6 +1171,14 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in shortcuts as the menus show them (&quot;Ctrl+X&quot;), as the desktop&apos;s own applications write it</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
@@ -1229,6 +1237,21 @@
         <source>Teams from %1 and %2</source>
         <translation>Equipes de %1 e de %2</translation>
     </message>
+    <message>
+        <source>,</source>
+        <comment>The digit group separator of the figures in the element data; English shows the figures as stored</comment>
+        <translation>&#x202f;</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>The minus sign of negative figures</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
+        <translation>ano</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBox</name>
@@ -1242,7 +1265,7 @@
     </message>
     <message>
         <source>Orvantis table of elements</source>
-        <translation>Orvantis tabela de elementos</translation>
+        <translation>Orvantis Tabela de elementos</translation>
     </message>
     <message>
         <source>A reference for the chemical elements</source>
@@ -1716,6 +1739,34 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>Lanthanides</source>
+        <extracomment>Drawn above the lanthanide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Lantanídeos</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <extracomment>Drawn above the actinide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Actinídeos</translation>
+    </message>
+    <message>
+        <source>- Metal</source>
+        <extracomment>The chart&apos;s legend beside the metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Metal</translation>
+    </message>
+    <message>
+        <source>- Non-metal</source>
+        <extracomment>The chart&apos;s legend beside the non-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Não metal</translation>
+    </message>
+    <message>
+        <source>- Semi-metal</source>
+        <extracomment>The chart&apos;s legend beside the semi-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Semimetal</translation>
     </message>
 </context>
 </TS>
