@@ -210,6 +210,22 @@ void TestShownData::shownTexts_data()
         QStringLiteral("Zespoły badawcze: Berkeley i Dubna                "));
     row("pl", "team", 108, Property::Discoverer,
         QStringLiteral("Zespoły badawcze: Darmstadt                       "));
+
+    row("pt_BR", "Na is sódio", 11, Property::Name, QStringLiteral("SÓDIO"));
+    row("pt_BR", "N is nitrogênio", 7, Property::Name, QStringLiteral("NITROGÊNIO"));
+    row("pt_BR", "W is tungstênio", 74, Property::Name, QStringLiteral("TUNGSTÊNIO"));
+    row("pt_BR", "misspelt name mended", 97, Property::Name, QStringLiteral("BERQUÉLIO"));
+    row("pt_BR", "systematic name", 106, Property::Name, QStringLiteral("UNNILHÉXIO"));
+    row("pt_BR", "year phrase", 26, Property::Year, QStringLiteral("Antiguidade  "));
+    row("pt_BR", "century", 33, Property::Year, QStringLiteral("século XIII "));
+    row("pt_BR", "century BC", 50, Property::Year, QStringLiteral("século XVIII a.C."));
+    row("pt_BR", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32\u00a0anos               "));
+    row("pt_BR", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0dias                "));
+    row("pt_BR", "decimal comma", 26, Property::Mass, QStringLiteral("55,847"));
+    row("pt_BR", "and others", 100, Property::Discoverer,
+        QStringLiteral("A. Ghiorso e outros                               "));
+    row("pt_BR", "teams", 104, Property::Discoverer,
+        QStringLiteral("Equipes de Berkeley e de Dubna                    "));
 }
 
 void TestShownData::shownTexts()
@@ -568,6 +584,41 @@ void TestShownData::searchesInEveryLanguage_data()
     row("pl", "DARMSZTADT", 0);
     row("pl", "KOPERNIK", 0);
     row("pl", "HAS", 0);
+    // Brazilian Portuguese: the Brazilian chemical society's names, with or
+    // without their accents, the older and the Portuguese forms pupils meet,
+    // and the English stored names.
+    row("pt_BR", "FÓSFORO", 15);
+    row("pt_BR", "FOSFORO", 15);
+    row("pt_BR", "NITROGÊNIO", 7);
+    row("pt_BR", "AZOTO", 7);
+    row("pt_BR", "TUNGSTÊNIO", 74);
+    row("pt_BR", "TUNGSTENIO", 74);
+    row("pt_BR", "VOLFRÂMIO", 74);
+    row("pt_BR", "ARSÊNICO", 33);
+    row("pt_BR", "ARSENIO", 33);
+    row("pt_BR", "CRIPTÔNIO", 36);
+    row("pt_BR", "CRÍPTON", 36);
+    row("pt_BR", "KRIPTONIO", 36);
+    row("pt_BR", "CROMO", 24);
+    row("pt_BR", "CRÔMIO", 24);
+    row("pt_BR", "NETÚNIO", 93);
+    row("pt_BR", "NEPTUNIO", 93);
+    row("pt_BR", "PROTOACTÍNIO", 91);
+    row("pt_BR", "COLÚMBIO", 41);
+    row("pt_BR", "HIDROGÉNIO", 1);
+    row("pt_BR", "berquélio", 97);
+    row("pt_BR", "UNUNBIO", 112);
+    row("pt_BR", "NEON", 10);
+    // Near misses.
+    row("pt_BR", "FOSFORUS", 0);
+    row("pt_BR", "AZOTE", 0);
+    row("pt_BR", "WOLFRAMIO", 0);
+    row("pt_BR", "TUNGSTENO", 0);
+    row("pt_BR", "CROMIUM", 0);
+    row("pt_BR", "RUTHERFÓRDIO", 0);
+    row("pt_BR", "COPERNÍCIO", 0);
+    row("pt_BR", "CÉSIO ", 0);
+    row("pt_BR", "ESTANO", 0);
 
     // Polish typed without its letters: Ł as L, as Ż as Z.
     row("pl", "ZLOTO", 79);
@@ -607,6 +658,9 @@ void TestShownData::chartLabels_data()
     QTest::newRow("pl: 104") << "pl" << 104 << "104 Unq UNNILQUADIUM, obecnie rutherford (Rf)";
     QTest::newRow("pl: 110") << "pl" << 110 << "110 Uun UNUNNILIUM, obecnie darmsztadt (Ds)";
     QTest::newRow("pl: 112") << "pl" << 112 << "112 Uub UNUNBIUM, obecnie kopernik (Cn)";
+    QTest::newRow("pt_BR: iron") << "pt_BR" << 26 << "26 Fe FERRO";
+    QTest::newRow("pt_BR: 104") << "pt_BR" << 104 << "104 Unq UNNILQUÁDIO, hoje rutherfórdio (Rf)";
+    QTest::newRow("pt_BR: 111") << "pt_BR" << 111 << "111 Uuu UNUNÚNIO, hoje roentgênio (Rg)";
 }
 
 void TestShownData::chartLabels()
@@ -659,6 +713,10 @@ void TestShownData::valuesWithUnits_data()
     row("pl", "melting point", 26, Property::MeltingPoint, "1535\u00a0°C");
     row("pl", "crust content", 26, Property::CrustContent, "6,14% masy skorupy ziemskiej");
     row("pl", "electronegativity", 26, Property::Electronegativity, "1,9 w skali Paulinga");
+    row("pt_BR", "mass", 26, Property::Mass, "55,847\u00a0u");
+    row("pt_BR", "boiling point", 1, Property::BoilingPoint, "-252,87\u00a0°C");
+    row("pt_BR", "crust content", 26, Property::CrustContent, "6,14\u00a0% da crosta terrestre, em massa");
+    row("pt_BR", "electronegativity", 26, Property::Electronegativity, "1,9 na escala de Pauling");
 }
 
 void TestShownData::valuesWithUnits()

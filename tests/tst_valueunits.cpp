@@ -61,6 +61,9 @@ void TestValueUnits::gridValuesCarryTheirUnits_data()
                                        << "27% in massa della crosta terrestre";
     QTest::newRow("pl: electronegativity") << "pl" << 26 << int(Property::Electronegativity) << "1,9"
                                            << "1,9 w skali Paulinga";
+    QTest::newRow("pt_BR: crust content") << "pt_BR" << 14 << int(Property::CrustContent)
+                                          << "27                        "
+                                          << "27\u00a0% da crosta terrestre, em massa";
 }
 
 void TestValueUnits::gridValuesCarryTheirUnits()
