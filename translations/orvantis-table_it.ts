@@ -1026,18 +1026,6 @@
 <context>
     <name>Metadata</name>
     <message>
-        <source>The element chart</source>
-        <translation>La tavola degli elementi</translation>
-    </message>
-    <message>
-        <source>The normal dialog with the electron structure of iron</source>
-        <translation>La finestra normale con la struttura elettronica del ferro</translation>
-    </message>
-    <message>
-        <source>The simplified dialog</source>
-        <translation>La finestra semplificata</translation>
-    </message>
-    <message>
         <source>Orvantis table of elements</source>
         <translation>Orvantis Tavola periodica degli elementi</translation>
     </message>
@@ -1061,6 +1049,18 @@
     <message>
         <source>The normal dialog lists the properties in an order you choose and shows the element&apos;s electron configuration, its valence shell, an orbital box diagram and an electron dot diagram. A simplified dialog shows the properties in fixed fields. The chart can be used with the keyboard alone.</source>
         <translation>La finestra normale elenca le proprietà nell’ordine che si preferisce e mostra la configurazione elettronica dell’elemento, il suo livello di valenza, il diagramma a caselle degli orbitali e la struttura di Lewis. Una finestra semplificata mostra le proprietà in campi fissi. La tavola si può usare anche solo con la tastiera.</translation>
+    </message>
+    <message>
+        <source>The element chart</source>
+        <translation>La tavola degli elementi</translation>
+    </message>
+    <message>
+        <source>The normal dialog with the electron structure of iron</source>
+        <translation>La finestra normale con la struttura elettronica del ferro</translation>
+    </message>
+    <message>
+        <source>The simplified dialog</source>
+        <translation>La finestra semplificata</translation>
     </message>
     <message>
         <source>periodic table</source>
@@ -1174,6 +1174,14 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in shortcuts as the menus show them (&quot;Ctrl+X&quot;), as the desktop&apos;s own applications write it</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
@@ -1198,11 +1206,6 @@
     <message>
         <source>days</source>
         <translation>giorni</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
-        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>ancient times</source>
@@ -1231,6 +1234,26 @@
     <message>
         <source>Teams from %1 and %2</source>
         <translation>Gruppi di ricerca di %1 e di %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>The digit group separator of the figures in the element data; English shows the figures as stored</comment>
+        <translation>&#x202f;</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>The minus sign of negative figures</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
+        <translation>anni</translation>
     </message>
 </context>
 <context>
@@ -1420,14 +1443,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Property</source>
-        <translation>Proprietà</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Valore</translation>
-    </message>
-    <message>
         <source>%1 box</source>
         <translation>Casella %1</translation>
     </message>
@@ -1444,6 +1459,14 @@
         <translation>%1 con %2 punti</translation>
     </message>
     <message>
+        <source>List of properties</source>
+        <translation>Elenco delle proprietà</translation>
+    </message>
+    <message>
+        <source>Electron configuration</source>
+        <translation>Configurazione elettronica</translation>
+    </message>
+    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Copia</translation>
     </message>
@@ -1456,16 +1479,16 @@
         <translation>Copia con&amp;figurazione</translation>
     </message>
     <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
         <source>Copied the electron configuration</source>
         <translation>Configurazione elettronica copiata</translation>
-    </message>
-    <message>
-        <source>List of properties</source>
-        <translation>Elenco delle proprietà</translation>
-    </message>
-    <message>
-        <source>Electron configuration</source>
-        <translation>Configurazione elettronica</translation>
     </message>
 </context>
 <context>
@@ -1543,16 +1566,16 @@
         <translation>Vuoi davvero uscire dal programma?</translation>
     </message>
     <message>
-        <source>Press point %1</source>
-        <translation>Punto di clic %1</translation>
-    </message>
-    <message>
         <source>Such an element does not exist!</source>
         <translation>Questo elemento non esiste!</translation>
     </message>
     <message>
         <source>The element could not be found!</source>
         <translation>Elemento non trovato!</translation>
+    </message>
+    <message>
+        <source>Press point %1</source>
+        <translation>Punto di clic %1</translation>
     </message>
 </context>
 <context>
@@ -1719,6 +1742,34 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>Lanthanides</source>
+        <extracomment>Drawn above the lanthanide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Lantanidi</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <extracomment>Drawn above the actinide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Attinidi</translation>
+    </message>
+    <message>
+        <source>- Metal</source>
+        <extracomment>The chart&apos;s legend beside the metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Metallo</translation>
+    </message>
+    <message>
+        <source>- Non-metal</source>
+        <extracomment>The chart&apos;s legend beside the non-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Non metallo</translation>
+    </message>
+    <message>
+        <source>- Semi-metal</source>
+        <extracomment>The chart&apos;s legend beside the semi-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Semimetallo</translation>
     </message>
 </context>
 </TS>

@@ -1017,18 +1017,6 @@
 <context>
     <name>Metadata</name>
     <message>
-        <source>The element chart</source>
-        <translation>Układ okresowy pierwiastków</translation>
-    </message>
-    <message>
-        <source>The normal dialog with the electron structure of iron</source>
-        <translation>Okno zwykłe z budową elektronową żelaza</translation>
-    </message>
-    <message>
-        <source>The simplified dialog</source>
-        <translation>Okno uproszczone</translation>
-    </message>
-    <message>
         <source>Orvantis table of elements</source>
         <translation>Orvantis Układ okresowy pierwiastków</translation>
     </message>
@@ -1052,6 +1040,18 @@
     <message>
         <source>The normal dialog lists the properties in an order you choose and shows the element&apos;s electron configuration, its valence shell, an orbital box diagram and an electron dot diagram. A simplified dialog shows the properties in fixed fields. The chart can be used with the keyboard alone.</source>
         <translation>Okno zwykłe wymienia właściwości w wybranej kolejności i pokazuje konfigurację elektronową pierwiastka, jego powłokę walencyjną, zapis klatkowy orbitali i wzór elektronowy Lewisa. Okno uproszczone pokazuje właściwości w stałych polach. Układ okresowy można obsługiwać samą klawiaturą.</translation>
+    </message>
+    <message>
+        <source>The element chart</source>
+        <translation>Układ okresowy pierwiastków</translation>
+    </message>
+    <message>
+        <source>The normal dialog with the electron structure of iron</source>
+        <translation>Okno zwykłe z budową elektronową żelaza</translation>
+    </message>
+    <message>
+        <source>The simplified dialog</source>
+        <translation>Okno uproszczone</translation>
     </message>
     <message>
         <source>periodic table</source>
@@ -1165,6 +1165,14 @@
     </message>
 </context>
 <context>
+    <name>QShortcut</name>
+    <message>
+        <source>Ctrl</source>
+        <extracomment>The Ctrl key in shortcuts as the menus show them (&quot;Ctrl+X&quot;), as the desktop&apos;s own applications write it</extracomment>
+        <translation>Ctrl</translation>
+    </message>
+</context>
+<context>
     <name>RunHandler</name>
     <message>
         <source>Unknown error</source>
@@ -1189,11 +1197,6 @@
     <message>
         <source>days</source>
         <translation>dni</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
-        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>ancient times</source>
@@ -1222,6 +1225,26 @@
     <message>
         <source>Teams from %1 and %2</source>
         <translation>Zespoły badawcze: %1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A half-life: its number, then its unit word or symbol, kept on one line where the language wants it</extracomment>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <comment>The digit group separator of the figures in the element data; English shows the figures as stored</comment>
+        <translation>&#x202f;</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <comment>The minus sign of negative figures</comment>
+        <translation>−</translation>
+    </message>
+    <message>
+        <source>years</source>
+        <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
+        <translation>roku</translation>
     </message>
 </context>
 <context>
@@ -1412,14 +1435,6 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Property</source>
-        <translation>Właściwość</translation>
-    </message>
-    <message>
-        <source>Value</source>
-        <translation>Wartość</translation>
-    </message>
-    <message>
         <source>%1 box</source>
         <translation>Klatka %1</translation>
     </message>
@@ -1436,6 +1451,14 @@
         <translation>%1 z %2 kropkami</translation>
     </message>
     <message>
+        <source>List of properties</source>
+        <translation>Lista właściwości</translation>
+    </message>
+    <message>
+        <source>Electron configuration</source>
+        <translation>Konfiguracja elektronowa</translation>
+    </message>
+    <message>
         <source>&amp;Copy</source>
         <translation>&amp;Kopiuj</translation>
     </message>
@@ -1448,16 +1471,16 @@
         <translation>Kopiuj kon&amp;figurację</translation>
     </message>
     <message>
+        <source>Property</source>
+        <translation>Właściwość</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message>
         <source>Copied the electron configuration</source>
         <translation>Skopiowano konfigurację elektronową</translation>
-    </message>
-    <message>
-        <source>List of properties</source>
-        <translation>Lista właściwości</translation>
-    </message>
-    <message>
-        <source>Electron configuration</source>
-        <translation>Konfiguracja elektronowa</translation>
     </message>
 </context>
 <context>
@@ -1535,16 +1558,16 @@
         <translation>Czy na pewno chcesz zakończyć program?</translation>
     </message>
     <message>
-        <source>Press point %1</source>
-        <translation>Punkt kliknięcia %1</translation>
-    </message>
-    <message>
         <source>Such an element does not exist!</source>
         <translation>Taki pierwiastek nie istnieje!</translation>
     </message>
     <message>
         <source>The element could not be found!</source>
         <translation>Nie znaleziono pierwiastka!</translation>
+    </message>
+    <message>
+        <source>Press point %1</source>
+        <translation>Punkt kliknięcia %1</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1734,34 @@
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TablePicture</name>
+    <message>
+        <source>Lanthanides</source>
+        <extracomment>Drawn above the lanthanide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Lantanowce</translation>
+    </message>
+    <message>
+        <source>Actinides</source>
+        <extracomment>Drawn above the actinide row of the chart in its 8 x 8 pixel font</extracomment>
+        <translation>Aktynowce</translation>
+    </message>
+    <message>
+        <source>- Metal</source>
+        <extracomment>The chart&apos;s legend beside the metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Metal</translation>
+    </message>
+    <message>
+        <source>- Non-metal</source>
+        <extracomment>The chart&apos;s legend beside the non-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Niemetal</translation>
+    </message>
+    <message>
+        <source>- Semi-metal</source>
+        <extracomment>The chart&apos;s legend beside the semi-metals&apos; colour, in its 8 x 8 pixel font: 16 characters at most at full width</extracomment>
+        <translation>- Półmetal</translation>
     </message>
 </context>
 </TS>
