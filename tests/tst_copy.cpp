@@ -5,6 +5,8 @@
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
 #include "formsupport/Announcement.h"
+#include "formsupport/CopyCommands.h"
+#include "formsupport/Translations.h"
 #include "FormTestSupport.h"
 
 #include <QAction>
@@ -178,6 +180,8 @@ private slots:
     void simplifiedCopiesAll();
     void fieldsKeepTheirOwnCopy();
     void editMenuStillActsOnTextFields();
+    void countsInTheLanguagesPlurals_data();
+    void countsInTheLanguagesPlurals();
 };
 
 void TestCopy::nothingSelectedWhenOpened()
@@ -473,6 +477,34 @@ void TestCopy::editMenuStillActsOnTextFields()
     });
     m_main->DisplayElement(26);
     QVERIFY(ran);
+}
+
+void TestCopy::countsInTheLanguagesPlurals_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("en: 1") << "en" << 1 << "Copied 1 property";
+    QTest::newRow("en: 2") << "en" << 2 << "Copied 2 properties";
+    QTest::newRow("it: 1") << "it" << 1 << "1 proprietà copiata";
+    QTest::newRow("it: 16") << "it" << 16 << "16 proprietà copiate";
+    // Polish has three forms: one, a few (2 to 4, 22 to 24, not 12 to 14), many.
+    QTest::newRow("pl: 1") << "pl" << 1 << "Skopiowano 1 właściwość";
+    QTest::newRow("pl: 2") << "pl" << 2 << "Skopiowano 2 właściwości";
+    QTest::newRow("pl: 4") << "pl" << 4 << "Skopiowano 4 właściwości";
+    QTest::newRow("pl: 5") << "pl" << 5 << "Skopiowano 5 właściwości";
+    QTest::newRow("pl: 12") << "pl" << 12 << "Skopiowano 12 właściwości";
+    QTest::newRow("pl: 16") << "pl" << 16 << "Skopiowano 16 właściwości";
+}
+
+void TestCopy::countsInTheLanguagesPlurals()
+{
+    QFETCH(QString, language);
+    QFETCH(int, count);
+    QFETCH(QString, told);
+    const auto english = qScopeGuard([] { useLanguage(QStringLiteral("en")); });
+    QVERIFY(useLanguage(language));
+    QCOMPARE(copiedProperties(count), told);
 }
 
 QTEST_MAIN(TestCopy)

@@ -42,9 +42,19 @@ private:
     bool m_loaded = false;
 };
 
+// English and every language of the build.
 QStringList languages()
 {
-    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+    return QStringList{QStringLiteral("en")} + QStringLiteral(ORVANTIS_LANGUAGES).split(QLatin1Char(';'));
+}
+
+// A spelling as typed without its accents: Ł has no decomposition, and is
+// typed as L all the same.
+QString withoutAccents(const QString &spelling)
+{
+    QString plain = spelling.normalized(QString::NormalizationForm_D);
+    plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    return plain.replace(QChar(0x0141), QLatin1Char('L'));
 }
 
 void addLanguageRows()
@@ -178,6 +188,59 @@ void TestShownData::shownTexts_data()
     row("es", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0días                "));
     row("es", "teams", 108, Property::Discoverer,
         QStringLiteral("Equipos de Darmstadt                              "));
+
+    row("it", "Na is sodio", 11, Property::Name, QStringLiteral("SODIO"));
+    row("it", "K is potassio", 19, Property::Name, QStringLiteral("POTASSIO"));
+    row("it", "W is tungsteno", 74, Property::Name, QStringLiteral("TUNGSTENO"));
+    row("it", "misspelt name mended", 97, Property::Name, QStringLiteral("BERKELIO"));
+    row("it", "systematic name", 106, Property::Name, QStringLiteral("UNNILHEXIO"));
+    row("it", "year phrase", 26, Property::Year, QStringLiteral("Antichità    "));
+    row("it", "century", 33, Property::Year, QStringLiteral("XIII secolo "));
+    row("it", "century BC", 50, Property::Year, QStringLiteral("XVIII sec. a.C."));
+    row("it", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32\u00a0anni               "));
+    row("it", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0giorni              "));
+    row("it", "decimal comma", 26, Property::Mass, QStringLiteral("55,847"));
+    row("it", "and others", 100, Property::Discoverer,
+        QStringLiteral("A. Ghiorso e altri                                "));
+    row("it", "teams", 104, Property::Discoverer,
+        QStringLiteral("Gruppi di ricerca di Berkeley e di Dubna          "));
+    row("it", "team", 108, Property::Discoverer,
+        QStringLiteral("Gruppi di ricerca di Darmstadt                    "));
+
+    row("pl", "Fe is żelazo", 26, Property::Name, QStringLiteral("ŻELAZO"));
+    row("pl", "Na is sód", 11, Property::Name, QStringLiteral("SÓD"));
+    row("pl", "Al is glin", 13, Property::Name, QStringLiteral("GLIN"));
+    row("pl", "Pb is ołów", 82, Property::Name, QStringLiteral("OŁÓW"));
+    row("pl", "misspelt name mended", 102, Property::Name, QStringLiteral("NOBEL"));
+    row("pl", "systematic name stays", 104, Property::Name, QStringLiteral("UNNILQUADIUM"));
+    row("pl", "year phrase", 6, Property::Year, QStringLiteral("Starożytność "));
+    row("pl", "century", 83, Property::Year, QStringLiteral("XV wiek     "));
+    row("pl", "century BC", 50, Property::Year, QStringLiteral("XVIII w. p.n.e."));
+    row("pl", "half-life in years", 6, Property::HalfLife, QStringLiteral("5715\u00a0lat                 "));
+    row("pl", "half-life in days", 30, Property::HalfLife, QStringLiteral("244\u00a0dni                  "));
+    row("pl", "decimal comma", 26, Property::Density, QStringLiteral("7,87      "));
+    row("pl", "and others", 102, Property::Discoverer,
+        QStringLiteral("A. Ghiorso, T. Sikkeland i inni                   "));
+    row("pl", "teams", 105, Property::Discoverer,
+        QStringLiteral("Zespoły badawcze: Berkeley i Dubna                "));
+    row("pl", "team", 108, Property::Discoverer,
+        QStringLiteral("Zespoły badawcze: Darmstadt                       "));
+
+    row("pt_BR", "Na is sódio", 11, Property::Name, QStringLiteral("SÓDIO"));
+    row("pt_BR", "N is nitrogênio", 7, Property::Name, QStringLiteral("NITROGÊNIO"));
+    row("pt_BR", "W is tungstênio", 74, Property::Name, QStringLiteral("TUNGSTÊNIO"));
+    row("pt_BR", "misspelt name mended", 97, Property::Name, QStringLiteral("BERQUÉLIO"));
+    row("pt_BR", "systematic name", 106, Property::Name, QStringLiteral("UNNILHÉXIO"));
+    row("pt_BR", "year phrase", 26, Property::Year, QStringLiteral("Antiguidade  "));
+    row("pt_BR", "century", 33, Property::Year, QStringLiteral("século XIII "));
+    row("pt_BR", "century BC", 50, Property::Year, QStringLiteral("século XVIII a.C."));
+    row("pt_BR", "half-life in years", 1, Property::HalfLife, QStringLiteral("12,32\u00a0anos               "));
+    row("pt_BR", "half-life in days", 15, Property::HalfLife, QStringLiteral("25,3\u00a0dias                "));
+    row("pt_BR", "decimal comma", 26, Property::Mass, QStringLiteral("55,847"));
+    row("pt_BR", "and others", 100, Property::Discoverer,
+        QStringLiteral("A. Ghiorso e outros                               "));
+    row("pt_BR", "teams", 104, Property::Discoverer,
+        QStringLiteral("Equipes de Berkeley e de Dubna                    "));
 }
 
 void TestShownData::shownTexts()
@@ -214,7 +277,8 @@ void TestShownData::everyNamePresentAndDistinct()
     const TCatalogue catalogue(language);
     QVERIFY(catalogue.loaded());
     QSet<QString> names;
-    static const QRegularExpression capitals(QStringLiteral("^[A-ZÀ-ÖØ-Þ]{2,}$"));
+    // Capitals of the Latin alphabet, Polish Ł and Ż among them.
+    static const QRegularExpression capitals(QStringLiteral("^(?:(?=\\p{Lu})\\p{Latin}){2,}$"));
     static const QRegularExpression misspelt(QStringLiteral("SKANDIUM|BERKELLUM|NOBELLUM|ELLUM$"));
     for (int a = 1; a <= ElementCount; ++a) {
         const QString name = shownElementName(a);
@@ -266,9 +330,7 @@ void TestShownData::nameSearchFindsEveryShownName()
         for (const QString &spelling : spellings) {
             QCOMPARE(findElementByName(spelling), a);
             // As typed without the accents, each still finds its own element.
-            QString plain = spelling.normalized(QString::NormalizationForm_D);
-            plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
-            QCOMPARE(findElementByName(plain), a);
+            QCOMPARE(findElementByName(withoutAccents(spelling)), a);
             // Whole names only.
             QCOMPARE(findElementByName(spelling + QLatin1Char(' ')), 0);
             QCOMPARE(findElementByName(QLatin1Char(' ') + spelling), 0);
@@ -286,14 +348,14 @@ void TestShownData::spellingsAreCapitalsOfOneElementEach()
     QFETCH(QString, language);
     const TCatalogue catalogue(language);
     QVERIFY(catalogue.loaded());
-    static const QRegularExpression capitals(QStringLiteral("^[A-ZÀ-ÖØ-ÞÆŒ]{2,}$"));
+    // Capitals of the Latin alphabet, Polish Ł and Ż among them.
+    static const QRegularExpression capitals(QStringLiteral("^(?:(?=\\p{Lu})\\p{Latin}){2,}$"));
     QHash<QString, int> owner;
     for (int a = 1; a <= ElementCount; ++a) {
         for (const QString &spelling : nameSpellings(a)) {
             QVERIFY2(capitals.match(spelling).hasMatch(), qPrintable(spelling));
             // No spelling is another element's, however it is typed.
-            QString plain = spelling.normalized(QString::NormalizationForm_D);
-            plain.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+            const QString plain = withoutAccents(spelling);
             QVERIFY2(!owner.contains(plain) || owner.value(plain) == a, qPrintable(spelling));
             owner.insert(plain, a);
             // Today's names are told, not searched.
@@ -476,6 +538,116 @@ void TestShownData::searchesInEveryLanguage_data()
     row("es", "TANTAL", 0);
     row("es", "RUTHERFORDIO", 0);
     row("es", "SCANDIUM", 0);
+
+    // Italian: the shown name, the variants the Italian dictionaries list
+    // beside it (IODIO or JODIO, TUNGSTENO or WOLFRAMIO).
+    row("it", "FERRO", 26);
+    row("it", "ferro", 26);
+    row("it", "IODIO", 53);
+    row("it", "JODIO", 53);
+    row("it", "TUNGSTENO", 74);
+    row("it", "WOLFRAMIO", 74);
+    row("it", "VOLFRAMIO", 74);
+    row("it", "KRIPTON", 36);
+    row("it", "CRIPTON", 36);
+    row("it", "CRIPTO", 36);
+    row("it", "XENO", 54);
+    row("it", "ARGO", 18);
+    row("it", "NICHELIO", 28);
+    row("it", "TANTALO", 73);
+    row("it", "ASTATINIO", 85);
+    row("it", "PROTATTINIO", 91);
+    row("it", "LAURENZIO", 103);
+    row("it", "LAWRENZIO", 103);
+    row("it", "SCANDIO", 21);
+    row("it", "NOBELIO", 102);
+    row("it", "UNNILQUADIO", 104);
+    // Near misses.
+    row("it", "JODO", 0);
+    row("it", "IODO", 0);
+    row("it", "TUNGSTENIO", 0);
+    row("it", "CRIPTONE", 0);
+    row("it", "STAGNIO", 0);
+    row("it", "HIERRO", 0);
+    row("it", "FERRO ", 0);
+    row("it", "RUTHERFORDIO", 0);
+    row("it", "DARMSTADTIO", 0);
+    row("it", "COPERNICIO", 0);
+
+    // Polish: the shown name with or without its letters, GLIN or ALUMINIUM.
+    row("pl", "ŻELAZO", 26);
+    row("pl", "żelazo", 26);
+    row("pl", "ZŁOTO", 79);
+    row("pl", "OŁÓW", 82);
+    row("pl", "OLOW", 82);
+    row("pl", "RTĘĆ", 80);
+    row("pl", "RTEC", 80);
+    row("pl", "WĘGIEL", 6);
+    row("pl", "WEGIEL", 6);
+    row("pl", "WODÓR", 1);
+    row("pl", "WODOR", 1);
+    row("pl", "SÓD", 11);
+    row("pl", "SOD", 11);
+    row("pl", "WAPŃ", 20);
+    row("pl", "WAPN", 20);
+    row("pl", "MIEDŹ", 29);
+    row("pl", "MIEDZ", 29);
+    row("pl", "GLIN", 13);
+    row("pl", "ALUMINIUM", 13);
+    row("pl", "ALUMINUM", 13);
+    row("pl", "JOD", 53);
+    row("pl", "CEZ", 55);
+    row("pl", "SKAND", 21);
+    row("pl", "LORENS", 103);
+    // Near misses: declined forms, today's names.
+    row("pl", "ZELAZA", 0);
+    row("pl", "ZELAZ", 0);
+    row("pl", "SODU", 0);
+    row("pl", "IOD", 0);
+    row("pl", "ZŁOTO ", 0);
+    row("pl", "RUTHERFORD", 0);
+    row("pl", "DARMSZTADT", 0);
+    row("pl", "KOPERNIK", 0);
+    row("pl", "HAS", 0);
+    // Brazilian Portuguese: the Brazilian chemical society's names, with or
+    // without their accents, the older and the Portuguese forms pupils meet,
+    // and the English stored names.
+    row("pt_BR", "FÓSFORO", 15);
+    row("pt_BR", "FOSFORO", 15);
+    row("pt_BR", "NITROGÊNIO", 7);
+    row("pt_BR", "AZOTO", 7);
+    row("pt_BR", "TUNGSTÊNIO", 74);
+    row("pt_BR", "TUNGSTENIO", 74);
+    row("pt_BR", "VOLFRÂMIO", 74);
+    row("pt_BR", "ARSÊNICO", 33);
+    row("pt_BR", "ARSENIO", 33);
+    row("pt_BR", "CRIPTÔNIO", 36);
+    row("pt_BR", "CRÍPTON", 36);
+    row("pt_BR", "KRIPTONIO", 36);
+    row("pt_BR", "CROMO", 24);
+    row("pt_BR", "CRÔMIO", 24);
+    row("pt_BR", "NETÚNIO", 93);
+    row("pt_BR", "NEPTUNIO", 93);
+    row("pt_BR", "PROTOACTÍNIO", 91);
+    row("pt_BR", "COLÚMBIO", 41);
+    row("pt_BR", "HIDROGÉNIO", 1);
+    row("pt_BR", "berquélio", 97);
+    row("pt_BR", "UNUNBIO", 112);
+    row("pt_BR", "NEON", 10);
+    // Near misses.
+    row("pt_BR", "FOSFORUS", 0);
+    row("pt_BR", "AZOTE", 0);
+    row("pt_BR", "WOLFRAMIO", 0);
+    row("pt_BR", "TUNGSTENO", 0);
+    row("pt_BR", "CROMIUM", 0);
+    row("pt_BR", "RUTHERFÓRDIO", 0);
+    row("pt_BR", "COPERNÍCIO", 0);
+    row("pt_BR", "CÉSIO ", 0);
+    row("pt_BR", "ESTANO", 0);
+
+    // Polish typed without its letters: Ł as L, as Ż as Z.
+    row("pl", "ZLOTO", 79);
+    row("pl", "ZELAZO", 26);
 }
 
 void TestShownData::searchesInEveryLanguage()
@@ -504,6 +676,16 @@ void TestShownData::chartLabels_data()
     QTest::newRow("es: tungsten") << "es" << 74 << "74 W WOLFRAMIO";
     QTest::newRow("es: 108") << "es" << 108 << "108 Uno UNNILOCTIO, hoy hasio (Hs)";
     QTest::newRow("es: 112") << "es" << 112 << "112 Uub UNUNBIO, hoy copernicio (Cn)";
+    QTest::newRow("it: iron") << "it" << 26 << "26 Fe FERRO";
+    QTest::newRow("it: 104") << "it" << 104 << "104 Unq UNNILQUADIO, oggi rutherfordio (Rf)";
+    QTest::newRow("it: 108") << "it" << 108 << "108 Uno UNNILOCTIO, oggi hassio (Hs)";
+    QTest::newRow("pl: iron") << "pl" << 26 << "26 Fe ŻELAZO";
+    QTest::newRow("pl: 104") << "pl" << 104 << "104 Unq UNNILQUADIUM, obecnie rutherford (Rf)";
+    QTest::newRow("pl: 110") << "pl" << 110 << "110 Uun UNUNNILIUM, obecnie darmsztadt (Ds)";
+    QTest::newRow("pl: 112") << "pl" << 112 << "112 Uub UNUNBIUM, obecnie kopernik (Cn)";
+    QTest::newRow("pt_BR: iron") << "pt_BR" << 26 << "26 Fe FERRO";
+    QTest::newRow("pt_BR: 104") << "pt_BR" << 104 << "104 Unq UNNILQUÁDIO, hoje rutherfórdio (Rf)";
+    QTest::newRow("pt_BR: 111") << "pt_BR" << 111 << "111 Uuu UNUNÚNIO, hoje roentgênio (Rg)";
 }
 
 void TestShownData::chartLabels()
@@ -549,6 +731,17 @@ void TestShownData::valuesWithUnits_data()
     row("es", "melting point", 1, Property::MeltingPoint, "\u2212259,14\u00a0°C");
     row("es", "crust content", 14, Property::CrustContent, "27\u00a0% de la corteza terrestre, en masa");
     row("es", "electronegativity", 26, Property::Electronegativity, "1,9 en la escala de Pauling");
+    row("it", "mass", 26, Property::Mass, "55,847\u00a0u");
+    row("it", "crust content", 14, Property::CrustContent, "27% in massa della crosta terrestre");
+    row("it", "electronegativity", 26, Property::Electronegativity, "1,9 nella scala di Pauling");
+    row("pl", "density", 26, Property::Density, "7,87\u00a0g/cm³");
+    row("pl", "melting point", 26, Property::MeltingPoint, "1535\u00a0°C");
+    row("pl", "crust content", 26, Property::CrustContent, "6,14% masy skorupy ziemskiej");
+    row("pl", "electronegativity", 26, Property::Electronegativity, "1,9 w skali Paulinga");
+    row("pt_BR", "mass", 26, Property::Mass, "55,847\u00a0u");
+    row("pt_BR", "boiling point", 1, Property::BoilingPoint, "-252,87\u00a0°C");
+    row("pt_BR", "crust content", 26, Property::CrustContent, "6,14\u00a0% da crosta terrestre, em massa");
+    row("pt_BR", "electronegativity", 26, Property::Electronegativity, "1,9 na escala de Pauling");
 }
 
 void TestShownData::valuesWithUnits()

@@ -28,7 +28,10 @@ void TestStartupLanguage::startsInTheExpectedLanguage()
     const QMap<QString, TTexts> texts = {{"en", {"&File", "&Yes"}},
                                          {"de", {"&Datei", "&Ja"}},
                                          {"fr", {"&Fichier", "&Oui"}},
-                                         {"es", {"&Archivo", "&Sí"}}};
+                                         {"es", {"&Archivo", "&Sí"}},
+                                         {"it", {"&File", "&Sì"}},
+                                         {"pt_BR", {"&Arquivo", "&Sim"}},
+                                         {"pl", {"&Plik", "&Tak"}}};
     QVERIFY(texts.contains(expected));
 
     QCOMPARE(interfaceLanguage(systemUiLanguages(), translatedLanguages()), expected);

@@ -109,6 +109,17 @@ QStringList languages()
     return QStringLiteral(ORVANTIS_LANGUAGES).split(QLatin1Char(';'));
 }
 
+// How many plural forms each language has, as Qt's rules number them
+// (Polish: 1 właściwość, 2-4 właściwości, 5 właściwości); 0 for a language
+// not listed yet, which fails until it is.
+qsizetype pluralForms(const QString &language)
+{
+    static const QMap<QString, qsizetype> forms{{QStringLiteral("de"), 2}, {QStringLiteral("fr"), 2},
+                                                {QStringLiteral("es"), 2}, {QStringLiteral("it"), 2},
+                                                {QStringLiteral("pt_BR"), 2}, {QStringLiteral("pl"), 3}};
+    return forms.value(language);
+}
+
 QString describe(const TMessage &message)
 {
     return message.context + QStringLiteral(": \"") + message.source + QLatin1Char('"');
@@ -178,9 +189,9 @@ void TestTranslationFiles::everyMessageIsTranslated()
         QVERIFY2(!message.translation.trimmed().isEmpty() || isSeparatorSpace(message),
                  qPrintable(QStringLiteral("empty ") + describe(message)));
         // A count ("Copied %n properties") has a form for each plural the
-        // language has, German, French and Spanish two.
+        // language has.
         if (message.numerus) {
-            QVERIFY2(message.forms.size() == 2, qPrintable(describe(message)));
+            QVERIFY2(message.forms.size() == pluralForms(language), qPrintable(describe(message)));
             for (const QString &form : message.forms)
                 QVERIFY2(!form.trimmed().isEmpty(), qPrintable(QStringLiteral("empty form of ") + describe(message)));
         }

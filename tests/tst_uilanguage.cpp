@@ -22,7 +22,8 @@ void TestUiLanguage::interfaceLanguage_data()
     QTest::addColumn<QStringList>("translated");
     QTest::addColumn<QString>("language");
 
-    const QStringList ours{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr")};
+    const QStringList ours{QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+                           QStringLiteral("it"), QStringLiteral("pl"), QStringLiteral("pt_BR")};
     // As Qt reports LANGUAGE=de:fr.
     QTest::newRow("German first") << QStringList{"de", "de-Latn-DE", "de-DE", "fr", "fr-Latn-FR"} << ours << "de";
     // As Qt reports LC_ALL=es_ES.UTF-8: the region comes first.
@@ -30,9 +31,19 @@ void TestUiLanguage::interfaceLanguage_data()
     QTest::newRow("Swiss German takes German") << QStringList{"de-CH", "de-Latn-CH"} << ours << "de";
     QTest::newRow("Canadian French takes French") << QStringList{"fr-CA"} << ours << "fr";
     QTest::newRow("Latin American Spanish takes Spanish") << QStringList{"es-419"} << ours << "es";
+    // As Qt reports LC_ALL=it_IT.UTF-8, LANG=pl_PL.UTF-8 and LANGUAGE=it_CH:de.
+    QTest::newRow("Italian of Italy") << QStringList{"it-IT", "it-Latn-IT", "it"} << ours << "it";
+    QTest::newRow("Polish of Poland") << QStringList{"pl-PL", "pl-Latn-PL", "pl"} << ours << "pl";
+    QTest::newRow("Swiss Italian takes Italian") << QStringList{"it-CH", "it-Latn-CH", "de"} << ours << "it";
+    // As Qt reports LANG=pt_BR.UTF-8 and LANGUAGE=pt: Qt adds the bare
+    // language's likely region, Brazil, by itself.
+    QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt-Latn-BR", "pt"} << ours << "pt_BR";
+    QTest::newRow("plain Portuguese takes Brazil's") << QStringList{"pt", "pt-Latn-BR", "pt-BR"} << ours << "pt_BR";
+    // As Qt reports LANG=pt_PT.UTF-8: Brazil's catalogue is not taken.
+    QTest::newRow("Portuguese of Portugal is untranslated") << QStringList{"pt-PT", "pt-Latn-PT"} << ours << "en";
     QTest::newRow("untranslated first, translated second")
-        << QStringList{"pt-BR", "pt", "fr-FR", "fr"} << ours << "fr";
-    QTest::newRow("nothing translated is English") << QStringList{"pt-BR", "it-IT", "ja"} << ours << "en";
+        << QStringList{"ja-JP", "ja", "fr-FR", "fr"} << ours << "fr";
+    QTest::newRow("nothing translated is English") << QStringList{"nl-NL", "sv-SE", "ja"} << ours << "en";
     // English is the source: a user who puts it first gets it.
     QTest::newRow("English before German") << QStringList{"en-GB", "de-DE"} << ours << "en";
     QTest::newRow("American English") << QStringList{"en-US", "en-Latn-US", "en"} << ours << "en";

@@ -57,6 +57,13 @@ void TestValueUnits::gridValuesCarryTheirUnits_data()
     QTest::newRow("fr: density") << "fr" << 26 << int(Property::Density) << "7,87      " << "7,87\u00a0g/cm³";
     QTest::newRow("es: ionization energy") << "es" << 26 << int(Property::IonizationEnergy) << "761 "
                                            << "761\u00a0kJ/mol";
+    QTest::newRow("it: crust content") << "it" << 14 << int(Property::CrustContent) << "27                        "
+                                       << "27% in massa della crosta terrestre";
+    QTest::newRow("pl: electronegativity") << "pl" << 26 << int(Property::Electronegativity) << "1,9"
+                                           << "1,9 w skali Paulinga";
+    QTest::newRow("pt_BR: crust content") << "pt_BR" << 14 << int(Property::CrustContent)
+                                          << "27                        "
+                                          << "27\u00a0% da crosta terrestre, em massa";
 }
 
 void TestValueUnits::gridValuesCarryTheirUnits()
@@ -112,6 +119,8 @@ void TestValueUnits::fieldsCarryTheirUnits_data()
     QTest::newRow("de: mass") << "de" << "MassEdit" << "55,847" << "55,847\u00a0u";
     QTest::newRow("de: crust content") << "de" << "CrustEdit" << "6,14                      "
                                        << "Massenanteil 6,14\u00a0%";
+    QTest::newRow("it: ionization energy") << "it" << "EnergyEdit" << "761 " << "761\u00a0kJ/mol";
+    QTest::newRow("pl: density") << "pl" << "DensityEdit" << "7,87      " << "7,87\u00a0g/cm³";
 }
 
 void TestValueUnits::fieldsCarryTheirUnits()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Renders docs/main-window.png, docs/normal-dialog.png, docs/simplified-dialog.png
-# and the German docs/normal-dialog-de.png offscreen, so no display is needed.
+# Renders docs/main-window.png, docs/normal-dialog.png, docs/simplified-dialog.png,
+# the German docs/normal-dialog-de.png and the Brazilian Portuguese
+# docs/simplified-dialog-pt_BR.png offscreen, so no display is needed.
 # The test suite's screenshots_current fails while docs/ holds other pixels.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Renders the README's screenshots offscreen: the main window, the two
-// element dialogs and the normal dialog in German, opened through the
+// element dialogs, the normal dialog in German and the simplified one in
+// Brazilian Portuguese, opened through the
 // program's own paths. Settings go to a temporary folder, never the user's.
 //
 //   orvantis-screenshots [FOLDER]          writes the pictures into FOLDER (docs)
@@ -20,7 +21,7 @@
 
 namespace {
 const char *const Pictures[] = {"main-window.png", "normal-dialog.png", "simplified-dialog.png",
-                                "normal-dialog-de.png"};
+                                "normal-dialog-de.png", "simplified-dialog-pt_BR.png"};
 
 bool save(QWidget *widget, const QString &path)
 {
@@ -71,6 +72,12 @@ bool render(const QString &out)
     setDialogKind(QStringLiteral("2"));
     ok = useLanguage(QStringLiteral("de")) && ok;
     grabNextModal(out + QStringLiteral("/normal-dialog-de.png"), &ok);
+    main.DisplayElement(26);
+
+    // And the fixed fields, as a Brazilian desktop shows them.
+    setDialogKind(QStringLiteral("1"));
+    ok = useLanguage(QStringLiteral("pt_BR")) && ok;
+    grabNextModal(out + QStringLiteral("/simplified-dialog-pt_BR.png"), &ok);
     main.DisplayElement(26);
     useLanguage(QStringLiteral("en"));
     return ok;

@@ -5,13 +5,17 @@
 #include "data/ShownData.h"
 
 namespace {
-// A name as the search compares it: capitals without their accents.
+// A name as the search compares it: capitals without their accents. The
+// Polish Ł has no decomposition, yet is typed as L without the Polish
+// keyboard ("ZLOTO" for ZŁOTO) as Ż is typed as Z.
 QString comparable(const QString &name)
 {
     const QString decomposed = name.toUpper().normalized(QString::NormalizationForm_D);
     QString plain;
     for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
+        if (c == QChar(0x0141))
+            plain += QLatin1Char('L');
+        else if (c.category() != QChar::Mark_NonSpacing)
             plain += c;
     }
     return plain;

@@ -12,8 +12,8 @@
 // as findElement compares them (the field has already turned the letters
 // into capitals): SKANDIUM finds 21, SCANDIUM nothing. In a translated
 // interface every name nameSpellings() gives, compared whole in capitals and
-// without accents, so "ETAIN" finds ÉTAIN as "WISMUT" finds BISMUT. 0 when
-// none matches; blanks and prefixes never do.
+// without accents (Ł as L), so "ETAIN" finds ÉTAIN as "WISMUT" finds BISMUT,
+// and "ZLOTO" ZŁOTO. 0 when none matches; blanks and prefixes never do.
 [[nodiscard]] int findElementByName(const QString &text);
 
 // The symbol search in every language: the stored symbols, compared whole
