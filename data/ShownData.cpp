@@ -259,6 +259,30 @@ QString withDecimalSeparator(QString number)
     return out;
 }
 
+// A whole number of years or days in a language that declines the unit word
+// by the count (Polish 2 lata, 5 lat, 102 lata): the plural message's form for
+// that count, with the figure as the language writes it. The count handed to
+// Qt keeps the figure's last two digits, which is all a plural rule looks at
+// beyond one hundred, so figures past an int's range count too. Empty when
+// the message is untranslated, so English keeps its stored word ("yrs").
+QString countedHalfLife(const QString &number, const QString &unit)
+{
+    const int count = number.size() <= 2 ? number.toInt() : 100 + number.right(2).toInt();
+    const bool days = unit == QLatin1String("days");
+    const char *const source = days ? "%n days" : "%n years";
+    QString said = days ? QCoreApplication::translate(
+                              "ShownData", "%n days",
+                              "A half-life of a whole number of days (244 days); the program writes the figure", count)
+                        : QCoreApplication::translate(
+                              "ShownData", "%n years",
+                              "A half-life of a whole number of years (5715 years); the program writes the figure", count);
+    const QString standIn = QString::number(count);
+    const qsizetype at = said.indexOf(standIn);
+    if (said == QString::fromLatin1(source).replace(QLatin1String("%n"), standIn) || at < 0)
+        return {};
+    return said.replace(at, standIn.size(), withDecimalSeparator(number));
+}
+
 // "12.32 years": the number, a blank and a unit word; only the words are
 // translated, the symbols (s, min, h, d) stay.
 QString shownHalfLife(const QString &text)
@@ -267,15 +291,21 @@ QString shownHalfLife(const QString &text)
     if (blank < 0)
         return withDecimalSeparator(text);
     const QString unit = text.mid(blank + 1);
+    //: The unit word after a half-life with decimals (12.32 years); whole numbers take the plural message
     static constexpr const char *words[] = {
         QT_TRANSLATE_NOOP("ShownData", "years"),
         QT_TRANSLATE_NOOP("ShownData", "yrs"),
         QT_TRANSLATE_NOOP("ShownData", "days"),
     };
     const QString number = text.left(blank);
-    // Some languages write a count below two in the singular (French "1,82 an").
     bool isNumber = false;
     const double value = number.toDouble(&isNumber);
+    const bool whole = isNumber && !number.contains(QLatin1Char('.'));
+    if (whole && (unit == QLatin1String("years") || unit == QLatin1String("yrs") || unit == QLatin1String("days"))) {
+        if (const QString counted = countedHalfLife(number, unit); !counted.isEmpty())
+            return counted;
+    }
+    // Some languages write a count below two in the singular (French "1,82 an").
     const QString word = isNumber && value < 2 && unit == QLatin1String("years")
                              ? QCoreApplication::translate("ShownData", "years",
                                                            "The unit word of a half-life of less than two years (1.82 years)")

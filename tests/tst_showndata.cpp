@@ -112,6 +112,7 @@ void TestShownData::shownTexts_data()
     row("en", "misspelt name as stored", 21, Property::Name, QStringLiteral("SKANDIUM"));
     row("en", "year phrase", 6, Property::Year, QStringLiteral("ancient times"));
     row("en", "half-life", 1, Property::HalfLife, QStringLiteral("12.32 years              "));
+    row("en", "whole years keep the stored word", 34, Property::HalfLife, QStringLiteral("140000000000000000000 yrs"));
     row("en", "mass", 26, Property::Mass, QStringLiteral("55.847"));
     row("en", "teams", 104, Property::Discoverer,
         QStringLiteral("Teams from Berkeley and Dubna                     "));
@@ -218,6 +219,12 @@ void TestShownData::shownTexts_data()
     row("pl", "century BC", 50, Property::Year, QStringLiteral("XVIII w. p.n.e."));
     row("pl", "half-life in years", 6, Property::HalfLife, QStringLiteral("5715\u00a0lat                 "));
     row("pl", "half-life in days", 30, Property::HalfLife, QStringLiteral("244\u00a0dni                  "));
+    // The unit word declined by the count: 2 to 4 (but 12 to 14) "lata", a figure with decimals "roku", "dnia".
+    row("pl", "whole years ending in 2", 84, Property::HalfLife, QStringLiteral("102\u00a0lata                 "));
+    row("pl", "years with decimals", 1, Property::HalfLife, QStringLiteral("12,32\u00a0roku               "));
+    row("pl", "days with decimals", 15, Property::HalfLife, QStringLiteral("25,3\u00a0dnia                "));
+    row("pl", "yrs declined as years", 34, Property::HalfLife,
+        QStringLiteral("140\u202f000\u202f000\u202f000\u202f000\u202f000\u202f000\u00a0lat"));
     row("pl", "decimal comma", 26, Property::Density, QStringLiteral("7,87      "));
     row("pl", "and others", 102, Property::Discoverer,
         QStringLiteral("A. Ghiorso, T. Sikkeland i inni                   "));
@@ -739,7 +746,7 @@ void TestShownData::valuesWithUnits_data()
     row("pl", "crust content", 26, Property::CrustContent, "6,14% masy skorupy ziemskiej");
     row("pl", "electronegativity", 26, Property::Electronegativity, "1,9 w skali Paulinga");
     row("pt_BR", "mass", 26, Property::Mass, "55,847\u00a0u");
-    row("pt_BR", "boiling point", 1, Property::BoilingPoint, "-252,87\u00a0°C");
+    row("pt_BR", "boiling point", 1, Property::BoilingPoint, "\u2212252,87\u00a0°C");
     row("pt_BR", "crust content", 26, Property::CrustContent, "6,14\u00a0% da crosta terrestre, em massa");
     row("pt_BR", "electronegativity", 26, Property::Electronegativity, "1,9 na escala de Pauling");
 }

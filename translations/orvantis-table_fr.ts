@@ -1186,6 +1186,7 @@
     </message>
     <message>
         <source>years</source>
+        <extracomment>The unit word after a half-life with decimals (12.32 years); whole numbers take the plural message</extracomment>
         <translation>ans</translation>
     </message>
     <message>
@@ -1232,7 +1233,7 @@
     <message>
         <source>,</source>
         <comment>The digit group separator of the figures in the element data; English shows the figures as stored</comment>
-        <translation> </translation>
+        <translation>&#x202f;</translation>
     </message>
     <message>
         <source>-</source>
@@ -1243,6 +1244,22 @@
         <source>years</source>
         <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
         <translation>an</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>A half-life of a whole number of days (244 days); the program writes the figure</comment>
+        <translation>
+            <numerusform>%n&#xa0;jour</numerusform>
+            <numerusform>%n&#xa0;jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <comment>A half-life of a whole number of years (5715 years); the program writes the figure</comment>
+        <translation>
+            <numerusform>%n&#xa0;an</numerusform>
+            <numerusform>%n&#xa0;ans</numerusform>
+        </translation>
     </message>
 </context>
 <context>

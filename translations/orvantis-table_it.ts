@@ -1197,6 +1197,7 @@
     </message>
     <message>
         <source>years</source>
+        <extracomment>The unit word after a half-life with decimals (12.32 years); whole numbers take the plural message</extracomment>
         <translation>anni</translation>
     </message>
     <message>
@@ -1254,6 +1255,22 @@
         <source>years</source>
         <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
         <translation>anni</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>A half-life of a whole number of days (244 days); the program writes the figure</comment>
+        <translation>
+            <numerusform>%n&#xa0;giorno</numerusform>
+            <numerusform>%n&#xa0;giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <comment>A half-life of a whole number of years (5715 years); the program writes the figure</comment>
+        <translation>
+            <numerusform>%n&#xa0;anno</numerusform>
+            <numerusform>%n&#xa0;anni</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1188,7 +1188,8 @@
     </message>
     <message>
         <source>years</source>
-        <translation>lat</translation>
+        <extracomment>The unit word after a half-life with decimals (12.32 years); whole numbers take the plural message</extracomment>
+        <translation>roku</translation>
     </message>
     <message>
         <source>yrs</source>
@@ -1196,7 +1197,7 @@
     </message>
     <message>
         <source>days</source>
-        <translation>dni</translation>
+        <translation>dnia</translation>
     </message>
     <message>
         <source>ancient times</source>
@@ -1245,6 +1246,24 @@
         <source>years</source>
         <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
         <translation>roku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>A half-life of a whole number of days (244 days); the program writes the figure</comment>
+        <translation>
+            <numerusform>%n&#xa0;dzień</numerusform>
+            <numerusform>%n&#xa0;dni</numerusform>
+            <numerusform>%n&#xa0;dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <comment>A half-life of a whole number of years (5715 years); the program writes the figure</comment>
+        <translation>
+            <numerusform>%n&#xa0;rok</numerusform>
+            <numerusform>%n&#xa0;lata</numerusform>
+            <numerusform>%n&#xa0;lat</numerusform>
+        </translation>
     </message>
 </context>
 <context>

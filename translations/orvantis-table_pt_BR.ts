@@ -1194,6 +1194,7 @@
     </message>
     <message>
         <source>years</source>
+        <extracomment>The unit word after a half-life with decimals (12.32 years); whole numbers take the plural message</extracomment>
         <translation>anos</translation>
     </message>
     <message>
@@ -1251,6 +1252,22 @@
         <source>years</source>
         <comment>The unit word of a half-life of less than two years (1.82 years)</comment>
         <translation>ano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <comment>A half-life of a whole number of days (244 days); the program writes the figure</comment>
+        <translation>
+            <numerusform>%n&#xa0;dia</numerusform>
+            <numerusform>%n&#xa0;dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n years</source>
+        <comment>A half-life of a whole number of years (5715 years); the program writes the figure</comment>
+        <translation>
+            <numerusform>%n&#xa0;ano</numerusform>
+            <numerusform>%n&#xa0;anos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
