@@ -93,4 +93,5 @@ private:
     bool m_sawLine = false;
     bool m_startsWithHeader = false;
     qsizetype m_markedBlanks = 0;
+    bool m_markedMark = false; // a second mark starts the first key
 };

@@ -654,6 +654,10 @@ void TestSettingsHostile::saveEditsTheTextOnly_data()
         << QByteArray("\xef\xbb\xbf\v\tFoo=1\n \vBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%0B%09Foo=1\n \vBar=2\n";
     QTest::newRow("a byte-order mark, a key of ours")
         << QByteArray("\xef\xbb\xbf" "ElementInfo/Dialog=2\nBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\nBar=2\n";
+    // Qt takes one mark away; the second starts a key that is not ours.
+    QTest::newRow("two byte-order marks, a key like ours")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "ElementInfo\\Dialog=5\n")
+        << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%UFEFFElementInfo\\Dialog=5\n";
     // The lines written end as the file's own do.
     QTest::newRow("CR line ends") << QByteArray("[ElementInfo]\rDialog=2\r[Other]\rKeep=yes\r")
                                   << "[ElementInfo]\r" + seventeenLines(SimplifiedDialogKind, catalogueOrder(), "\r")

@@ -71,6 +71,11 @@ void TestSettingsReader::agreesWithQt_data()
                                     << QStringLiteral("2");
     QTest::newRow("a byte-order mark and a blank") << QByteArray("\xef\xbb\xbf ElementInfo/Dialog=1\nA=2\n")
                                                    << QStringLiteral("A") << QStringLiteral("2");
+    // Qt takes one mark away: a second one starts the first key.
+    QTest::newRow("two byte-order marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "ElementInfo\\Dialog=5\nA=2\n")
+                                          << QString(QChar(0xfeff)) + dialog << QStringLiteral("5");
+    QTest::newRow("a byte-order mark starting a value") << QByteArray("[ElementInfo]\nDialog=\xef\xbb\xbf" "5\n")
+                                                        << dialog << QStringLiteral("5");
     QTest::newRow("UTF-8 beyond ASCII") << QByteArray("[ElementInfo]\nDialog=\xc2\xa0" "1\xc3\xa9\n") << dialog
                                         << QString::fromUtf8("\xc2\xa0" "1\xc3\xa9");
     QTest::newRow("a NUL in the text") << QByteArray("[ElementInfo]\nDialog=1\0 x\n", 26) << dialog
