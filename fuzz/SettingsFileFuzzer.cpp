@@ -90,10 +90,8 @@ public:
     TSettingsPlace()
     {
         require(m_dir.isValid(), "no temporary folder");
-        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
-            QSettings::setPath(format, QSettings::SystemScope, m_dir.path() + QStringLiteral("/system"));
-        }
+        // The store takes its folder from the environment.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/user")));
         require(QDir().mkpath(folder()), "cannot make the settings folder");
         require(QDir().mkpath(scratch()), "cannot make a scratch folder");
     }

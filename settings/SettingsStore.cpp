@@ -12,6 +12,11 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <QStringDecoder>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
 #endif
 
 namespace {
@@ -169,6 +174,37 @@ int storedInteger(const QString &text, int def)
     return ok ? parsed : def;
 }
 
+#ifndef Q_OS_WIN
+// An absolute path in UTF-8, or nothing: the XDG rules ignore a relative
+// one, and a path that no text holds cannot be given back to the system.
+QString absolutePathOf(const QByteArray &bytes)
+{
+    if (!bytes.startsWith('/'))
+        return {};
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString path = fromUtf8(bytes);
+    return fromUtf8.hasError() ? QString() : QDir::cleanPath(path);
+}
+
+// The user's settings folder: XDG_CONFIG_HOME, else .config in the home
+// folder from HOME, else from the password database. Empty when none fits.
+QString userConfigFolder()
+{
+    if (const QString xdg = absolutePathOf(qgetenv("XDG_CONFIG_HOME")); !xdg.isEmpty())
+        return xdg;
+    QString home = absolutePathOf(qgetenv("HOME"));
+    if (home.isEmpty()) {
+        const long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+        std::vector<char> buffer(std::size_t(size > 0 ? size : 16384));
+        struct passwd entry {};
+        struct passwd *found = nullptr;
+        if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+            home = absolutePathOf(QByteArray(found->pw_dir));
+    }
+    return home.isEmpty() ? QString() : home + QStringLiteral("/.config");
+}
+#endif
+
 [[noreturn]] void failToSet(const QString &name)
 {
     throw ESettingsError(
@@ -186,10 +222,7 @@ QString settingsFilePath()
 #ifdef Q_OS_WIN
     if (usesRegistry())
         return {};
-#endif
-    // Qt tells the folder it keeps user settings in (set by setPath(), by
-    // XDG_CONFIG_HOME, or its default) only through a QSettings. One for an
-    // organisation that exists nowhere opens no file, and its name shows it.
+    // Tests keep the settings in a file here, where Qt's setPath() puts them.
     const QString application = QString::fromLatin1(SettingsApplication);
     const QString probe = QStringLiteral("OrvantisTable-probe-")
         + QString::number(QRandomGenerator::global()->generate64(), 36);
@@ -198,17 +231,15 @@ QString settingsFilePath()
     const qsizetype at = probed.lastIndexOf(tail);
     if (at < 0)
         return {};
-    QString folder = probed.left(at);
-#ifndef Q_OS_WIN
-    // Qt takes a relative XDG_CONFIG_HOME from the working folder; the XDG
-    // rules say to ignore it.
-    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!xdg.isEmpty() && QDir::isRelativePath(xdg)
-        && QDir::cleanPath(folder) == QDir::cleanPath(QDir::current().absoluteFilePath(xdg)))
-        folder = QDir::homePath() + QStringLiteral("/.config/");
-#endif
-    return folder + QLatin1String(SettingsOrganization) + QLatin1Char('/') + application
+    return probed.left(at) + QLatin1String(SettingsOrganization) + QLatin1Char('/') + application
         + probed.sliced(at + tail.size());
+#else
+    const QString folder = userConfigFolder();
+    if (folder.isEmpty())
+        return {};
+    return folder + QLatin1Char('/') + QLatin1String(SettingsOrganization) + QLatin1Char('/')
+        + QLatin1String(SettingsApplication) + QStringLiteral(".conf");
+#endif
 }
 
 TSettingsStore::TSettingsStore()

@@ -29,6 +29,9 @@ TTemporarySettings::TTemporarySettings()
     // The registry cannot be moved to a folder; the program's store follows
     // Qt's default format, so tests keep it in a file like on Linux.
     QSettings::setDefaultFormat(QSettings::IniFormat);
+#else
+    // The store takes its folder from here, and so do child processes.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/user")));
 #endif
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
