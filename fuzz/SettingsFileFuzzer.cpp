@@ -138,7 +138,7 @@ QMap<QString, QString> otherValues(const QByteArray &bytes)
     QStringList ours{Section + QLatin1Char('/') + dialogValueName()};
     for (int k = 1; k <= PropertyCount; ++k)
         ours << Section + QLatin1Char('/') + propValueName(k);
-    for (const QString &key : text.keys()) {
+    for (const QString &key : TIniTextProbe::keys(text)) {
         if (ours.contains(key))
             continue;
         const TIniValue value = text.value(key);
@@ -187,8 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             rows[std::size_t(k - 1)].value = propertyForRow(*rows[std::size_t(k - 1)].value, k);
     }
     {
+        require(settingsFileIsUnreadable(Section) == !readable, "the store judges the file otherwise");
         TSettingsStore store;
-        require(store.fileIsUnreadable(Section) == !readable, "the store judges the file otherwise");
         require(attempt([&] { return readDisplayDialogKind(store); }) == kind2, "the display's kind");
         for (int k = 1; k <= PropertyCount; ++k) {
             const TReadResult row = attempt([&] {

@@ -418,14 +418,6 @@ TIniValue TIniText::value(const QString &key) const
     return readValue(QByteArrayView(m_text).sliced(entry.start, entry.end - entry.start));
 }
 
-QStringList TIniText::keys() const
-{
-    QStringList keys;
-    for (auto it = m_winner.cbegin(); it != m_winner.cend(); ++it)
-        keys << m_entries[std::size_t(it.value())].key;
-    return keys;
-}
-
 QByteArray TIniText::withValues(const QString &section,
                                 const std::vector<std::pair<QString, QString>> &values) const
 {

@@ -265,7 +265,6 @@ void TSettingsStore::open()
     m_path = settingsFilePath();
     const TSettingsFileRead file = readSettingsFile(m_path);
     reachSettingsStep(TSettingsStep::Checked);
-    m_unreadable = file.state == TSettingsFileRead::TState::Unreadable;
     if (file.state != TSettingsFileRead::TState::Read)
         return;
     m_file = std::make_unique<TIniText>(file.bytes, FileKeyCase);
@@ -275,11 +274,6 @@ void TSettingsStore::release()
 {
     m_settings.reset();
     m_file.reset();
-}
-
-bool TSettingsStore::fileIsUnreadable(const QString &section) const
-{
-    return m_unreadable || (m_file && !m_file->isUtf8Where(section));
 }
 
 int TSettingsStore::readInteger(const QString &section, const QString &name, int def)
@@ -317,11 +311,6 @@ int TSettingsStore::readInteger(const QString &section, const QString &name, int
         // Missing, no value, or a list of texts: no whole number.
         return def;
     }
-}
-
-void TSettingsStore::writeInteger(const QString &section, const QString &name, int value)
-{
-    writeIntegers(section, {{name, value}});
 }
 
 void TSettingsStore::writeIntegers(const QString &section,

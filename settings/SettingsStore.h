@@ -56,19 +56,13 @@ public:
     // @ByteArray(...) and the like) or a list holding one.
     [[nodiscard]] int readInteger(const QString &section, const QString &name, int def);
 
-    // Stores the decimal text of value and writes it through to disk.
-    // Throws ESettingsError("Failed to set data for '<name>'") when it cannot be stored.
-    void writeInteger(const QString &section, const QString &name, int value);
-
-    // Stores all values or none: on failure the store keeps what it had before the
-    // call, in memory and on disk, and ESettingsError names the first value.
+    // Stores the decimal text of each value and writes them through to disk,
+    // all or none: on failure the store keeps what it had before the call, in
+    // memory and on disk, and ESettingsError("Failed to set data for '<name>'")
+    // names the first value.
     void writeIntegers(const QString &section, const std::vector<std::pair<QString, int>> &values);
 
     void release();
-
-    // Whether the settings file was found unfit to read for section when the
-    // store opened: no regular file, too large, or not UTF-8 text there.
-    [[nodiscard]] bool fileIsUnreadable(const QString &section) const;
 
 private:
     void open();
@@ -83,7 +77,6 @@ private:
     std::unique_ptr<TIniText> m_file;
     // The settings file; empty for the registry.
     QString m_path;
-    bool m_unreadable = false;
 };
 
 // The file the store keeps its values in, where QSettings::setPath() or the

@@ -10,6 +10,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "CoreTestSupport.h"
+#include "IniDifferential.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -131,8 +132,8 @@ TReadsAndSave readAndSave(int dialogKind, const TPropertyOrder &order)
     TReadsAndSave result;
     try {
         {
+            result.unreadable = settingsFileIsUnreadable(Section);
             TSettingsStore store;
-            result.unreadable = store.fileIsUnreadable(Section);
             result.displayKind = readDisplayDialogKind(store);
             result.displayOrder = readPropertyOrder(store);
         }
@@ -625,7 +626,7 @@ void TestSettingsHostile::hostileValuesAreNeverDecoded()
     QString displayed;
     try {
         TSettingsStore store;
-        QVERIFY(!store.fileIsUnreadable(Section));
+        QVERIFY(!settingsFileIsUnreadable(Section));
         if (readDisplayDialogKind(store) != SimplifiedDialogKind)
             (void)readPropertyOrder(store);
     } catch (const ESettingsError &e) {
@@ -660,7 +661,7 @@ void TestSettingsHostile::theLargestFileReadsAndSaves()
     m_settings->writeRaw(largest);
     {
         TSettingsStore store;
-        QVERIFY(!store.fileIsUnreadable(Section));
+        QVERIFY(!settingsFileIsUnreadable(Section));
         QCOMPARE(readDisplayDialogKind(store), SimplifiedDialogKind);
     }
     QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
@@ -839,7 +840,7 @@ void TestSettingsHostile::streamValuesQtWrites()
 
     m_settings->writeRaw(bytes);
     TSettingsStore store;
-    QVERIFY(!store.fileIsUnreadable(Section));
+    QVERIFY(!settingsFileIsUnreadable(Section));
     // Never decoded: whatever it holds, it is no text.
     QVERIFY_THROWS_EXCEPTION(ESettingsError, (void)readDisplayDialogKind(store));
     QCOMPARE(store.readInteger(Section, QStringLiteral("Prop1"), 0), 16);

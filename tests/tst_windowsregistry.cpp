@@ -221,7 +221,7 @@ void TestWindowsRegistry::writesTextValuesAtTheKey()
     QFETCH(QString, text);
     {
         TSettingsStore store;
-        store.writeInteger(Section, name, value);
+        writeInteger(store, Section, name, value);
     }
     const std::optional<TRawValue> stored = rawValue(name);
     QVERIFY(stored);

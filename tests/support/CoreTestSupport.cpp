@@ -2,6 +2,7 @@
 #include "CoreTestSupport.h"
 
 #include "settings/DisplaySettings.h"
+#include "settings/SettingsStore.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -127,6 +128,11 @@ void makeWritable(const QString &path)
     runChattr("-i", path);
 }
 #endif
+
+void writeInteger(TSettingsStore &store, const QString &section, const QString &name, int value)
+{
+    store.writeIntegers(section, {{name, value}});
+}
 
 QList<int> catalogueList()
 {

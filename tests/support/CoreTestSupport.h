@@ -74,6 +74,10 @@ struct TSystemMemory
 [[nodiscard]] bool makeUnwritable(const QString &path);
 void makeWritable(const QString &path);
 
+class TSettingsStore;
+// One value stored alone, as the program never stores one.
+void writeInteger(TSettingsStore &store, const QString &section, const QString &name, int value);
+
 // The base of suites whose every test starts from an empty settings folder of
 // its own: Qt Test runs these init() and cleanup() around each test function.
 class TSettingsTestCase : public QObject
