@@ -168,7 +168,8 @@ auto guarded(Work work, const std::function<void()> &unblock, bool &hung)
 #endif
     auto future = std::async(std::launch::async, work);
     hung = future.wait_for(HangGuard) != std::future_status::ready;
-    if (hung && unblock)
+    // Every read that blocks is freed in turn, however many follow.
+    while (hung && unblock && future.wait_for(100ms) != std::future_status::ready)
         unblock();
     return future.get();
 }
@@ -307,6 +308,7 @@ struct TFolderSyncWatch
     int syncs = 0;
     int syncsBeforeTheRename = 0;
     int error = 0; // the error the folder's sync answers with, if any
+    int copySyncs = 0; // of a save's copy in the folder
 };
 TFolderSyncWatch *folderSyncWatch = nullptr;
 
@@ -411,6 +413,13 @@ extern "C" int fsync(int fd)
             return -1;
         }
     }
+    if (folderSyncWatch && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char name[PATH_MAX] = {};
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::readlink(link.constData(), name, sizeof name - 1) > 0
+            && QFile::decodeName(name).startsWith(folderSyncWatch->file + saveCopyPattern()))
+            ++folderSyncWatch->copySyncs;
+    }
     return real(fd);
 }
 
@@ -481,6 +490,10 @@ private slots:
     void lockOfAnotherUserIsWaitedFor_data();
     void lockOfAnotherUserIsWaitedFor();
     void undoneExchangeRemovesNoOtherFile();
+    void lockFileRemovedBeforeTheLockIsNoLock();
+    void fileOfAnotherUserIsLeftAlone();
+    void newFileFollowsTheUmask();
+    void savesWithoutTheExchange();
     void folderFromTheEnvironment_data();
     void folderFromTheEnvironment();
     void fourProcessesNeverOverlap_data();
@@ -765,6 +778,8 @@ void TestSettingsHostile::saveEditsTheTextOnly_data()
     QTest::newRow("CR LF line ends") << QByteArray("[Other]\r\nKeep=yes\r\n")
                                      << "[ElementInfo]\r\n"
             + seventeenLines(SimplifiedDialogKind, catalogueOrder(), "\r\n") + "[Other]\r\nKeep=yes\r\n";
+    QTest::newRow("LF first, CR LF after") << QByteArray("[Other]\nKeep=yes\r\n")
+                                          << "[ElementInfo]\n" + ours + "[Other]\nKeep=yes\r\n";
     QTest::newRow("a byte-order mark, blanks, our header")
         << QByteArray("\xef\xbb\xbf  [ElementInfo]\nDialog=2\n") << "\xef\xbb\xbf  [ElementInfo]\n" + ours;
 }
@@ -972,10 +987,12 @@ void TestSettingsHostile::saveSplitsHardLinksAndKeepsPermissions()
     const QByteArray old = "[ElementInfo]\nDialog=2\n";
     m_settings->writeRaw(old);
     QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0604) == 0);
     const bool root = ::geteuid() == 0;
     if (root)
         QVERIFY(::chown(QFile::encodeName(path).constData(), 4321, 4321) == 0);
+    // Set-id and sticky bits too (after the owner, whose change clears them).
+    constexpr mode_t mode = 07604;
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
 
     {
         TSettingsStore store;
@@ -986,10 +1003,10 @@ void TestSettingsHostile::saveSplitsHardLinksAndKeepsPermissions()
     QCOMPARE(a.st_nlink, nlink_t(1));
     QVERIFY(readFile(path).contains("Dialog=1\n"));
     QCOMPARE(readFile(other), old);
-    QCOMPARE(a.st_mode & 07777, mode_t(0604));
+    QCOMPARE(a.st_mode & 07777, mode);
     if (root)
         QCOMPARE(a.st_uid, uid_t(4321));
-    QCOMPARE(modeOf(other), mode_t(0604));
+    QCOMPARE(modeOf(other), mode);
 #endif
 }
 
@@ -1471,6 +1488,18 @@ void TestSettingsHostile::swappedInBeforeTheRename_data()
         QDir().mkpath(path);
     }));
 #ifndef Q_OS_WIN
+    // Same file, same size, same second: only the nanoseconds tell.
+    newRow("one byte rewritten in place within the second", TPrepare([](const QString &path) {
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st {};
+        const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || ::fstat(fd, &st) != 0 || ::pwrite(fd, "1", 1, off_t(strlen("[ElementInfo]\nDialog="))) != 1)
+            qFatal("cannot rewrite a fixture");
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        times[1].tv_nsec += times[1].tv_nsec < 999999999 ? 1 : -1;
+        if (::futimens(fd, times) != 0 || ::close(fd) != 0)
+            qFatal("cannot set a fixture's time");
+    }));
     newRow("a FIFO", TPrepare([](const QString &path) {
         QFile::remove(path);
         if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
@@ -1594,6 +1623,8 @@ void TestSettingsHostile::folderIsSyncedAfterTheRename()
     QCOMPARE(m_settings->readRaw(), watch.expected);
     QVERIFY(watch.syncs > 0);
     QCOMPARE(watch.syncsBeforeTheRename, 0);
+    // The copy's own bytes reach the disk before it takes the file's place.
+    QCOMPARE(watch.copySyncs, 1);
 #endif
 }
 
@@ -1814,6 +1845,89 @@ void TestSettingsHostile::undoneExchangeRemovesNoOtherFile()
             holding << entry;
     }
     QCOMPARE(holding.size(), 1);
+#endif
+}
+
+void TestSettingsHostile::lockFileRemovedBeforeTheLockIsNoLock()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the lock file is opened and locked apart on Linux only");
+#else
+    // Between the save's opening of the lock file and its flock, the holder
+    // lets go and removes it, and another save takes a new one at the name:
+    // the lock on the removed file holds nothing, and the save waits.
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    const QByteArray lock = QFile::encodeName(m_settings->filePath() + QStringLiteral(".lock"));
+    int other = -1;
+    int waits = 0;
+    const THookGuard hook([&](TSettingsStep step) {
+        if (step == TSettingsStep::LockOpened && other < 0) {
+            ::unlink(lock.constData());
+            other = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (other < 0 || ::flock(other, LOCK_EX | LOCK_NB) != 0)
+                qFatal("cannot take the lock");
+        } else if (step == TSettingsStep::LockBusy && ++waits == 3) {
+            // That other save ends.
+            ::unlink(lock.constData());
+            ::close(other);
+        }
+    });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QVERIFY(waits >= 3);
+    QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
+#endif
+}
+
+void TestSettingsHostile::fileOfAnotherUserIsLeftAlone()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("owners are Linux ones here");
+#else
+    // Root's file at mode 0644 in the user's own folder: the user could
+    // replace it, as the folder is theirs, but may not write it.
+    const QByteArray stored = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(stored);
+    giveSettingsFolderToOtherUser(m_settings->folder(), m_settings->filePath());
+    QVERIFY(::chmod(QFile::encodeName(m_settings->filePath()).constData(), 0644) == 0);
+    const std::optional<QString> saved = saveAsOtherUser();
+    if (!saved)
+        QSKIP("no child as another user here (root only)");
+    QCOMPARE(*saved, SaveFailed);
+    QCOMPARE(m_settings->readRaw(), stored);
+    QCOMPARE(entriesOf(QFileInfo(m_settings->filePath()).absolutePath()),
+             QStringList{QStringLiteral("OrvantisTable.conf")});
+#endif
+}
+
+void TestSettingsHostile::newFileFollowsTheUmask()
+{
+#ifdef Q_OS_WIN
+    QSKIP("permission bits are POSIX ones here");
+#else
+    const mode_t previous = ::umask(027);
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QCOMPARE(modeOf(m_settings->filePath()), mode_t(0640));
+#endif
+}
+
+void TestSettingsHostile::savesWithoutTheExchange()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("names are exchanged on Linux only");
+#else
+    // As on a FUSE file system that answers EINVAL to every flag.
+    TRenameWatch watch;
+    watch.refuseFlags = true;
+    renameWatch = &watch;
+    const auto stop = qScopeGuard([] { renameWatch = nullptr; });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QCOMPARE(saveError(NormalDialogKind, reversedOrder()), QString());
+    TSettingsStore store;
+    QCOMPARE(readDisplayDialogKind(store), NormalDialogKind);
+    QVERIFY(readPropertyOrder(store) == reversedOrder());
+    QCOMPARE(entriesOf(QFileInfo(m_settings->filePath()).absolutePath()),
+             QStringList{QStringLiteral("OrvantisTable.conf")});
 #endif
 }
 

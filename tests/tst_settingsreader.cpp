@@ -145,6 +145,9 @@ void TestSettingsReader::valuesAreNeverDecoded_data()
     QTest::newRow("a single @") << QByteArray("@x") << TKind::Text << QStringLiteral("@x");
     QTest::newRow("a form left open") << QByteArray("@ByteArray(1") << TKind::Text << QStringLiteral("@ByteArray(1");
     QTest::newRow("a list of texts") << QByteArray("1, @@x") << TKind::List << QString();
+    // Qt's forms have a name; the check against Qt cannot tell, as Qt reads
+    // text starting with "@" either way.
+    QTest::newRow("no name before the parenthesis") << QByteArray("@(1)") << TKind::Text << QStringLiteral("@(1)");
 }
 
 void TestSettingsReader::valuesAreNeverDecoded()
@@ -175,6 +178,7 @@ void TestSettingsReader::whoseLinesAreUtf8_data()
     QTest::newRow("a key of ours above the headers") << QByteArray("ElementInfo/Note=\xff\n") << false;
     QTest::newRow("UTF-16, little end first") << QByteArray("\xff\xfe[\0E\0", 6) << false;
     QTest::newRow("UTF-16, big end first") << QByteArray("\xfe\xff\0[\0E", 6) << false;
+    QTest::newRow("UTF-32, big end first") << QByteArray("\0\0\xfe\xff\0\0\0[", 8) << false;
 }
 
 void TestSettingsReader::whoseLinesAreUtf8()
