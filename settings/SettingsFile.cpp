@@ -17,11 +17,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <tuple>
-#include <windows.h>
-#else
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -31,7 +26,6 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -61,8 +55,8 @@ std::chrono::milliseconds &lockWait()
 }
 
 // Removes copies that crashed saves left beside name in folder: regular files
-// (of this user, outside Windows) named name.saving-XXXXXXXX, lower-case
-// letters and digits, older than StaleCopyAge. Nothing else is touched.
+// of this user named name.saving-XXXXXXXX, lower-case letters and digits,
+// older than StaleCopyAge. Nothing else is touched.
 void removeStaleCopies(const QString &folder, const QString &name)
 {
     const QRegularExpression own(QRegularExpression::anchoredPattern(
@@ -70,16 +64,13 @@ void removeStaleCopies(const QString &folder, const QString &name)
     const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
         -std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count());
     for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-#ifndef Q_OS_WIN
         if (entry.ownerId() != ::geteuid())
             continue;
-#endif
         if (own.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < oldest)
             QFile::remove(entry.filePath());
     }
 }
 
-#ifndef Q_OS_WIN
 // A descriptor closed with its owner.
 class TFd
 {
@@ -440,7 +431,6 @@ bool saveInFolder(const TFolder &folder, const QByteArray &name, const TFolder *
     // that cannot sync a folder says so with EINVAL.
     return ::fsync(dir) == 0 || errno == EINVAL;
 }
-#endif
 
 } // namespace
 
@@ -468,20 +458,6 @@ QString saveCopyPattern()
 TSettingsFileRead readSettingsFile(const QString &path)
 {
     using TState = TSettingsFileRead::TState;
-#ifdef Q_OS_WIN
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {TState::Missing, {}};
-    if (!info.isFile() || info.size() > MaxSettingsFileSize)
-        return {TState::Unreadable, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {TState::Unreadable, {}};
-    QByteArray bytes = file.read(MaxSettingsFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxSettingsFileSize)
-        return {TState::Unreadable, {}};
-    return {TState::Read, bytes};
-#else
     const QByteArray target = trustedTarget(QFile::encodeName(path));
     if (target.isEmpty())
         return {TState::Unreadable, {}};
@@ -490,7 +466,6 @@ TSettingsFileRead readSettingsFile(const QString &path)
         return {errno == ENOENT ? TState::Missing : TState::Unreadable, {}};
     struct stat st {};
     return readOpened(fd.get(), st);
-#endif
 }
 
 bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
@@ -498,58 +473,6 @@ bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
     const QFileInfo info(path);
     if (path.isEmpty() || !QDir().mkpath(info.absolutePath()))
         return false;
-#ifdef Q_OS_WIN
-    // Only tests keep the settings in a file on Windows: the same shape, with
-    // a lock file no one else may open while it is held.
-    const QString lockPath = path + QStringLiteral(".lock");
-    HANDLE lock = INVALID_HANDLE_VALUE;
-    QDeadlineTimer deadline(SettingsLockWait);
-    for (;;) {
-        lock = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(lockPath).utf16()),
-                           GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (lock != INVALID_HANDLE_VALUE)
-            break;
-        if (GetLastError() != ERROR_SHARING_VIOLATION || deadline.hasExpired())
-            return false;
-        reachSettingsStep(TSettingsStep::LockBusy);
-        QThread::msleep(static_cast<unsigned long>(LockPoll.count()));
-    }
-    const auto unlock = qScopeGuard([lock] {
-        reachSettingsStep(TSettingsStep::Unlocking);
-        CloseHandle(lock);
-    });
-    reachSettingsStep(TSettingsStep::Locked);
-    // What the file is, to be found again right before the move.
-    const auto identity = [&path] {
-        const QFileInfo file(path);
-        return std::make_tuple(file.exists(), file.isFile(), file.size(), file.lastModified());
-    };
-    const auto read = identity();
-    if (std::get<0>(read) && (!std::get<1>(read) || !QFileInfo(path).isWritable()))
-        return false;
-    const TSettingsFileRead current = readSettingsFile(path);
-    if (current.state == TSettingsFileRead::TState::Unreadable)
-        return false;
-    const std::optional<QByteArray> updated = edit(current.bytes);
-    if (!updated || updated->size() > MaxSettingsFileSize)
-        return false;
-    removeStaleCopies(info.absolutePath(), info.fileName());
-    QFile copy(path + saveCopyPattern() + randomPart());
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool written = copy.write(*updated) == updated->size() && copy.flush()
-        && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(copy.handle())));
-    copy.close();
-    reachSettingsStep(TSettingsStep::CopyWritten);
-    if (written && identity() == read
-        && MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(copy.fileName()).utf16()),
-                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    copy.remove();
-    return false;
-#else
     // The lock stands beside the file the path leads to, so saves through a
     // link and saves to the file itself wait for each other.
     const QByteArray named = QFile::encodeName(path);
@@ -578,5 +501,4 @@ bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
     if (!folder.isStillAtPath() || (linkFolder && !linkFolder->isStillAtPath()) || trustedTarget(named) != target)
         return false;
     return saveInFolder(folder, name, linkFolder ? &*linkFolder : nullptr, edit);
-#endif
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 //
-// The settings file on disk: read once, without blocking and without reading
+// Linux only. The settings file on disk: read once, without blocking and without reading
 // without end, and replaced whole by a save: a complete copy beside it takes
 // its place in one rename, under a lock that dies with its holder. Only
 // regular files are read or written: a FIFO, a device or a folder at the path
@@ -30,6 +30,12 @@ using TSettingsStepHook = std::function<void(TSettingsStep)>;
 void setSettingsStepHook(TSettingsStepHook hook);
 // Runs the hook for step, if there is one.
 void reachSettingsStep(TSettingsStep step);
+
+// The file the store keeps its values in: Velmora/OrvantisTable.conf in
+// XDG_CONFIG_HOME, else in .config of the home folder (HOME, else the
+// password database's), each only when it is an absolute path in UTF-8.
+// Empty when there is none: every value then reads as missing and a save fails.
+[[nodiscard]] QString settingsFilePath();
 
 struct TSettingsFileRead
 {
