@@ -47,6 +47,8 @@ long procStatusKb(const char *field)
 
 void redirectSettings(const QString &folder)
 {
+    // The program's store takes its folder from the environment.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, folder);
 }

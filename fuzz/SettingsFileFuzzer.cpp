@@ -90,10 +90,8 @@ public:
     TSettingsPlace()
     {
         require(m_dir.isValid(), "no temporary folder");
-        for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-            QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
-            QSettings::setPath(format, QSettings::SystemScope, m_dir.path() + QStringLiteral("/system"));
-        }
+        // The store takes its folder from the environment.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/user")));
         require(QDir().mkpath(folder()), "cannot make the settings folder");
         require(QDir().mkpath(scratch()), "cannot make a scratch folder");
     }
@@ -140,7 +138,7 @@ QMap<QString, QString> otherValues(const QByteArray &bytes)
     QStringList ours{Section + QLatin1Char('/') + dialogValueName()};
     for (int k = 1; k <= PropertyCount; ++k)
         ours << Section + QLatin1Char('/') + propValueName(k);
-    for (const QString &key : text.keys()) {
+    for (const QString &key : TIniTextProbe::keys(text)) {
         if (ours.contains(key))
             continue;
         const TIniValue value = text.value(key);
@@ -189,8 +187,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             rows[std::size_t(k - 1)].value = propertyForRow(*rows[std::size_t(k - 1)].value, k);
     }
     {
+        require(settingsFileIsUnreadable(Section) == !readable, "the store judges the file otherwise");
         TSettingsStore store;
-        require(store.fileIsUnreadable(Section) == !readable, "the store judges the file otherwise");
         require(attempt([&] { return readDisplayDialogKind(store); }) == kind2, "the display's kind");
         for (int k = 1; k <= PropertyCount; ++k) {
             const TReadResult row = attempt([&] {

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr char Utf8Mark[] = "\xef\xbb\xbf";
+
 // The bytes Qt's INI reader skips before a line: no line starts with one.
 bool isBlank(char c)
 {
@@ -322,7 +324,7 @@ TIniValue TIniText::readValue(QByteArrayView raw)
 TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
     : m_text(text.toByteArray()), m_keyCase(keyCase)
 {
-    m_mark = m_text.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    m_mark = m_text.startsWith(Utf8Mark) ? QByteArrayView(Utf8Mark).size() : 0;
     const QByteArrayView body = QByteArrayView(m_text).sliced(m_mark);
     QString prefix;
     QString foldedPrefix;
@@ -363,11 +365,14 @@ TIniText::TIniText(QByteArrayView text, Qt::CaseSensitivity keyCase)
                 ++m_markedBlanks;
             if (m_markedBlanks == name.size())
                 m_markedBlanks = 0;
+            // Qt decodes that key from the mark on, and the decoding drops the
+            // mark alone: a second one stays in the key.
+            m_markedMark = m_markedBlanks == 0 && name.startsWith(Utf8Mark);
         } else {
             name = name.trimmed();
         }
         TIniEntry entry;
-        entry.key = prefix + unescapedName(name);
+        entry.key = prefix + unescapedName(afterMark ? QByteArray(Utf8Mark) + name.toByteArray() : name.toByteArray());
         entry.start = m_mark + line.equals + 1;
         entry.end = m_mark + line.end;
         entry.lineStart = m_mark + line.start;
@@ -413,14 +418,6 @@ TIniValue TIniText::value(const QString &key) const
     return readValue(QByteArrayView(m_text).sliced(entry.start, entry.end - entry.start));
 }
 
-QStringList TIniText::keys() const
-{
-    QStringList keys;
-    for (auto it = m_winner.cbegin(); it != m_winner.cend(); ++it)
-        keys << m_entries[std::size_t(it.value())].key;
-    return keys;
-}
-
 QByteArray TIniText::withValues(const QString &section,
                                 const std::vector<std::pair<QString, QString>> &values) const
 {
@@ -462,6 +459,10 @@ QByteArray TIniText::withValues(const QString &section,
         for (qsizetype k = 0; k < m_markedBlanks; ++k)
             result += '%' + QByteArray::number(uchar(body[k]), 16).rightJustified(2, '0').toUpper();
         from = m_markedBlanks;
+        if (m_markedMark) {
+            result += "%UFEFF";
+            from += QByteArrayView(Utf8Mark).size();
+        }
     }
     const auto copyUpTo = [&](qsizetype to) {
         if (insertAt >= from && insertAt <= to) {

@@ -62,10 +62,6 @@ public:
     // The value Qt would find under key ("Section/Name").
     [[nodiscard]] TIniValue value(const QString &key) const;
 
-    // Every key line, in file order, and the one Qt would take for each key.
-    [[nodiscard]] const std::vector<TIniEntry> &entries() const { return m_entries; }
-    [[nodiscard]] QStringList keys() const;
-
     // The text with each named value of section set to its text: every line
     // Qt would read as one of those values is taken out, and the values follow
     // the line of the section's first plain header, or open the file in a
@@ -80,6 +76,9 @@ public:
     [[nodiscard]] static TIniValue readValue(QByteArrayView raw);
 
 private:
+    // The check against Qt's reader looks at every line read.
+    friend class TIniTextProbe;
+
     [[nodiscard]] QString folded(const QString &key) const;
 
     QByteArray m_text;
@@ -93,4 +92,5 @@ private:
     bool m_sawLine = false;
     bool m_startsWithHeader = false;
     qsizetype m_markedBlanks = 0;
+    bool m_markedMark = false; // a second mark starts the first key
 };

@@ -17,19 +17,15 @@
 #include <utility>
 #include <vector>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#include <tuple>
-#include <windows.h>
-#else
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -52,9 +48,15 @@ TSettingsStepHook &stepHook()
     return hook;
 }
 
+std::chrono::milliseconds &lockWait()
+{
+    static std::chrono::milliseconds wait = SettingsLockWait;
+    return wait;
+}
+
 // Removes copies that crashed saves left beside name in folder: regular files
-// (of this user, outside Windows) named name.saving-XXXXXXXX, lower-case
-// letters and digits, older than StaleCopyAge. Nothing else is touched.
+// of this user named name.saving-XXXXXXXX, lower-case letters and digits,
+// older than StaleCopyAge. Nothing else is touched.
 void removeStaleCopies(const QString &folder, const QString &name)
 {
     const QRegularExpression own(QRegularExpression::anchoredPattern(
@@ -62,16 +64,13 @@ void removeStaleCopies(const QString &folder, const QString &name)
     const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(
         -std::chrono::duration_cast<std::chrono::seconds>(StaleCopyAge).count());
     for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-#ifndef Q_OS_WIN
         if (entry.ownerId() != ::geteuid())
             continue;
-#endif
         if (own.match(entry.fileName()).hasMatch() && entry.lastModified().toUTC() < oldest)
             QFile::remove(entry.filePath());
     }
 }
 
-#ifndef Q_OS_WIN
 // A descriptor closed with its owner.
 class TFd
 {
@@ -97,6 +96,44 @@ private:
 bool sameFile(const struct stat &a, const struct stat &b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether a user other than this one (and root) may change what a folder
+// holds: one of another user's, or writable by others or by a group that is
+// not the user's own.
+bool othersMayWrite(const struct stat &folder)
+{
+    const uid_t user = ::geteuid();
+    return (folder.st_uid != user && folder.st_uid != 0) || (folder.st_mode & S_IWOTH)
+        || ((folder.st_mode & S_IWGRP) && folder.st_gid != ::getegid());
+}
+
+// The file a path leads to through symbolic links as a save follows them:
+// only links of this user or root, in folders no other user may write, so
+// that nobody else can point this user's save (root's under sudo -E) at a
+// file of their choosing. Empty when a link is not to be followed or the
+// chain does not end.
+QByteArray trustedTarget(const QByteArray &path)
+{
+    QByteArray at = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat link {};
+        if (::lstat(at.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+            return at;
+        const qsizetype slash = at.lastIndexOf('/');
+        const QByteArray folder = slash > 0 ? at.first(slash) : QByteArray(slash == 0 ? "/" : ".");
+        struct stat holder {};
+        if ((link.st_uid != ::geteuid() && link.st_uid != 0) || ::stat(folder.constData(), &holder) != 0
+            || othersMayWrite(holder))
+            return {};
+        QByteArray target(qsizetype(link.st_size) + 1, '\0');
+        const ssize_t size = ::readlink(at.constData(), target.data(), size_t(target.size()));
+        if (size <= 0 || size >= target.size())
+            return {};
+        target.truncate(size);
+        at = target.startsWith('/') ? target : folder + '/' + target;
+    }
+    return {};
 }
 
 // The bytes of an open regular file, up to one more than the limit.
@@ -203,22 +240,29 @@ public:
 
     bool acquire()
     {
-        QDeadlineTimer deadline(SettingsLockWait);
+        QDeadlineTimer deadline(lockWait());
         for (;;) {
             TFd fd(::openat(m_folder, m_name.constData(),
                             O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0600));
             if (!fd.isOpen() && errno == EACCES)
                 fd.reset(::openat(m_folder, m_name.constData(), ReadFlags | O_NOFOLLOW));
+            struct stat held {};
             if (!fd.isOpen() && errno == EACCES) {
-                // Another user's, or one of ours at mode 000: no holder of
-                // this program's could have opened it either.
-                if (::unlinkat(m_folder, m_name.constData(), 0) != 0 || deadline.hasExpired())
+                // One of ours at mode 000: no holder of ours could have opened
+                // it either. Another user's may be held: it is waited for.
+                if (::fstatat(m_folder, m_name.constData(), &held, AT_SYMLINK_NOFOLLOW) == 0
+                    && held.st_uid == ::geteuid()) {
+                    if (::unlinkat(m_folder, m_name.constData(), 0) != 0 || deadline.hasExpired())
+                        return false;
+                    continue;
+                }
+                if (!wait(deadline))
                     return false;
                 continue;
             }
-            struct stat held {};
             if (!fd.isOpen() || ::fstat(fd.get(), &held) != 0 || !S_ISREG(held.st_mode))
                 return false; // a folder, FIFO, link or device at the name
+            reachSettingsStep(TSettingsStep::LockOpened);
             if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) {
                 struct stat named {};
                 if (::fstatat(m_folder, m_name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
@@ -228,16 +272,21 @@ public:
                 }
                 continue; // its holder removed it meanwhile
             }
-            if (errno != EWOULDBLOCK && errno != EINTR)
+            if ((errno != EWOULDBLOCK && errno != EINTR) || !wait(deadline))
                 return false;
-            if (deadline.hasExpired())
-                return false;
-            reachSettingsStep(TSettingsStep::LockBusy);
-            QThread::msleep(static_cast<unsigned long>(LockPoll.count()));
         }
     }
 
 private:
+    static bool wait(const QDeadlineTimer &deadline)
+    {
+        if (deadline.hasExpired())
+            return false;
+        reachSettingsStep(TSettingsStep::LockBusy);
+        QThread::msleep(static_cast<unsigned long>(LockPoll.count()));
+        return true;
+    }
+
     int m_folder;
     QByteArray m_name;
     TFd m_fd;
@@ -246,10 +295,18 @@ private:
 // A folder opened once: every step of a save names its entries through it.
 struct TFolder
 {
-    explicit TFolder(const QString &folderPath)
-        : path(QFile::encodeName(folderPath)), fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    explicit TFolder(QByteArray folderPath)
+        : path(std::move(folderPath)), fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     {
         opened = fd.isOpen() && ::fstat(fd.get(), &st) == 0;
+    }
+    // Whether entries may be renamed and removed in it: not so in an
+    // append-only or immutable folder, where every save would fail and leave
+    // its copy behind.
+    [[nodiscard]] bool takesRenames() const
+    {
+        int flags = 0;
+        return ::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) != 0 || (flags & (FS_APPEND_FL | FS_IMMUTABLE_FL)) == 0;
     }
     // Whether its name still leads to it.
     [[nodiscard]] bool isStillAtPath() const
@@ -266,34 +323,37 @@ struct TFolder
 // Puts copy in name's place and checks what came out. Where the system can
 // exchange the two names, what stood at name must be the file read (existed)
 // or nothing; anything else goes back and the save fails. Elsewhere the same
-// check comes right before the rename.
-bool commitCopy(int folder, const char *copy, const char *name, const std::optional<struct stat> &read)
+// check comes right before a plain rename.
+bool commitCopy(int dir, const char *copy, const char *name, const std::optional<struct stat> &read)
 {
+    const auto unsupported = [] { return errno == EINVAL || errno == ENOSYS; };
     if (!read) {
-        if (::renameat2(folder, copy, folder, name, RENAME_NOREPLACE) == 0)
+        if (::renameat2(dir, copy, dir, name, RENAME_NOREPLACE) == 0)
             return true;
         struct stat st {};
-        if ((errno != EINVAL && errno != ENOSYS) || ::fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        if (!unsupported() || ::fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
             return false;
-        return ::renameat(folder, copy, folder, name) == 0;
+        return ::renameat(dir, copy, dir, name) == 0;
     }
     const auto isTheFileRead = [&](const char *at) {
         struct stat st {};
-        return ::fstatat(folder, at, &st, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, *read)
+        return ::fstatat(dir, at, &st, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, *read)
             && st.st_size == read->st_size && st.st_mtim.tv_sec == read->st_mtim.tv_sec
             && st.st_mtim.tv_nsec == read->st_mtim.tv_nsec;
     };
-    if (::renameat2(folder, copy, folder, name, RENAME_EXCHANGE) == 0) {
+    if (::renameat2(dir, copy, dir, name, RENAME_EXCHANGE) == 0) {
         if (isTheFileRead(copy)) {
-            ::unlinkat(folder, copy, 0);
+            ::unlinkat(dir, copy, 0);
             return true;
         }
-        ::renameat2(folder, copy, folder, name, RENAME_EXCHANGE);
+        // Back again; what then stands at the copy's name is removed only
+        // when it is the copy.
+        ::renameat2(dir, copy, dir, name, RENAME_EXCHANGE);
         return false;
     }
-    if (errno != EINVAL && errno != ENOSYS)
+    if (!unsupported())
         return false;
-    return isTheFileRead(name) && ::renameat(folder, copy, folder, name) == 0;
+    return isTheFileRead(name) && ::renameat(dir, copy, dir, name) == 0;
 }
 
 bool saveInFolder(const TFolder &folder, const QByteArray &name, const TFolder *linkFolder, const TSettingsEdit &edit)
@@ -334,17 +394,30 @@ bool saveInFolder(const TFolder &folder, const QByteArray &name, const TFolder *
         if (!copy.isOpen() && errno != EEXIST)
             return false;
     }
-    if (!copy.isOpen())
+    struct stat ours {};
+    if (!copy.isOpen() || ::fstat(copy.get(), &ours) != 0)
         return false;
-    auto removeCopy = qScopeGuard([&] { ::unlinkat(dir, copyName.constData(), 0); });
+    // Whatever another program has put at the copy's name meanwhile stays.
+    auto removeCopy = qScopeGuard([&] {
+        struct stat st {};
+        if (::fstatat(dir, copyName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(st, ours))
+            ::unlinkat(dir, copyName.constData(), 0);
+    });
     bool written = writeAll(copy.get(), *updated);
     if (written && read) {
         // The owner where the system allows (first: a change of owner clears
-        // set-id bits), the attributes, then the permission bits.
+        // set-id bits), else at least the group, the attributes, then the
+        // permission bits. A copy that stays this user's keeps the read and
+        // write access the user had to the file, or the next save would fail.
+        mode_t mode = read->st_mode & 07777;
         if (::fchown(copy.get(), read->st_uid, read->st_gid) != 0) {
-            // Not allowed to give it away: it stays this user's.
+            if (::fchown(copy.get(), uid_t(-1), read->st_gid) != 0) {
+                // Not in the file's group: the copy keeps the user's.
+            }
+            if (read->st_uid != ::geteuid())
+                mode |= S_IRUSR | S_IWUSR;
         }
-        written = carryAttributes(old.get(), copy.get()) && ::fchmod(copy.get(), read->st_mode & 07777) == 0;
+        written = carryAttributes(old.get(), copy.get()) && ::fchmod(copy.get(), mode) == 0;
     }
     written = written && ::fsync(copy.get()) == 0;
     copy.reset();
@@ -354,11 +427,10 @@ bool saveInFolder(const TFolder &folder, const QByteArray &name, const TFolder *
     if (!foldersStand() || !commitCopy(dir, copyName.constData(), name.constData(), read))
         return false;
     removeCopy.dismiss();
-    // The rename itself reaches the disk.
-    ::fsync(dir);
-    return true;
+    // The rename itself reaches the disk, or the save fails; a file system
+    // that cannot sync a folder says so with EINVAL.
+    return ::fsync(dir) == 0 || errno == EINVAL;
 }
-#endif
 
 } // namespace
 
@@ -373,6 +445,11 @@ void reachSettingsStep(TSettingsStep step)
         stepHook()(step);
 }
 
+void setSettingsLockWait(std::chrono::milliseconds wait)
+{
+    lockWait() = wait;
+}
+
 QString saveCopyPattern()
 {
     return QStringLiteral(".saving-");
@@ -381,26 +458,14 @@ QString saveCopyPattern()
 TSettingsFileRead readSettingsFile(const QString &path)
 {
     using TState = TSettingsFileRead::TState;
-#ifdef Q_OS_WIN
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {TState::Missing, {}};
-    if (!info.isFile() || info.size() > MaxSettingsFileSize)
+    const QByteArray target = trustedTarget(QFile::encodeName(path));
+    if (target.isEmpty())
         return {TState::Unreadable, {}};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {TState::Unreadable, {}};
-    QByteArray bytes = file.read(MaxSettingsFileSize + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxSettingsFileSize)
-        return {TState::Unreadable, {}};
-    return {TState::Read, bytes};
-#else
-    const TFd fd(::open(QFile::encodeName(path).constData(), ReadFlags));
+    const TFd fd(::open(target.constData(), ReadFlags | O_NOFOLLOW));
     if (!fd.isOpen())
         return {errno == ENOENT ? TState::Missing : TState::Unreadable, {}};
     struct stat st {};
     return readOpened(fd.get(), st);
-#endif
 }
 
 bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
@@ -408,81 +473,32 @@ bool saveSettingsFile(const QString &path, const TSettingsEdit &edit)
     const QFileInfo info(path);
     if (path.isEmpty() || !QDir().mkpath(info.absolutePath()))
         return false;
-#ifdef Q_OS_WIN
-    // Only tests keep the settings in a file on Windows: the same shape, with
-    // a lock file no one else may open while it is held.
-    const QString lockPath = path + QStringLiteral(".lock");
-    HANDLE lock = INVALID_HANDLE_VALUE;
-    QDeadlineTimer deadline(SettingsLockWait);
-    for (;;) {
-        lock = CreateFileW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(lockPath).utf16()),
-                           GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (lock != INVALID_HANDLE_VALUE)
-            break;
-        if (GetLastError() != ERROR_SHARING_VIOLATION || deadline.hasExpired())
-            return false;
-        reachSettingsStep(TSettingsStep::LockBusy);
-        QThread::msleep(static_cast<unsigned long>(LockPoll.count()));
-    }
-    const auto unlock = qScopeGuard([lock] {
-        reachSettingsStep(TSettingsStep::Unlocking);
-        CloseHandle(lock);
-    });
-    reachSettingsStep(TSettingsStep::Locked);
-    // What the file is, to be found again right before the move.
-    const auto identity = [&path] {
-        const QFileInfo file(path);
-        return std::make_tuple(file.exists(), file.isFile(), file.size(), file.lastModified());
-    };
-    const auto read = identity();
-    if (std::get<0>(read) && (!std::get<1>(read) || !QFileInfo(path).isWritable()))
+    // The lock stands beside the file the path leads to, so saves through a
+    // link and saves to the file itself wait for each other.
+    const QByteArray named = QFile::encodeName(path);
+    const QByteArray target = trustedTarget(named);
+    if (target.isEmpty())
         return false;
-    const TSettingsFileRead current = readSettingsFile(path);
-    if (current.state == TSettingsFileRead::TState::Unreadable)
+    const bool throughLink = target != named;
+    // Split as the bytes stand: a link's ".." is the kernel's to resolve.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray name = target.sliced(slash + 1);
+    const TFolder folder(slash > 0 ? target.first(slash) : QByteArray(slash == 0 ? "/" : "."));
+    std::optional<TFolder> linkFolder;
+    if (throughLink)
+        linkFolder.emplace(QFile::encodeName(info.absolutePath()));
+    if (!folder.opened || (linkFolder && !linkFolder->opened) || !folder.takesRenames())
         return false;
-    const std::optional<QByteArray> updated = edit(current.bytes);
-    if (!updated || updated->size() > MaxSettingsFileSize)
+    // A link leading nowhere is left as it is.
+    struct stat st {};
+    if (throughLink && ::fstatat(folder.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
-    removeStaleCopies(info.absolutePath(), info.fileName());
-    QFile copy(path + saveCopyPattern() + randomPart());
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const bool written = copy.write(*updated) == updated->size() && copy.flush()
-        && FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(copy.handle())));
-    copy.close();
-    reachSettingsStep(TSettingsStep::CopyWritten);
-    if (written && identity() == read
-        && MoveFileExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(copy.fileName()).utf16()),
-                       reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(path).utf16()),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return true;
-    copy.remove();
-    return false;
-#else
-    const TFolder folder(info.absolutePath());
-    if (!folder.opened)
-        return false;
-    const QByteArray name = QFile::encodeName(info.fileName());
     TFileLock lock(folder.fd.get(), name + ".lock");
     if (!lock.acquire())
         return false;
     reachSettingsStep(TSettingsStep::Locked);
-    // Locked in the folder at the path, or the save stops here.
-    if (!folder.isStillAtPath())
+    // Locked beside the file the path still leads to, or the save stops here.
+    if (!folder.isStillAtPath() || (linkFolder && !linkFolder->isStillAtPath()) || trustedTarget(named) != target)
         return false;
-    struct stat st {};
-    if (::fstatat(folder.fd.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode))
-        return saveInFolder(folder, name, nullptr, edit);
-    // Through a link, or a chain of them, to the file at its end, in a folder
-    // of its own opened once; a link leading nowhere or round in a loop is
-    // left as it is.
-    const QString target = QFileInfo(QString::fromLocal8Bit(folder.path) + QLatin1Char('/') + info.fileName())
-                               .canonicalFilePath();
-    if (target.isEmpty())
-        return false;
-    const TFolder targetFolder(QFileInfo(target).absolutePath());
-    return targetFolder.opened
-        && saveInFolder(targetFolder, QFile::encodeName(QFileInfo(target).fileName()), &folder, edit);
-#endif
+    return saveInFolder(folder, name, linkFolder ? &*linkFolder : nullptr, edit);
 }

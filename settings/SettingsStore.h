@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QSettings>
 #include <QString>
 
 #include <memory>
@@ -25,16 +24,15 @@ private:
     QString m_message;
 };
 
-class TIniText;
-
 inline constexpr auto SettingsOrganization = "Velmora";
 inline constexpr auto SettingsApplication = "OrvantisTable";
 
 // The per-user store of the display settings (their names and defaults are in
 // DisplaySettings.h): on Windows the registry key
-// HKCU\Software\Velmora\OrvantisTable, elsewhere ~/.config/Velmora/OrvantisTable.conf.
-// Values are decimal text; anything stored as another type is an error.
-// Constructing opens the store, destruction (or release()) releases it.
+// HKCU\Software\Velmora\OrvantisTable (SettingsStore_win.cpp), elsewhere
+// ~/.config/Velmora/OrvantisTable.conf (SettingsStore_linux.cpp). Values are
+// decimal text; anything stored as another type is an error. Constructing
+// opens the store, destruction (or release()) releases it.
 //
 // The file is read once, by the store's own INI reader (IniText.h); Qt never
 // parses it. A settings file that is not a regular file, is larger than
@@ -56,36 +54,24 @@ public:
     // @ByteArray(...) and the like) or a list holding one.
     [[nodiscard]] int readInteger(const QString &section, const QString &name, int def);
 
-    // Stores the decimal text of value and writes it through to disk.
-    // Throws ESettingsError("Failed to set data for '<name>'") when it cannot be stored.
-    void writeInteger(const QString &section, const QString &name, int value);
-
-    // Stores all values or none: on failure the store keeps what it had before the
-    // call, in memory and on disk, and ESettingsError names the first value.
+    // Stores the decimal text of each value and writes them through to disk,
+    // all or none: on failure the store keeps what it had before the call, in
+    // memory and on disk, and ESettingsError("Failed to set data for '<name>'")
+    // names the first value.
     void writeIntegers(const QString &section, const std::vector<std::pair<QString, int>> &values);
 
     void release();
 
-    // Whether the settings file was found unfit to read for section when the
-    // store opened: no regular file, too large, or not UTF-8 text there.
-    [[nodiscard]] bool fileIsUnreadable(const QString &section) const;
-
 private:
+    // What the platform's store holds while it is open.
+    struct TOpened;
+
     void open();
-#ifdef Q_OS_WIN
-    void writeInPlace(const QString &section, const std::vector<std::pair<QString, int>> &values);
-#endif
-    void replaceFile(const QString &section, const std::vector<std::pair<QString, int>> &values);
+    // The whole-number reading rule: plain decimal digits with an optional
+    // sign, surrounding blanks ignored.
+    [[nodiscard]] static int storedInteger(const QString &text, int def);
+    [[noreturn]] static void failToSet(const QString &name);
+    [[noreturn]] static void failType(const QString &name);
 
-    // The registry; the file is never handed to Qt.
-    std::unique_ptr<QSettings> m_settings;
-    // The settings file as read when the store opened, if it could be.
-    std::unique_ptr<TIniText> m_file;
-    // The settings file; empty for the registry.
-    QString m_path;
-    bool m_unreadable = false;
+    std::unique_ptr<TOpened> m_opened;
 };
-
-// The file the store keeps its values in, where QSettings::setPath() or the
-// environment put the user's settings; empty for the Windows registry.
-[[nodiscard]] QString settingsFilePath();

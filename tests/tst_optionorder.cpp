@@ -202,6 +202,9 @@ void TestOptionOrder::saveWritesSeventeenTextValues()
 
 void TestOptionOrder::saveKeepsTheWholeFile()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the lines of a settings file are Linux ones; the registry holds values alone");
+#endif
     // A file as Qt writes it, shared with another program: its sections, and
     // the values it keeps among ours, must come through byte for byte, while
     // Dialog and the rows take the new choice (1; rows 4 and 5 exchanged) and
@@ -216,6 +219,9 @@ void TestOptionOrder::saveKeepsTheWholeFile()
 
 void TestOptionOrder::failedSaveThrowsAndWritesNothing()
 {
+#ifdef Q_OS_WIN
+    QSKIP("the settings are no file here; tst_windowsregistry makes the registry's saves fail");
+#endif
     // A folder where the file belongs cannot be written, not even by root.
     QVERIFY(QDir().mkpath(m_settings->filePath()));
     QString message;

@@ -577,6 +577,10 @@ void TestOptions::failedSaveKeepsTheStore_data()
 void TestOptions::failedSaveKeepsTheStore()
 {
     QFETCH(TWriteFailure, failure);
+#ifdef Q_OS_WIN
+    if (failure == TWriteFailure::FileIsFolder)
+        QSKIP("the settings are no file here; tst_windowsregistry makes the registry's saves fail");
+#endif
     const QList<int> previous = exchanged(catalogueList(), 2, 7);
     const QByteArray previousFile = fileOf(2, previous);
     if (failure == TWriteFailure::FileIsFolder)

@@ -10,6 +10,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsStore.h"
 #include "CoreTestSupport.h"
+#include "IniDifferential.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,6 +39,8 @@
 #include <csignal>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -129,8 +132,8 @@ TReadsAndSave readAndSave(int dialogKind, const TPropertyOrder &order)
     TReadsAndSave result;
     try {
         {
+            result.unreadable = settingsFileIsUnreadable(Section);
             TSettingsStore store;
-            result.unreadable = store.fileIsUnreadable(Section);
             result.displayKind = readDisplayDialogKind(store);
             result.displayOrder = readPropertyOrder(store);
         }
@@ -165,7 +168,8 @@ auto guarded(Work work, const std::function<void()> &unblock, bool &hung)
 #endif
     auto future = std::async(std::launch::async, work);
     hung = future.wait_for(HangGuard) != std::future_status::ready;
-    if (hung && unblock)
+    // Every read that blocks is freed in turn, however many follow.
+    while (hung && unblock && future.wait_for(100ms) != std::future_status::ready)
         unblock();
     return future.get();
 }
@@ -303,8 +307,81 @@ struct TFolderSyncWatch
     QByteArray expected;
     int syncs = 0;
     int syncsBeforeTheRename = 0;
+    int error = 0; // the error the folder's sync answers with, if any
+    int copySyncs = 0; // of a save's copy in the folder
 };
 TFolderSyncWatch *folderSyncWatch = nullptr;
+
+// What the store's renameat2 meets: each call first runs before, with its
+// flags; refuseFlags answers any flag with EINVAL, as FUSE file systems such
+// as bindfs do, so the save takes its way without an exchange of names.
+struct TRenameWatch
+{
+    std::function<void(unsigned)> before;
+    bool refuseFlags = false;
+};
+TRenameWatch *renameWatch = nullptr;
+
+// An unprivileged user and a group for the rows about other users' files:
+// the suite runs as root in CI, where no permission could fail.
+constexpr uid_t OtherUser = 4321;
+constexpr gid_t SharedGroup = 2000;
+
+// Runs one save in a child of this suite as OtherUser (in groups), with the
+// lock wait cut to lockWait; its message, "OK", or nothing where this
+// process cannot start a child as another user.
+std::optional<QString> saveAsOtherUser(const std::vector<gid_t> &groups = {},
+                                       std::chrono::milliseconds lockWait = 300ms)
+{
+    if (::geteuid() != 0)
+        return std::nullopt;
+    QProcess child;
+    child.setChildProcessModifier([groups] {
+        if (::setgroups(groups.size(), groups.data()) != 0 || ::setresgid(OtherUser, OtherUser, OtherUser) != 0
+            || ::setresuid(OtherUser, OtherUser, OtherUser) != 0)
+            std::_Exit(9);
+    });
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), QStringLiteral("save"), QString::number(lockWait.count())});
+    if (!child.waitForFinished(60000) || child.exitStatus() != QProcess::NormalExit || child.exitCode() == 9)
+        return std::nullopt;
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+}
+
+// Lets OtherUser reach the suite's folder and own the settings folder, as
+// a user owns their own.
+void giveSettingsFolderToOtherUser(const QString &root, const QString &file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    QDir().mkpath(folder);
+    if (::chmod(QFile::encodeName(root).constData(), 0755) != 0
+        || ::chown(QFile::encodeName(QFileInfo(folder).absolutePath()).constData(), OtherUser, OtherUser) != 0
+        || ::chown(QFile::encodeName(folder).constData(), OtherUser, OtherUser) != 0)
+        qFatal("cannot give the settings folder away");
+}
+
+// An access list as setfacl writes it: {tag, permissions, id} entries.
+QByteArray accessList(std::initializer_list<std::tuple<quint16, quint16, quint32>> entries)
+{
+    QByteArray acl(4, '\0');
+    qToLittleEndian(quint32(2), acl.data());
+    for (const auto &[tag, perm, id] : entries) {
+        QByteArray bytes(8, '\0');
+        qToLittleEndian(tag, bytes.data());
+        qToLittleEndian(perm, bytes.data() + 2);
+        qToLittleEndian(id, bytes.data() + 4);
+        acl += bytes;
+    }
+    return acl;
+}
+constexpr quint32 NoId = 0xffffffff;
+
+bool chattr(const char *flag, const QString &path)
+{
+    QProcess run;
+    run.start(QStringLiteral("chattr"), {QString::fromLatin1(flag), path});
+    return run.waitForFinished(10000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
 #endif
 
 #ifndef Q_OS_WIN
@@ -312,10 +389,7 @@ TFolderSyncWatch *folderSyncWatch = nullptr;
 // TTemporarySettings would use.
 void useSettingsIn(const QString &folder)
 {
-    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, folder + QStringLiteral("/user"));
-        QSettings::setPath(format, QSettings::SystemScope, folder + QStringLiteral("/system"));
-    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + QStringLiteral("/user")));
 }
 #endif
 
@@ -334,8 +408,32 @@ extern "C" int fsync(int fd)
         ++folderSyncWatch->syncs;
         if (readFile(folderSyncWatch->file) != folderSyncWatch->expected)
             ++folderSyncWatch->syncsBeforeTheRename;
+        if (folderSyncWatch->error) {
+            errno = folderSyncWatch->error;
+            return -1;
+        }
+    }
+    if (folderSyncWatch && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        char name[PATH_MAX] = {};
+        const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+        if (::readlink(link.constData(), name, sizeof name - 1) > 0
+            && QFile::decodeName(name).startsWith(folderSyncWatch->file + saveCopyPattern()))
+            ++folderSyncWatch->copySyncs;
     }
     return real(fd);
+}
+
+extern "C" int renameat2(int fromFolder, const char *from, int toFolder, const char *to, unsigned flags)
+{
+    using TRenameat2 = int (*)(int, const char *, int, const char *, unsigned);
+    static const auto real = reinterpret_cast<TRenameat2>(::dlsym(RTLD_NEXT, "renameat2"));
+    if (renameWatch && renameWatch->before)
+        renameWatch->before(flags);
+    if (renameWatch && renameWatch->refuseFlags && flags != 0) {
+        errno = EINVAL;
+        return -1;
+    }
+    return real(fromFolder, from, toFolder, to, flags);
 }
 #endif
 
@@ -383,7 +481,22 @@ private slots:
     void readOnlyFileIsLeftAlone();
     void attributesAndAccessListAreCarried();
     void folderIsSyncedAfterTheRename();
-    void relativeConfigHomeIsIgnored();
+    void folderSyncErrorFailsTheSave();
+    void appendOnlyFolderKeepsNoCopies();
+    void linksOthersCouldPlantAreNotFollowed_data();
+    void linksOthersCouldPlantAreNotFollowed();
+    void ownerNotKeptKeepsTheUsersAccess_data();
+    void ownerNotKeptKeepsTheUsersAccess();
+    void lockOfAnotherUserIsWaitedFor_data();
+    void lockOfAnotherUserIsWaitedFor();
+    void undoneExchangeRemovesNoOtherFile();
+    void lockFileRemovedBeforeTheLockIsNoLock();
+    void fileOfAnotherUserIsLeftAlone();
+    void newFileFollowsTheUmask();
+    void savesWithoutTheExchange();
+    void folderFromTheEnvironment_data();
+    void folderFromTheEnvironment();
+    void fourProcessesNeverOverlap_data();
     void fourProcessesNeverOverlap();
 };
 
@@ -526,7 +639,7 @@ void TestSettingsHostile::hostileValuesAreNeverDecoded()
     QString displayed;
     try {
         TSettingsStore store;
-        QVERIFY(!store.fileIsUnreadable(Section));
+        QVERIFY(!settingsFileIsUnreadable(Section));
         if (readDisplayDialogKind(store) != SimplifiedDialogKind)
             (void)readPropertyOrder(store);
     } catch (const ESettingsError &e) {
@@ -561,7 +674,7 @@ void TestSettingsHostile::theLargestFileReadsAndSaves()
     m_settings->writeRaw(largest);
     {
         TSettingsStore store;
-        QVERIFY(!store.fileIsUnreadable(Section));
+        QVERIFY(!settingsFileIsUnreadable(Section));
         QCOMPARE(readDisplayDialogKind(store), SimplifiedDialogKind);
     }
     QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
@@ -654,6 +767,10 @@ void TestSettingsHostile::saveEditsTheTextOnly_data()
         << QByteArray("\xef\xbb\xbf\v\tFoo=1\n \vBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%0B%09Foo=1\n \vBar=2\n";
     QTest::newRow("a byte-order mark, a key of ours")
         << QByteArray("\xef\xbb\xbf" "ElementInfo/Dialog=2\nBar=2\n") << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\nBar=2\n";
+    // Qt takes one mark away; the second starts a key that is not ours.
+    QTest::newRow("two byte-order marks, a key like ours")
+        << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "ElementInfo\\Dialog=5\n")
+        << "\xef\xbb\xbf[ElementInfo]\n" + ours + "[General]\n%UFEFFElementInfo\\Dialog=5\n";
     // The lines written end as the file's own do.
     QTest::newRow("CR line ends") << QByteArray("[ElementInfo]\rDialog=2\r[Other]\rKeep=yes\r")
                                   << "[ElementInfo]\r" + seventeenLines(SimplifiedDialogKind, catalogueOrder(), "\r")
@@ -661,6 +778,8 @@ void TestSettingsHostile::saveEditsTheTextOnly_data()
     QTest::newRow("CR LF line ends") << QByteArray("[Other]\r\nKeep=yes\r\n")
                                      << "[ElementInfo]\r\n"
             + seventeenLines(SimplifiedDialogKind, catalogueOrder(), "\r\n") + "[Other]\r\nKeep=yes\r\n";
+    QTest::newRow("LF first, CR LF after") << QByteArray("[Other]\nKeep=yes\r\n")
+                                          << "[ElementInfo]\n" + ours + "[Other]\nKeep=yes\r\n";
     QTest::newRow("a byte-order mark, blanks, our header")
         << QByteArray("\xef\xbb\xbf  [ElementInfo]\nDialog=2\n") << "\xef\xbb\xbf  [ElementInfo]\n" + ours;
 }
@@ -736,7 +855,7 @@ void TestSettingsHostile::streamValuesQtWrites()
 
     m_settings->writeRaw(bytes);
     TSettingsStore store;
-    QVERIFY(!store.fileIsUnreadable(Section));
+    QVERIFY(!settingsFileIsUnreadable(Section));
     // Never decoded: whatever it holds, it is no text.
     QVERIFY_THROWS_EXCEPTION(ESettingsError, (void)readDisplayDialogKind(store));
     QCOMPARE(store.readInteger(Section, QStringLiteral("Prop1"), 0), 16);
@@ -868,10 +987,12 @@ void TestSettingsHostile::saveSplitsHardLinksAndKeepsPermissions()
     const QByteArray old = "[ElementInfo]\nDialog=2\n";
     m_settings->writeRaw(old);
     QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()) == 0);
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0604) == 0);
     const bool root = ::geteuid() == 0;
     if (root)
         QVERIFY(::chown(QFile::encodeName(path).constData(), 4321, 4321) == 0);
+    // Set-id and sticky bits too (after the owner, whose change clears them).
+    constexpr mode_t mode = 07604;
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), mode) == 0);
 
     {
         TSettingsStore store;
@@ -882,10 +1003,10 @@ void TestSettingsHostile::saveSplitsHardLinksAndKeepsPermissions()
     QCOMPARE(a.st_nlink, nlink_t(1));
     QVERIFY(readFile(path).contains("Dialog=1\n"));
     QCOMPARE(readFile(other), old);
-    QCOMPARE(a.st_mode & 07777, mode_t(0604));
+    QCOMPARE(a.st_mode & 07777, mode);
     if (root)
         QCOMPARE(a.st_uid, uid_t(4321));
-    QCOMPARE(modeOf(other), mode_t(0604));
+    QCOMPARE(modeOf(other), mode);
 #endif
 }
 
@@ -1306,6 +1427,9 @@ void TestSettingsHostile::heldLockFailsTheSave()
     const QString lockPath = m_settings->filePath() + QStringLiteral(".lock");
     QLockFile held(lockPath);
     QVERIFY(held.tryLock(0));
+    // tools/robustness.sh waits the whole wait once.
+    setSettingsLockWait(qEnvironmentVariableIsSet("ORVANTIS_FULL_LOCK_WAIT") ? SettingsLockWait : 300ms);
+    const auto fullWait = qScopeGuard([] { setSettingsLockWait(SettingsLockWait); });
     int waits = 0;
     const THookGuard hook([&](TSettingsStep step) { waits += step == TSettingsStep::LockBusy; });
     QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), SaveFailed);
@@ -1342,37 +1466,66 @@ void TestSettingsHostile::fifoSwappedInBeforeTheOpen()
 void TestSettingsHostile::swappedInBeforeTheRename_data()
 {
     QTest::addColumn<TPrepare>("swap");
+    QTest::addColumn<bool>("exchange"); // false: the system cannot exchange names
+    // Each row twice: with the exchange, and as where there is none.
+    const auto newRow = [](const char *name, const TPrepare &swap) {
+        QTest::newRow(name) << swap << true;
+#ifdef Q_OS_LINUX
+        QTest::addRow("%s, without the exchange", name) << swap << false;
+#endif
+    };
 
     QByteArray huge = "[Other]\n";
     while (huge.size() <= MaxSettingsFileSize)
         huge += "Key=some value kept by another tool\n";
-    QTest::newRow("a file over 1 MiB") << TPrepare([huge](const QString &path) { replaceWith(path, huge); });
-    QTest::newRow("another program's save") << TPrepare([](const QString &path) {
+    newRow("a file over 1 MiB", TPrepare([huge](const QString &path) { replaceWith(path, huge); }));
+    newRow("another program's save", TPrepare([](const QString &path) {
         replaceWith(path, "[ElementInfo]\nDialog=2\n[Other]\nTheirs=1\n");
-    });
-    QTest::newRow("nothing") << TPrepare([](const QString &path) { QFile::remove(path); });
-    QTest::newRow("a folder") << TPrepare([](const QString &path) {
+    }));
+    newRow("nothing", TPrepare([](const QString &path) { QFile::remove(path); }));
+    newRow("a folder", TPrepare([](const QString &path) {
         QFile::remove(path);
         QDir().mkpath(path);
-    });
+    }));
 #ifndef Q_OS_WIN
-    QTest::newRow("a FIFO") << TPrepare([](const QString &path) {
+    // Same file, same size, same second: only the nanoseconds tell.
+    newRow("one byte rewritten in place within the second", TPrepare([](const QString &path) {
+        const QByteArray native = QFile::encodeName(path);
+        struct stat st {};
+        const int fd = ::open(native.constData(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || ::fstat(fd, &st) != 0 || ::pwrite(fd, "1", 1, off_t(strlen("[ElementInfo]\nDialog="))) != 1)
+            qFatal("cannot rewrite a fixture");
+        struct timespec times[2] = {st.st_atim, st.st_mtim};
+        times[1].tv_nsec += times[1].tv_nsec < 999999999 ? 1 : -1;
+        if (::futimens(fd, times) != 0 || ::close(fd) != 0)
+            qFatal("cannot set a fixture's time");
+    }));
+    newRow("a FIFO", TPrepare([](const QString &path) {
         QFile::remove(path);
         if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
             qFatal("cannot make a FIFO");
-    });
-    QTest::newRow("a link") << TPrepare([](const QString &path) {
+    }));
+    newRow("a link", TPrepare([](const QString &path) {
         writeFile(path + QStringLiteral(".elsewhere"), "[ElementInfo]\nDialog=2\n");
         QFile::remove(path);
         if (!QFile::link(path + QStringLiteral(".elsewhere"), path))
             qFatal("cannot make a link");
-    });
+    }));
 #endif
 }
 
 void TestSettingsHostile::swappedInBeforeTheRename()
 {
     QFETCH(TPrepare, swap);
+    QFETCH(bool, exchange);
+#ifdef Q_OS_LINUX
+    TRenameWatch watch;
+    watch.refuseFlags = !exchange;
+    renameWatch = &watch;
+    const auto stop = qScopeGuard([] { renameWatch = nullptr; });
+#else
+    Q_UNUSED(exchange);
+#endif
     // Put at the path while the copy is written: it is not overwritten.
     const QString path = m_settings->filePath();
     const QString folder = QFileInfo(path).absolutePath();
@@ -1427,19 +1580,9 @@ void TestSettingsHostile::attributesAndAccessListAreCarried()
     const QByteArray native = QFile::encodeName(path);
     m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
     QVERIFY(::chmod(native.constData(), 0640) == 0);
-    // An access list as setfacl writes it: the owner rw-, user 4321 rw-,
-    // the group r--, the mask rw-, others ---.
-    const auto entry = [](quint16 tag, quint16 perm, quint32 id) {
-        QByteArray bytes(8, '\0');
-        qToLittleEndian(tag, bytes.data());
-        qToLittleEndian(perm, bytes.data() + 2);
-        qToLittleEndian(id, bytes.data() + 4);
-        return bytes;
-    };
-    QByteArray acl(4, '\0');
-    qToLittleEndian(quint32(2), acl.data());
-    acl += entry(0x01, 6, 0xffffffff) + entry(0x02, 6, 4321) + entry(0x04, 4, 0xffffffff) + entry(0x10, 6, 0xffffffff)
-        + entry(0x20, 0, 0xffffffff);
+    // The owner rw-, user 4321 rw-, the group r--, the mask rw-, others ---.
+    const QByteArray acl =
+        accessList({{0x01, 6, NoId}, {0x02, 6, OtherUser}, {0x04, 4, NoId}, {0x10, 6, NoId}, {0x20, 0, NoId}});
     if (::setxattr(native.constData(), "user.orvantis", "kept", 4, 0) != 0
         || ::setxattr(native.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
         QSKIP("this file system keeps no extended attributes or access lists");
@@ -1480,32 +1623,380 @@ void TestSettingsHostile::folderIsSyncedAfterTheRename()
     QCOMPARE(m_settings->readRaw(), watch.expected);
     QVERIFY(watch.syncs > 0);
     QCOMPARE(watch.syncsBeforeTheRename, 0);
+    // The copy's own bytes reach the disk before it takes the file's place.
+    QCOMPARE(watch.copySyncs, 1);
 #endif
 }
 
-void TestSettingsHostile::relativeConfigHomeIsIgnored()
+void TestSettingsHostile::folderSyncErrorFailsTheSave()
+{
+#ifdef Q_OS_WIN
+    QSKIP("the folder is synced with POSIX calls here");
+#else
+    // An EIO there may mean the rename never reaches the disk.
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    TFolderSyncWatch watch;
+    QVERIFY(::stat(QFile::encodeName(QFileInfo(m_settings->filePath()).absolutePath()).constData(), &watch.folder)
+            == 0);
+    watch.file = m_settings->filePath();
+    watch.error = EIO;
+    folderSyncWatch = &watch;
+    const auto stop = qScopeGuard([] { folderSyncWatch = nullptr; });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), SaveFailed);
+    QVERIFY(watch.syncs > 0);
+#endif
+}
+
+void TestSettingsHostile::appendOnlyFolderKeepsNoCopies()
+{
+#ifdef Q_OS_WIN
+    QSKIP("append-only folders are Linux ones");
+#else
+    // Files can be made there but never renamed or removed: each save would
+    // fail and leave its whole copy behind.
+    const QByteArray stored = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(stored);
+    const QString folder = QFileInfo(m_settings->filePath()).absolutePath();
+    if (!chattr("+a", folder))
+        QSKIP("no append-only folders here (root and a file system that has them)");
+    const auto undo = qScopeGuard([&] { chattr("-a", folder); });
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), SaveFailed);
+    QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("OrvantisTable.conf")});
+    QCOMPARE(m_settings->readRaw(), stored);
+#endif
+}
+
+void TestSettingsHostile::linksOthersCouldPlantAreNotFollowed_data()
+{
+    QTest::addColumn<QString>("owner");  // the link's: "ours" or "another user's"
+    QTest::addColumn<QString>("folder"); // the settings folder: "ours", "writable by all" or "another user's"
+    QTest::addColumn<bool>("chain");     // through a second link in a folder of its own
+    QTest::newRow("a link of another user") << QStringLiteral("another user's") << QStringLiteral("ours") << false;
+    QTest::newRow("a link in a folder all may write")
+        << QStringLiteral("ours") << QStringLiteral("writable by all") << false;
+    QTest::newRow("a link in another user's folder")
+        << QStringLiteral("ours") << QStringLiteral("another user's") << false;
+    QTest::newRow("a chain whose second link is another user's")
+        << QStringLiteral("another user's") << QStringLiteral("ours") << true;
+}
+
+void TestSettingsHostile::linksOthersCouldPlantAreNotFollowed()
+{
+#ifdef Q_OS_WIN
+    QSKIP("symbolic links need rights Windows does not give by default");
+#else
+    QFETCH(QString, owner);
+    QFETCH(QString, folder);
+    QFETCH(bool, chain);
+    const bool root = ::geteuid() == 0;
+    if (!root && (owner != QStringLiteral("ours") || folder == QStringLiteral("another user's")))
+        QSKIP("only root can give a link or folder away");
+    // A file of this user (root's, under sudo -E) in a folder of its own,
+    // and a link to it where another user could have put it.
+    const QString path = m_settings->filePath();
+    const QString settingsFolder = QFileInfo(path).absolutePath();
+    const QString victimFolder = m_settings->folder() + QStringLiteral("/private");
+    const QString victim = victimFolder + QStringLiteral("/OrvantisTable.conf");
+    const QString middle = m_settings->folder() + QStringLiteral("/links/Middle.conf");
+    const QByteArray victimBytes = "[ElementInfo]\nDialog=1\n[Other]\nMine=1\n";
+    writeFile(victim, victimBytes);
+    QVERIFY(::chmod(QFile::encodeName(victimFolder).constData(), 0700) == 0);
+    QVERIFY(QDir().mkpath(settingsFolder) && QDir().mkpath(QFileInfo(middle).absolutePath()));
+    const QString plantedLink = chain ? middle : path;
+    if (chain)
+        QVERIFY(QFile::link(middle, path));
+    QVERIFY(QFile::link(victim, plantedLink));
+    if (owner != QStringLiteral("ours"))
+        QVERIFY(::lchown(QFile::encodeName(plantedLink).constData(), OtherUser, OtherUser) == 0);
+    if (folder == QStringLiteral("writable by all"))
+        QVERIFY(::chmod(QFile::encodeName(settingsFolder).constData(), 01777) == 0);
+    if (folder == QStringLiteral("another user's"))
+        QVERIFY(::chown(QFile::encodeName(settingsFolder).constData(), OtherUser, OtherUser) == 0);
+    const QStringList beside = entriesOf(settingsFolder);
+
+    const TReadsAndSave got = readAndSave(SimplifiedDialogKind, reversedOrder());
+    // Nothing read through it, nothing written through it.
+    QVERIFY(got.unreadable);
+    QCOMPARE(got.displayKind, DisplayDefaultDialogKind);
+    QCOMPARE(got.options.dialogKind, OptionsDefaultDialogKind);
+    QCOMPARE(got.saveError, SaveFailed);
+    QCOMPARE(readFile(victim), victimBytes);
+    QCOMPARE(entriesOf(victimFolder), QStringList{QStringLiteral("OrvantisTable.conf")});
+    QCOMPARE(entriesOf(settingsFolder), beside);
+    QCOMPARE(QFile::symLinkTarget(plantedLink), victim);
+#endif
+}
+
+void TestSettingsHostile::ownerNotKeptKeepsTheUsersAccess_data()
+{
+    QTest::addColumn<bool>("accessList"); // write access by an access list, not by the group
+    QTest::newRow("root's file of the user's group, mode 0460") << false;
+    QTest::newRow("root's file at mode 0440 with an access list for the user") << true;
+}
+
+void TestSettingsHostile::ownerNotKeptKeepsTheUsersAccess()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("owners and access lists are Linux ones here");
+#else
+    QFETCH(bool, accessList);
+    // In the user's own folder, a file the user may write but does not own:
+    // the copy cannot be given to its owner, so it becomes the user's.
+    const QString path = m_settings->filePath();
+    const QByteArray native = QFile::encodeName(path);
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    giveSettingsFolderToOtherUser(m_settings->folder(), path);
+    if (accessList) {
+        QVERIFY(::chmod(native.constData(), 0440) == 0);
+        const QByteArray acl = ::accessList({{0x01, 4, NoId}, {0x02, 6, OtherUser}, {0x04, 4, NoId},
+                                             {0x10, 6, NoId}, {0x20, 0, NoId}});
+        if (::setxattr(native.constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+            QSKIP("this file system keeps no access lists");
+    } else {
+        QVERIFY(::chown(native.constData(), 0, SharedGroup) == 0 && ::chmod(native.constData(), 0460) == 0);
+    }
+    const std::vector<gid_t> groups = accessList ? std::vector<gid_t>{} : std::vector<gid_t>{SharedGroup};
+    // A save that works once works again.
+    for (int k = 0; k < 3; ++k) {
+        const std::optional<QString> saved = saveAsOtherUser(groups);
+        if (!saved)
+            QSKIP("no child as another user here (root only)");
+        QCOMPARE(*saved, QStringLiteral("OK"));
+    }
+    struct stat st {};
+    QVERIFY(::stat(native.constData(), &st) == 0);
+    QCOMPARE(st.st_uid, OtherUser);
+    // The group stays where the user belongs to it.
+    QCOMPARE(st.st_gid, accessList ? gid_t(OtherUser) : SharedGroup);
+    QCOMPARE(st.st_mode & 0600, mode_t(0600));
+    QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
+#endif
+}
+
+void TestSettingsHostile::lockOfAnotherUserIsWaitedFor_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("held by root's save") << true;
+    // Nothing tells the user whether root still holds it.
+    QTest::newRow("left by root's save") << false;
+}
+
+void TestSettingsHostile::lockOfAnotherUserIsWaitedFor()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("locks of other users are Linux ones here");
+#else
+    QFETCH(bool, held);
+    // Root's lock file, mode 0600, in the user's folder: the user can
+    // neither open nor lock it, and removing it would let two saves run.
+    const QByteArray stored = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(stored);
+    giveSettingsFolderToOtherUser(m_settings->folder(), m_settings->filePath());
+    const QByteArray lock = QFile::encodeName(m_settings->filePath() + QStringLiteral(".lock"));
+    const int fd = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    QVERIFY(fd >= 0);
+    const auto closeLock = qScopeGuard([fd] { ::close(fd); });
+    QVERIFY(!held || ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+    struct stat before {};
+    QVERIFY(::fstat(fd, &before) == 0);
+
+    const std::optional<QString> saved = saveAsOtherUser();
+    if (!saved)
+        QSKIP("no child as another user here (root only)");
+    QCOMPARE(*saved, SaveFailed);
+    QCOMPARE(m_settings->readRaw(), stored);
+    struct stat after {};
+    QVERIFY(::stat(lock.constData(), &after) == 0);
+    QVERIFY(after.st_ino == before.st_ino && after.st_dev == before.st_dev);
+#endif
+}
+
+void TestSettingsHostile::undoneExchangeRemovesNoOtherFile()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("names are exchanged on Linux only");
+#else
+    // Another program saves twice while the save exchanges names: once
+    // before the exchange, so it is undone, and once before the undoing.
+    // Its newer file then stands at the copy's name, and stays.
+    const QString path = m_settings->filePath();
+    const QString folder = QFileInfo(path).absolutePath();
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    const QByteArray first = "[ElementInfo]\nDialog=2\n[Other]\nTheirs=1\n";
+    const QByteArray second = "[ElementInfo]\nDialog=2\n[Other]\nTheirs=2\n";
+    int exchanges = 0;
+    TRenameWatch watch;
+    watch.before = [&](unsigned flags) {
+        if (!(flags & RENAME_EXCHANGE))
+            return;
+        ++exchanges;
+        replaceWith(path, exchanges == 1 ? first : second);
+    };
+    renameWatch = &watch;
+    const auto stop = qScopeGuard([] { renameWatch = nullptr; });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), SaveFailed);
+    renameWatch = nullptr;
+    QCOMPARE(exchanges, 2);
+    QCOMPARE(readFile(path), first);
+    QStringList holding;
+    for (const QString &entry : entriesOf(folder)) {
+        if (readFile(folder + QLatin1Char('/') + entry) == second)
+            holding << entry;
+    }
+    QCOMPARE(holding.size(), 1);
+#endif
+}
+
+void TestSettingsHostile::lockFileRemovedBeforeTheLockIsNoLock()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("the lock file is opened and locked apart on Linux only");
+#else
+    // Between the save's opening of the lock file and its flock, the holder
+    // lets go and removes it, and another save takes a new one at the name:
+    // the lock on the removed file holds nothing, and the save waits.
+    m_settings->writeRaw("[ElementInfo]\nDialog=2\n");
+    const QByteArray lock = QFile::encodeName(m_settings->filePath() + QStringLiteral(".lock"));
+    int other = -1;
+    int waits = 0;
+    const THookGuard hook([&](TSettingsStep step) {
+        if (step == TSettingsStep::LockOpened && other < 0) {
+            ::unlink(lock.constData());
+            other = ::open(lock.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (other < 0 || ::flock(other, LOCK_EX | LOCK_NB) != 0)
+                qFatal("cannot take the lock");
+        } else if (step == TSettingsStep::LockBusy && ++waits == 3) {
+            // That other save ends.
+            ::unlink(lock.constData());
+            ::close(other);
+        }
+    });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QVERIFY(waits >= 3);
+    QVERIFY(m_settings->readRaw().contains("Dialog=1\n"));
+#endif
+}
+
+void TestSettingsHostile::fileOfAnotherUserIsLeftAlone()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("owners are Linux ones here");
+#else
+    // Root's file at mode 0644 in the user's own folder: the user could
+    // replace it, as the folder is theirs, but may not write it.
+    const QByteArray stored = "[ElementInfo]\nDialog=2\n";
+    m_settings->writeRaw(stored);
+    giveSettingsFolderToOtherUser(m_settings->folder(), m_settings->filePath());
+    QVERIFY(::chmod(QFile::encodeName(m_settings->filePath()).constData(), 0644) == 0);
+    const std::optional<QString> saved = saveAsOtherUser();
+    if (!saved)
+        QSKIP("no child as another user here (root only)");
+    QCOMPARE(*saved, SaveFailed);
+    QCOMPARE(m_settings->readRaw(), stored);
+    QCOMPARE(entriesOf(QFileInfo(m_settings->filePath()).absolutePath()),
+             QStringList{QStringLiteral("OrvantisTable.conf")});
+#endif
+}
+
+void TestSettingsHostile::newFileFollowsTheUmask()
+{
+#ifdef Q_OS_WIN
+    QSKIP("permission bits are POSIX ones here");
+#else
+    const mode_t previous = ::umask(027);
+    const auto restore = qScopeGuard([previous] { ::umask(previous); });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QCOMPARE(modeOf(m_settings->filePath()), mode_t(0640));
+#endif
+}
+
+void TestSettingsHostile::savesWithoutTheExchange()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("names are exchanged on Linux only");
+#else
+    // As on a FUSE file system that answers EINVAL to every flag.
+    TRenameWatch watch;
+    watch.refuseFlags = true;
+    renameWatch = &watch;
+    const auto stop = qScopeGuard([] { renameWatch = nullptr; });
+    QCOMPARE(saveError(SimplifiedDialogKind, catalogueOrder()), QString());
+    QCOMPARE(saveError(NormalDialogKind, reversedOrder()), QString());
+    TSettingsStore store;
+    QCOMPARE(readDisplayDialogKind(store), NormalDialogKind);
+    QVERIFY(readPropertyOrder(store) == reversedOrder());
+    QCOMPARE(entriesOf(QFileInfo(m_settings->filePath()).absolutePath()),
+             QStringList{QStringLiteral("OrvantisTable.conf")});
+#endif
+}
+
+void TestSettingsHostile::folderFromTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("home");       // "-" for none
+    QTest::addColumn<QByteArray>("configHome"); // "-" for none
+    QTest::addColumn<QString>("expected");      // "home", "work", "user's home", "none"
+
+    const QByteArray none = "-";
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("home") << QByteArray("work") << QStringLiteral("work");
+    QTest::newRow("XDG_CONFIG_HOME not set") << QByteArray("home") << none << QStringLiteral("home");
+    QTest::newRow("a relative XDG_CONFIG_HOME") << QByteArray("home") << QByteArray("relative/config")
+                                                << QStringLiteral("home");
+    // Qt would make "x" and U+FFFD of it, a folder nobody named.
+    QTest::newRow("an XDG_CONFIG_HOME that is no UTF-8") << QByteArray("home") << QByteArray("work/x\xff")
+                                                         << QStringLiteral("home");
+    QTest::newRow("a relative HOME") << QByteArray("relhome") << none << QStringLiteral("user's home");
+    QTest::newRow("a relative HOME and XDG_CONFIG_HOME") << QByteArray("relhome") << QByteArray("relconfig")
+                                                         << QStringLiteral("user's home");
+    QTest::newRow("no HOME") << none << none << QStringLiteral("user's home");
+}
+
+void TestSettingsHostile::folderFromTheEnvironment()
 {
 #ifdef Q_OS_WIN
     QSKIP("the XDG folders are Linux ones");
 #else
-    // In a process of its own: the first settings object fixes Qt's paths.
-    const QString home = m_settings->folder() + QStringLiteral("/home");
-    const QString work = m_settings->folder() + QStringLiteral("/work");
-    QVERIFY(QDir().mkpath(home) && QDir().mkpath(work));
-    const auto pathWith = [&](const QString &configHome) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-        child.setProcessEnvironment(environment);
-        child.setWorkingDirectory(work);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("path")});
-        child.waitForFinished(60000);
-        return QString::fromLocal8Bit(child.readAllStandardOutput()).trimmed();
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, expected);
+    const QByteArray root = QFile::encodeName(m_settings->folder());
+    const QByteArray work = root + "/work";
+    QVERIFY(QDir().mkpath(QFile::decodeName(root + "/home")) && QDir().mkpath(QFile::decodeName(work)));
+    // Relative values as they are, absolute ones in the suite's folder.
+    const auto value = [&](const QByteArray &given) {
+        return given == "home" || given.startsWith("work") ? root + '/' + given : given;
     };
-    QCOMPARE(pathWith(QStringLiteral("relative/config")), home + QStringLiteral("/.config/Velmora/OrvantisTable.conf"));
-    QCOMPARE(pathWith(work), work + QStringLiteral("/Velmora/OrvantisTable.conf"));
+    QProcess child;
+    child.setChildProcessModifier([&] {
+        for (const auto &[name, given] : {std::pair{"HOME", home}, std::pair{"XDG_CONFIG_HOME", configHome}}) {
+            if (given == "-")
+                ::unsetenv(name);
+            else
+                ::setenv(name, value(given).constData(), 1);
+        }
+        if (::chdir(work.constData()) != 0)
+            std::_Exit(9);
+    });
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), QStringLiteral("path")});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray path = child.readAllStandardOutput().trimmed();
+    const QByteArray tail = "/Velmora/OrvantisTable.conf";
+    const struct passwd *user = ::getpwuid(::geteuid());
+    QVERIFY(user);
+    if (expected == QStringLiteral("work"))
+        QCOMPARE(path, work + tail);
+    else if (expected == QStringLiteral("home"))
+        QCOMPARE(path, root + "/home/.config" + tail);
+    else
+        QCOMPARE(path, QByteArray(user->pw_dir) + "/.config" + tail);
 #endif
+}
+
+void TestSettingsHostile::fourProcessesNeverOverlap_data()
+{
+    QTest::addColumn<bool>("throughLink"); // two of them reach the file through a link
+    QTest::newRow("all by one name") << false;
+    QTest::newRow("two through a link, two by the file's name") << true;
 }
 
 void TestSettingsHostile::fourProcessesNeverOverlap()
@@ -1513,22 +2004,30 @@ void TestSettingsHostile::fourProcessesNeverOverlap()
 #ifdef Q_OS_WIN
     QSKIP("the children mark their turns with POSIX calls here");
 #else
+    QFETCH(bool, throughLink);
     // Each child marks its turn with a file created exclusively once it holds
     // the lock and removed before it lets go: two turns at once show as a
-    // child that cannot create it. tools/robustness.sh runs 10,000 saves each.
+    // child that cannot create it, a save that fails as one that did not
+    // wait. tools/robustness.sh runs 10,000 saves each.
     const int saves = qEnvironmentVariableIsSet("ORVANTIS_STRESS_SAVES")
         ? qEnvironmentVariableIntValue("ORVANTIS_STRESS_SAVES")
         : 100;
     m_settings->writeRaw("[ElementInfo]\nDialog=2\n[Other]\nKeep=yes\n");
     const QString marks = m_settings->folder() + QStringLiteral("/marks");
     QVERIFY(QDir().mkpath(marks));
+    // The other two's settings: a link to this suite's file.
+    const QString linked = m_settings->folder() + QStringLiteral("/linked");
+    if (throughLink) {
+        QVERIFY(QDir().mkpath(linked + QStringLiteral("/user/Velmora")));
+        QVERIFY(QFile::link(m_settings->filePath(), linked + QStringLiteral("/user/Velmora/OrvantisTable.conf")));
+    }
     std::vector<std::unique_ptr<QProcess>> children;
     for (int k = 0; k < 4; ++k) {
         children.push_back(std::make_unique<QProcess>());
         children.back()->setProcessChannelMode(QProcess::ForwardedChannels);
         children.back()->start(QCoreApplication::applicationFilePath(),
-                               {QStringLiteral("--child"), QStringLiteral("saves"), m_settings->folder(),
-                                QString::number(saves), marks});
+                               {QStringLiteral("--child"), QStringLiteral("saves"),
+                                throughLink && k % 2 ? linked : m_settings->folder(), QString::number(saves), marks});
     }
     for (const auto &child : children) {
         QVERIFY(child->waitForFinished(-1));
@@ -1549,7 +2048,13 @@ int runChild(const QStringList &arguments)
 {
     const QString mode = arguments.value(2);
     if (mode == QStringLiteral("path")) {
-        std::printf("%s\n", qPrintable(settingsFilePath()));
+        std::printf("%s\n", QFile::encodeName(settingsFilePath()).constData());
+        return 0;
+    }
+    if (mode == QStringLiteral("save")) {
+        setSettingsLockWait(std::chrono::milliseconds(arguments.value(3).toInt()));
+        const QString error = saveError(SimplifiedDialogKind, catalogueOrder());
+        std::printf("%s\n", error.isEmpty() ? "OK" : qPrintable(error));
         return 0;
     }
     useSettingsIn(arguments.value(3));

@@ -71,6 +71,11 @@ void TestSettingsReader::agreesWithQt_data()
                                     << QStringLiteral("2");
     QTest::newRow("a byte-order mark and a blank") << QByteArray("\xef\xbb\xbf ElementInfo/Dialog=1\nA=2\n")
                                                    << QStringLiteral("A") << QStringLiteral("2");
+    // Qt takes one mark away: a second one starts the first key.
+    QTest::newRow("two byte-order marks") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf" "ElementInfo\\Dialog=5\nA=2\n")
+                                          << QString(QChar(0xfeff)) + dialog << QStringLiteral("5");
+    QTest::newRow("a byte-order mark starting a value") << QByteArray("[ElementInfo]\nDialog=\xef\xbb\xbf" "5\n")
+                                                        << dialog << QStringLiteral("5");
     QTest::newRow("UTF-8 beyond ASCII") << QByteArray("[ElementInfo]\nDialog=\xc2\xa0" "1\xc3\xa9\n") << dialog
                                         << QString::fromUtf8("\xc2\xa0" "1\xc3\xa9");
     QTest::newRow("a NUL in the text") << QByteArray("[ElementInfo]\nDialog=1\0 x\n", 26) << dialog
@@ -140,6 +145,9 @@ void TestSettingsReader::valuesAreNeverDecoded_data()
     QTest::newRow("a single @") << QByteArray("@x") << TKind::Text << QStringLiteral("@x");
     QTest::newRow("a form left open") << QByteArray("@ByteArray(1") << TKind::Text << QStringLiteral("@ByteArray(1");
     QTest::newRow("a list of texts") << QByteArray("1, @@x") << TKind::List << QString();
+    // Qt's forms have a name; the check against Qt cannot tell, as Qt reads
+    // text starting with "@" either way.
+    QTest::newRow("no name before the parenthesis") << QByteArray("@(1)") << TKind::Text << QStringLiteral("@(1)");
 }
 
 void TestSettingsReader::valuesAreNeverDecoded()
@@ -170,6 +178,7 @@ void TestSettingsReader::whoseLinesAreUtf8_data()
     QTest::newRow("a key of ours above the headers") << QByteArray("ElementInfo/Note=\xff\n") << false;
     QTest::newRow("UTF-16, little end first") << QByteArray("\xff\xfe[\0E\0", 6) << false;
     QTest::newRow("UTF-16, big end first") << QByteArray("\xfe\xff\0[\0E", 6) << false;
+    QTest::newRow("UTF-32, big end first") << QByteArray("\0\0\xfe\xff\0\0\0[", 8) << false;
 }
 
 void TestSettingsReader::whoseLinesAreUtf8()

@@ -139,7 +139,7 @@ void TestSettingsStore::writeKeepsOtherValuesOfABrokenFile()
     m_settings->writeRaw(settingsFile("broken-line-before-other-section.conf"));
     {
         TSettingsStore store;
-        store.writeInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 1);
+        writeInteger(store, QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 1);
     }
     TSettingsStore store;
     QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Prop3"), 0), 7);
@@ -200,8 +200,8 @@ void TestSettingsStore::unreachableFolderFailsTheSave()
     const auto cleanup = qScopeGuard([&] { QFile::remove(blocker); });
 
     TSettingsStore store;
-    QVERIFY_THROWS_EXCEPTION(ESettingsError, store.writeInteger(QStringLiteral("ElementInfo"),
-                                                                QStringLiteral("Dialog"), 1));
+    QVERIFY_THROWS_EXCEPTION(ESettingsError,
+                             writeInteger(store, QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 1));
     QCOMPARE(store.readInteger(QStringLiteral("ElementInfo"), QStringLiteral("Dialog"), 5), 5);
 }
 

@@ -155,6 +155,7 @@ private slots:
     void refusedNumberCreatesNoKey();
     void sectionThatCannotBeCreated_data();
     void sectionThatCannotBeCreated();
+    void failedWritePutsBackWhatWasThere();
     void fallbackKeysDoNotLeakIn_data();
     void fallbackKeysDoNotLeakIn();
     void memoryFiguresFromTheSystem();
@@ -221,7 +222,7 @@ void TestWindowsRegistry::writesTextValuesAtTheKey()
     QFETCH(QString, text);
     {
         TSettingsStore store;
-        store.writeInteger(Section, name, value);
+        writeInteger(store, Section, name, value);
     }
     const std::optional<TRawValue> stored = rawValue(name);
     QVERIFY(stored);
@@ -449,6 +450,33 @@ void TestWindowsRegistry::sectionThatCannotBeCreated()
     QVERIFY(script.finished());
     QCOMPARE(message, QStringLiteral("Failed to create key ElementInfo"));
     QCOMPARE(keyExists(HKEY_CURRENT_USER, SectionKey), sectionExists);
+}
+
+void TestWindowsRegistry::failedWritePutsBackWhatWasThere()
+{
+    // The section may be read and its values set, but not opened for
+    // writing as Qt opens it: the key is there, the values cannot be
+    // written, and what was there comes back as it was, a missing value
+    // missing, not empty.
+    QVERIFY(setRaw(HKEY_CURRENT_USER, SectionKey, QStringLiteral("Dialog"), REG_SZ, wide(QStringLiteral("1"))));
+    QVERIFY(setRaw(HKEY_CURRENT_USER, SectionKey, QStringLiteral("Prop2"), REG_DWORD, bytesOf<quint32>(5)));
+    const auto reopen = qScopeGuard([] { setKeySecurity(SectionKey, OpenToAll); });
+    // KEY_READ, KEY_SET_VALUE and WRITE_DAC; no KEY_CREATE_SUB_KEY.
+    QVERIFY(setKeySecurity(SectionKey, L"D:P(A;;0x6001b;;;WD)"));
+    try {
+        TSettingsStore store;
+        store.writeIntegers(Section, {{QStringLiteral("Dialog"), 2}, {QStringLiteral("Prop1"), 16},
+                                      {QStringLiteral("Prop2"), 3}});
+        QFAIL("the save was reported as done");
+    } catch (const ESettingsError &error) {
+        QCOMPARE(error.message(), QStringLiteral("Failed to set data for 'Dialog'"));
+    }
+    QCOMPARE(rawValue(QStringLiteral("Dialog"))->type, DWORD(REG_SZ));
+    QCOMPARE(rawValue(QStringLiteral("Dialog"))->data, wide(QStringLiteral("1")));
+    QCOMPARE(rawValue(QStringLiteral("Prop2"))->type, DWORD(REG_DWORD));
+    QCOMPARE(rawValue(QStringLiteral("Prop2"))->data, bytesOf<quint32>(5));
+    QVERIFY(!rawValue(QStringLiteral("Prop1")));
+    QCOMPARE(keyCounts(SectionKey)->values, DWORD(2));
 }
 
 void TestWindowsRegistry::fallbackKeysDoNotLeakIn_data()

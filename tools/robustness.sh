@@ -8,8 +8,9 @@
 #         settings files it writes live on a memory file system (/dev/shm
 #         where there is one), and inputs may grow to FUZZ_MAX_LEN at once;
 #   stress  from the test build (build): four processes saving
-#         STRESS_SAVES times each must never hold the lock at once, and
-#         READER_FILES random files must read as Qt reads them.
+#         STRESS_SAVES times each must never hold the lock at once, a save
+#         must wait out a held lock's whole 20 seconds (the suite waits
+#         300 ms), and READER_FILES random files must read as Qt reads them.
 # Environment:
 #   ROBUSTNESS_STAGES  stages to run, default "asan fuzz stress"
 #   STRESS_SAVES       saves per process, default 10000
@@ -120,6 +121,8 @@ run_stress() {
     local tests="${BUILD_DIR:-build}/tests"
     ORVANTIS_STRESS_SAVES=${STRESS_SAVES:-10000} TESTDATA_DIR="$root/tests/data" \
         "$tests/tst_settingshostile" fourProcessesNeverOverlap
+    ORVANTIS_FULL_LOCK_WAIT=1 TESTDATA_DIR="$root/tests/data" \
+        "$tests/tst_settingshostile" heldLockFailsTheSave
     ORVANTIS_READER_FILES=${READER_FILES:-40000} TESTDATA_DIR="$root/tests/data" \
         "$tests/tst_settingsreader" randomFilesAgreeWithQt
     stage_seconds "the settings stress" "$start"

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -111,6 +112,8 @@ int main(int argc, char *argv[])
     const QString folder = QString::fromLocal8Bit(argc > 1 ? argv[checking ? 2 : 1] : "docs");
 
     QTemporaryDir settingsDir;
+    // The program's store takes its folder from the environment.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsDir.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::SystemScope, settingsDir.path());
 

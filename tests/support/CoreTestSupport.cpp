@@ -2,12 +2,16 @@
 #include "CoreTestSupport.h"
 
 #include "settings/DisplaySettings.h"
+#include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSettings>
 
@@ -23,26 +27,167 @@
 #include <sys/sysinfo.h>
 #endif
 
+#ifdef Q_OS_WIN
+namespace {
+const wchar_t *wide(const QString &text)
+{
+    return reinterpret_cast<const wchar_t *>(text.utf16());
+}
+
+const QString ProgramKeyPath = QStringLiteral("Software\\Velmora\\OrvantisTable");
+
+// One value's name and text as the program's key holds it, in INI form.
+QByteArray valueLine(HKEY key, DWORD index)
+{
+    wchar_t name[256];
+    DWORD nameSize = 256;
+    DWORD type = REG_NONE;
+    DWORD size = 0;
+    if (RegEnumValueW(key, index, name, &nameSize, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+        return {};
+    QByteArray data(qsizetype(size) + 2, '\0');
+    nameSize = 256;
+    RegEnumValueW(key, index, name, &nameSize, nullptr, &type, reinterpret_cast<BYTE *>(data.data()), &size);
+    const QString text = type == REG_SZ ? QString::fromWCharArray(reinterpret_cast<const wchar_t *>(data.constData()))
+                                        : QStringLiteral("@Binary(%1)").arg(QString::fromLatin1(data.first(size).toHex()));
+    return QString::fromWCharArray(name, int(nameSize)).toUtf8() + '=' + text.toUtf8();
+}
+
+// The key's values as INI lines, Dialog and Prop1 to Prop16 first, then the
+// others by name.
+QByteArray keyText(HKEY key, const QString &section)
+{
+    QMap<QString, QByteArray> lines;
+    for (DWORD index = 0;; ++index) {
+        const QByteArray line = valueLine(key, index);
+        if (line.isEmpty())
+            break;
+        lines.insert(QString::fromUtf8(line.first(line.indexOf('='))), line);
+    }
+    if (lines.isEmpty())
+        return {};
+    QByteArray text = section.isEmpty() ? QByteArray() : '[' + section.toUtf8() + "]\n";
+    QStringList ours{QStringLiteral("Dialog")};
+    for (int k = 1; k <= 16; ++k)
+        ours << QStringLiteral("Prop%1").arg(k);
+    for (const QString &name : ours) {
+        if (lines.contains(name))
+            text += lines.take(name) + '\n';
+    }
+    for (const QByteArray &line : std::as_const(lines))
+        text += line + '\n';
+    return text;
+}
+
+// Everything the program's key holds, as INI text.
+QByteArray registryText()
+{
+    HKEY program = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, wide(ProgramKeyPath), 0, KEY_READ, &program) != ERROR_SUCCESS)
+        return {};
+    QByteArray text = keyText(program, QString());
+    for (DWORD index = 0;; ++index) {
+        wchar_t name[256];
+        DWORD size = 256;
+        if (RegEnumKeyExW(program, index, name, &size, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+            break;
+        HKEY section = nullptr;
+        if (RegOpenKeyExW(program, name, 0, KEY_READ, &section) == ERROR_SUCCESS) {
+            text += keyText(section, QString::fromWCharArray(name, int(size)));
+            RegCloseKey(section);
+        }
+    }
+    RegCloseKey(program);
+    return text;
+}
+} // namespace
+
 TTemporarySettings::TTemporarySettings()
 {
-#ifdef Q_OS_WIN
-    // The registry cannot be moved to a folder; the program's store follows
-    // Qt's default format, so tests keep it in a file like on Linux.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-#endif
+    // The program's store is the registry, always.
+    m_key = QStringLiteral("Software\\Orvantis test keys\\%1-%2")
+                .arg(QCoreApplication::applicationPid())
+                .arg(QRandomGenerator::global()->generate64(), 0, 36);
+    HKEY root = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(m_key), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &root, nullptr)
+            != ERROR_SUCCESS
+        || RegOverridePredefKey(HKEY_CURRENT_USER, root) != ERROR_SUCCESS)
+        qFatal("cannot give the test a registry key of its own");
+    m_root = root;
+}
+
+TTemporarySettings::~TTemporarySettings()
+{
+    RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+    RegCloseKey(static_cast<HKEY>(m_root));
+    RegDeleteTreeW(HKEY_CURRENT_USER, wide(m_key));
+    RegDeleteKeyW(HKEY_CURRENT_USER, wide(m_key));
+}
+
+QString TTemporarySettings::filePath() const
+{
+    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
+}
+
+void TTemporarySettings::writeRaw(const QByteArray &text) const
+{
+    RegDeleteTreeW(HKEY_CURRENT_USER, wide(ProgramKeyPath));
+    RegDeleteKeyW(HKEY_CURRENT_USER, wide(ProgramKeyPath));
+    m_written = text;
+    if (!text.isEmpty()) {
+        QString section;
+        for (QByteArray line : text.split('\n')) {
+            line = line.trimmed();
+            if (line.startsWith('[') && line.endsWith(']')) {
+                section = QString::fromUtf8(line.sliced(1, line.size() - 2));
+                continue;
+            }
+            const qsizetype equals = line.indexOf('=');
+            if (line.isEmpty() || line.startsWith(';') || equals <= 0)
+                continue;
+            const QString name = QString::fromUtf8(line.first(equals).trimmed());
+            const QString value = QString::fromUtf8(line.sliced(equals + 1).trimmed());
+            const QString path = section.isEmpty() || section.compare(QStringLiteral("General"), Qt::CaseInsensitive) == 0
+                ? ProgramKeyPath
+                : ProgramKeyPath + QLatin1Char('\\') + section;
+            HKEY key = nullptr;
+            if (RegCreateKeyExW(HKEY_CURRENT_USER, wide(path), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr)
+                != ERROR_SUCCESS)
+                qFatal("cannot write the settings fixture");
+            // Qt's forms for other types are binary data to the registry.
+            const bool stored = value.startsWith(u'@') && !value.startsWith(QStringLiteral("@@"));
+            const QByteArray data = stored ? value.toUtf8()
+                                           : QByteArray(reinterpret_cast<const char *>(value.utf16()),
+                                                        (value.size() + 1) * 2);
+            RegSetValueExW(key, wide(name), 0, stored ? REG_BINARY : REG_SZ,
+                           reinterpret_cast<const BYTE *>(data.constData()), DWORD(data.size()));
+            RegCloseKey(key);
+        }
+    }
+    m_writtenState = registryText();
+}
+
+QByteArray TTemporarySettings::readRaw() const
+{
+    const QByteArray state = registryText();
+    return !m_written.isEmpty() && state == m_writtenState ? m_written : state;
+}
+#else
+TTemporarySettings::TTemporarySettings()
+{
+    // The store takes its folder from here, and so do child processes.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/user")));
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
         QSettings::setPath(format, QSettings::SystemScope, m_dir.path() + QStringLiteral("/system"));
     }
 }
 
+TTemporarySettings::~TTemporarySettings() = default;
+
 QString TTemporarySettings::filePath() const
 {
-#ifdef Q_OS_WIN
-    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.ini");
-#else
     return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
-#endif
 }
 
 void TTemporarySettings::writeRaw(const QByteArray &text) const
@@ -65,13 +210,9 @@ void TTemporarySettings::writeRaw(const QByteArray &text) const
 QByteArray TTemporarySettings::readRaw() const
 {
     QFile file(filePath());
-    QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-#ifdef Q_OS_WIN
-    // Qt ends the lines it writes there with CR LF; the tests compare text.
-    text.replace("\r\n", "\n");
-#endif
-    return text;
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+#endif
 
 void TTemporarySettings::clear() const
 {
@@ -124,6 +265,11 @@ void makeWritable(const QString &path)
     runChattr("-i", path);
 }
 #endif
+
+void writeInteger(TSettingsStore &store, const QString &section, const QString &name, int value)
+{
+    store.writeIntegers(section, {{name, value}});
+}
 
 QList<int> catalogueList()
 {

@@ -15,22 +15,40 @@
 #include <memory>
 #include <utility>
 
-// Points every QSettings of this process at a fresh temporary folder, so no
-// test reads or writes the user's own settings. Call before anything opens one.
+// Points the program's settings, and every QSettings of this process, at a
+// fresh temporary place, so no test reads or writes the user's own settings:
+// on Linux a folder (XDG_CONFIG_HOME), on Windows a registry key of its own
+// that stands for HKEY_CURRENT_USER while this lives. Call before anything
+// opens one.
 class TTemporarySettings
 {
 public:
     TTemporarySettings();
-    // The file the program's settings land in.
+    ~TTemporarySettings();
+    TTemporarySettings(const TTemporarySettings &) = delete;
+    TTemporarySettings &operator=(const TTemporarySettings &) = delete;
+    // The file the program's settings land in (Linux).
     [[nodiscard]] QString filePath() const;
-    // Replaces the file with raw text (removes it for an empty string).
+    // Replaces the settings with raw INI text (removes them for an empty
+    // string). On Windows each section becomes the key of that name and each
+    // value a string value, or binary data for a value in one of Qt's forms
+    // (@Variant(...), ...), which the store reads as the type error.
     void writeRaw(const QByteArray &text) const;
+    // The settings as INI text: the file's bytes, or on Windows the text
+    // written last while the key still holds what it made, else the key's
+    // values, Dialog and Prop1 to Prop16 first.
     [[nodiscard]] QByteArray readRaw() const;
     void clear() const;
     [[nodiscard]] QString folder() const { return m_dir.path(); }
 
 private:
     QTemporaryDir m_dir;
+#ifdef Q_OS_WIN
+    QString m_key;            // below the user's own HKEY_CURRENT_USER
+    void *m_root = nullptr;   // that key, open
+    mutable QByteArray m_written;
+    mutable QByteArray m_writtenState;
+#endif
 };
 
 // A settings file whose ElementInfo section holds these lines, in order
@@ -73,6 +91,10 @@ struct TSystemMemory
 // when neither is possible here; the caller then skips.
 [[nodiscard]] bool makeUnwritable(const QString &path);
 void makeWritable(const QString &path);
+
+class TSettingsStore;
+// One value stored alone, as the program never stores one.
+void writeInteger(TSettingsStore &store, const QString &section, const QString &name, int value);
 
 // The base of suites whose every test starts from an empty settings folder of
 // its own: Qt Test runs these init() and cleanup() around each test function.

@@ -2,6 +2,8 @@
 #include "IniDifferential.h"
 
 #include "settings/IniText.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsStore.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -44,12 +46,28 @@ QString describe(const TIniValue &value)
 
 } // namespace
 
+QStringList TIniTextProbe::keys(const TIniText &text)
+{
+    QStringList keys;
+    for (auto it = text.m_winner.cbegin(); it != text.m_winner.cend(); ++it)
+        keys << text.m_entries[std::size_t(it.value())].key;
+    return keys;
+}
+
+bool settingsFileIsUnreadable(const QString &section)
+{
+    const TSettingsFileRead file = readSettingsFile(settingsFilePath());
+    return file.state == TSettingsFileRead::TState::Unreadable
+        || (file.state == TSettingsFileRead::TState::Read
+            && !TIniText(file.bytes, Qt::CaseSensitive).isUtf8Where(section));
+}
+
 QString differenceFromQt(const QByteArray &bytes, const QString &scratchFolder)
 {
     const TIniText original(bytes, Qt::CaseSensitive);
     QByteArray forQt;
     qsizetype from = 0;
-    for (const TIniEntry &entry : original.entries()) {
+    for (const TIniEntry &entry : TIniTextProbe::entries(original)) {
         const TIniValue value = TIniText::readValue(QByteArrayView(bytes).sliced(entry.start, entry.end - entry.start));
         if (value.kind != TIniValue::TKind::Stored
             || (!isStream(value.text) && std::none_of(value.items.cbegin(), value.items.cend(), isStream)))
@@ -99,7 +117,7 @@ QString differenceFromQt(const QByteArray &bytes, const QString &scratchFolder)
             return QStringLiteral("%1: Qt reads %2 '%3', the reader %4")
                 .arg(key, QString::fromLatin1(theirs.typeName()), theirs.toStringList().join(u'|'), describe(mine));
     }
-    for (const QString &key : ours.keys()) {
+    for (const QString &key : TIniTextProbe::keys(ours)) {
         if (isAddressable(key) && !qtKeys.contains(key))
             return QStringLiteral("%1: only the reader finds it").arg(key);
     }
