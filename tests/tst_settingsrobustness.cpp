@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -49,28 +48,7 @@ TFileState fileState(const QString &path)
 void backdate(const QString &path)
 {
     static int day = 0;
-    QFile file(path);
-    const QDateTime past = QDateTime::fromSecsSinceEpoch(978307200).addDays(++day);
-    if (!file.open(QIODevice::Append) || !file.setFileTime(past, QFileDevice::FileModificationTime))
-        qFatal("cannot set the fixture's time");
-}
-
-// Every value a settings file holds, parsed from a copy so that no copy Qt
-// has cached in this process answers instead of the disk.
-QMap<QString, QVariant> valuesOnDisk(const QString &path, const QString &scratchFolder)
-{
-    const QString copy = scratchFolder + QStringLiteral("/copy-%1.conf").arg(QDateTime::currentMSecsSinceEpoch());
-    QFile::remove(copy);
-    if (!QFile::copy(path, copy))
-        qFatal("cannot copy the settings file");
-    QMap<QString, QVariant> values;
-    {
-        const QSettings parsed(copy, QSettings::IniFormat);
-        for (const QString &key : parsed.allKeys())
-            values.insert(key, parsed.value(key));
-    }
-    QFile::remove(copy);
-    return values;
+    setFileTime(path, QDateTime::fromSecsSinceEpoch(978307200).addDays(++day));
 }
 
 // The order the open normal dialog shows in its grid, checked against its Order.
@@ -317,7 +295,7 @@ void TestSettingsRobustness::unwritableFileLosesNothing()
         QVERIFY(script.finished());
         QCOMPARE(script.unexpected(), 0);
     }
-    const QMap<QString, QVariant> values = valuesOnDisk(path, m_settings->folder());
+    const QMap<QString, QVariant> values = qtParsedValues(fileState(path).bytes, m_settings->folder());
     QCOMPARE(values.value(QStringLiteral("ElementInfo/Dialog")), QVariant(QStringLiteral("1")));
     for (int k = 1; k <= PropertyCount; ++k) {
         QCOMPARE(values.value(QStringLiteral("ElementInfo/Prop%1").arg(k)),
