@@ -137,6 +137,8 @@ class TestOptions : public TMainWindowTestCase
 
 private slots:
     void layout();
+    void places_data();
+    void places();
     void loads_data();
     void loads();
     void okStores_data();
@@ -172,6 +174,28 @@ bool TestOptions::runOptions(const Step &step)
     return ran && script.unexpected() == 0 && !Options;
 }
 
+void TestOptions::places_data()
+{
+    addPlaceColumns();
+    addPlaces("Options", {
+        {"GroupBox1", "dialog", {8, 8, 241, 281}},
+        {"ComboBox1", "GroupBox1", {16, 24, 209, 21}},
+        {"ListBox1", "GroupBox1", {16, 56, 209, 129}},
+        {"MoveUpButton", "GroupBox1", {32, 200, 75, 25}},
+        {"MoveDownButton", "GroupBox1", {136, 200, 75, 25}},
+        {"DefaultButton", "GroupBox1", {32, 240, 75, 25}},
+        {"UndoButton", "GroupBox1", {136, 240, 75, 25}},
+        {"OKButton", "dialog", {264, 16, 75, 25}},
+        {"CancelButton", "dialog", {264, 56, 75, 25}},
+    });
+}
+
+void TestOptions::places()
+{
+    TOptions dialog;
+    verifyPlace(dialog);
+}
+
 void TestOptions::layout()
 {
     TOptions dialog;
@@ -183,25 +207,6 @@ void TestOptions::layout()
     QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(dialog.minimumSize() != dialog.maximumSize());
 
-    const QList<std::pair<QString, QRect>> bounds = {
-        {QStringLiteral("GroupBox1"), {8, 8, 241, 281}},
-        {QStringLiteral("ComboBox1"), {16, 24, 209, 21}},
-        {QStringLiteral("ListBox1"), {16, 56, 209, 129}},
-        {QStringLiteral("MoveUpButton"), {32, 200, 75, 25}},
-        {QStringLiteral("MoveDownButton"), {136, 200, 75, 25}},
-        {QStringLiteral("DefaultButton"), {32, 240, 75, 25}},
-        {QStringLiteral("UndoButton"), {136, 240, 75, 25}},
-        {QStringLiteral("OKButton"), {264, 16, 75, 25}},
-        {QStringLiteral("CancelButton"), {264, 56, 75, 25}},
-    };
-    for (const auto &[name, rect] : bounds) {
-        QWidget *widget = dialog.findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(widget->geometry(), rect);
-        QCOMPARE(widget->parentWidget() == dialog.ui.GroupBox1,
-                 name != QLatin1String("GroupBox1") && !name.startsWith(QLatin1String("OK"))
-                     && !name.startsWith(QLatin1String("Cancel")));
-    }
     QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Display:"));
     QCOMPARE(dialog.ui.MoveUpButton->text(), QStringLiteral("Move Up"));
     QCOMPARE(dialog.ui.MoveDownButton->text(), QStringLiteral("Move Down"));

@@ -91,6 +91,8 @@ private slots:
     void numberLayout();
     void nameLayout();
     void symbolLayout();
+    void places_data();
+    void places();
     void fieldsAreNamedByTheirLabels();
 
     void numberOkWithoutSteppingShowsHydrogen();
@@ -166,29 +168,20 @@ void TestSearchDialogs::numberLayout()
     QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
-    QCOMPARE(dialog.ui.GroupBox1->geometry(), QRect(8, 8, 249, 129));
     QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Enter atomic number:"));
-    QCOMPARE(dialog.ui.SpinEdit1->geometry(), QRect(104, 24, 121, 22));
     QCOMPARE(dialog.ui.SpinEdit1->minimum(), 1);
     QCOMPARE(dialog.ui.SpinEdit1->maximum(), 112);
     QCOMPARE(dialog.ui.SpinEdit1->value(), 1);
     QCOMPARE(dialog.ui.SpinEdit1->singleStep(), 1);
     QVERIFY(!dialog.ui.SpinEdit1->wrapping());
-    QCOMPARE(dialog.ui.Edit2->geometry(), QRect(104, 56, 121, 21));
     QCOMPARE(dialog.ui.Edit2->text(), QStringLiteral("HYDROGEN"));
     QVERIFY(dialog.ui.Edit2->isReadOnly());
-    QCOMPARE(dialog.ui.Edit3->geometry(), QRect(104, 88, 121, 21));
     QCOMPARE(dialog.ui.Edit3->text(), QStringLiteral("H"));
     QVERIFY(dialog.ui.Edit3->isReadOnly());
-    QCOMPARE(dialog.ui.Label1->pos(), QPoint(16, 28));
     QCOMPARE(dialog.ui.Label1->text(), QStringLiteral("Atomic number:"));
-    QCOMPARE(dialog.ui.Label2->pos(), QPoint(16, 60));
     QCOMPARE(dialog.ui.Label2->text(), QStringLiteral("Element's name:"));
-    QCOMPARE(dialog.ui.Label3->pos(), QPoint(16, 92));
     QCOMPARE(dialog.ui.Label3->text(), QStringLiteral("Element's symbol:"));
-    QCOMPARE(dialog.ui.OKButton->geometry(), QRect(272, 16, 75, 25));
     QVERIFY(dialog.ui.OKButton->isDefault());
-    QCOMPARE(dialog.ui.CancelButton->geometry(), QRect(272, 56, 75, 25));
     QCOMPARE(dialog.ui.CancelButton->text(), QStringLiteral("Cancel"));
 
     QList<QWidget *> chain;
@@ -217,15 +210,10 @@ void TestSearchDialogs::nameLayout()
     QVERIFY(qAbs(dialog.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 1);
 
-    QCOMPARE(dialog.ui.GroupBox1->geometry(), QRect(8, 8, 257, 65));
     QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Enter name:"));
-    QCOMPARE(dialog.ui.Edit1->geometry(), QRect(120, 24, 121, 21));
     QVERIFY(dialog.ui.Edit1->text().isEmpty());
-    QCOMPARE(dialog.ui.Label1->pos(), QPoint(8, 28));
     QCOMPARE(dialog.ui.Label1->text(), QStringLiteral("Name of the element:"));
-    QCOMPARE(dialog.ui.OKButton->geometry(), QRect(52, 88, 75, 25));
     QVERIFY(dialog.ui.OKButton->isDefault());
-    QCOMPARE(dialog.ui.CancelButton->geometry(), QRect(148, 88, 75, 25));
 }
 
 void TestSearchDialogs::symbolLayout()
@@ -239,14 +227,53 @@ void TestSearchDialogs::symbolLayout()
     QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     QCOMPARE(dialog.pos(), QPoint(192, 107));
 
-    QCOMPARE(dialog.ui.GroupBox1->geometry(), QRect(8, 8, 257, 65));
     QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Enter symbol:"));
-    QCOMPARE(dialog.ui.Edit1->geometry(), QRect(120, 24, 121, 21));
-    QCOMPARE(dialog.ui.Label1->pos(), QPoint(8, 28));
     QCOMPARE(dialog.ui.Label1->text(), QStringLiteral("Symbol of the element:"));
-    QCOMPARE(dialog.ui.OKButton->geometry(), QRect(52, 88, 75, 25));
     QVERIFY(dialog.ui.OKButton->isDefault());
-    QCOMPARE(dialog.ui.CancelButton->geometry(), QRect(148, 88, 75, 25));
+}
+
+void TestSearchDialogs::places_data()
+{
+    addPlaceColumns();
+    addPlaces("SrchNumber", {
+        {"GroupBox1", "dialog", {8, 8, 249, 129}},
+        {"Edit2", "GroupBox1", {104, 56, 121, 21}},
+        {"Edit3", "GroupBox1", {104, 88, 121, 21}},
+        {"SpinEdit1", "GroupBox1", {104, 24, 121, 22}},
+        {"Label1", "GroupBox1", {16, 28, 0, 0}},
+        {"Label2", "GroupBox1", {16, 60, 0, 0}},
+        {"Label3", "GroupBox1", {16, 92, 0, 0}},
+        {"OKButton", "dialog", {272, 16, 75, 25}},
+        {"CancelButton", "dialog", {272, 56, 75, 25}},
+    });
+    addPlaces("SrchName", {
+        {"GroupBox1", "dialog", {8, 8, 257, 65}},
+        {"Edit1", "GroupBox1", {120, 24, 121, 21}},
+        {"Label1", "GroupBox1", {8, 28, 0, 0}},
+        {"OKButton", "dialog", {52, 88, 75, 25}},
+        {"CancelButton", "dialog", {148, 88, 75, 25}},
+    });
+    addPlaces("SrchSymbol", {
+        {"GroupBox1", "dialog", {8, 8, 257, 65}},
+        {"Label1", "GroupBox1", {8, 28, 0, 0}},
+        {"Edit1", "GroupBox1", {120, 24, 121, 21}},
+        {"OKButton", "dialog", {52, 88, 75, 25}},
+        {"CancelButton", "dialog", {148, 88, 75, 25}},
+    });
+}
+
+void TestSearchDialogs::places()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QDialog> dialog;
+    if (window == QLatin1String("SrchNumber"))
+        dialog = std::make_unique<TSrchNumber>();
+    else if (window == QLatin1String("SrchName"))
+        dialog = std::make_unique<TSrchName>();
+    else
+        dialog = std::make_unique<TSrchSymbol>();
+    QCOMPARE(dialog->objectName(), window);
+    verifyPlace(*dialog);
 }
 
 void TestSearchDialogs::fieldsAreNamedByTheirLabels()

@@ -114,6 +114,39 @@ void clickButton(QWidget *window, const char *objectName)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
+void addPlaceColumns()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("bounds");
+}
+
+void addPlaces(const char *window, std::initializer_list<TPlace> places)
+{
+    for (const TPlace &place : places) {
+        QTest::addRow("%s/%s", window, place.widget)
+            << QString::fromLatin1(window) << QString::fromLatin1(place.widget) << QString::fromLatin1(place.parent)
+            << place.bounds;
+    }
+}
+
+void verifyPlace(const QWidget &window)
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, parent);
+    QFETCH(QRect, bounds);
+    const auto *shown = window.findChild<QWidget *>(widget);
+    QVERIFY2(shown, qPrintable(widget));
+    QVERIFY(shown->parentWidget());
+    QCOMPARE(shown->parentWidget() == &window ? QStringLiteral("dialog") : shown->parentWidget()->objectName(),
+             parent);
+    if (bounds.size().isEmpty())
+        QCOMPARE(shown->pos(), bounds.topLeft());
+    else
+        QCOMPARE(shown->geometry(), bounds);
+}
+
 void withElementDialog(TMain &main, int atomicNumber, const std::function<void(QDialog *)> &check)
 {
     bool ran = false;

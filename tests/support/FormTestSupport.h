@@ -7,6 +7,7 @@
 #include "app/forms/UMain.h"
 
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -14,6 +15,7 @@
 #include <deque>
 #include <utility>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QDialog;
@@ -60,6 +62,22 @@ private:
 void pressMessageButton(QWidget *box, int standardButton);
 // Clicks the push button with that object name inside the window.
 void clickButton(QWidget *window, const char *objectName);
+
+// The fixed places of the windows' widgets, one Qt Test data row per widget,
+// named "window/widget": columns "window" and "widget" (object names),
+// "parent" (the object name of the widget it stands in) and "bounds" (its
+// geometry there). A label fitted to its text has its position alone: an
+// empty size.
+struct TPlace
+{
+    const char *widget;
+    const char *parent;
+    QRect bounds;
+};
+void addPlaceColumns();
+void addPlaces(const char *window, std::initializer_list<TPlace> places);
+// Checks the current row's widget in window, the row's window.
+void verifyPlace(const QWidget &window);
 
 // Shows an element through the main window, as a release on its cell does,
 // runs check on the dialog that opens and closes that with OK. Fails the test
