@@ -412,6 +412,20 @@ QString shownTodaysName(int atomicNumber)
     return entry ? QCoreApplication::translate("ElementNames", entry->name) : QString();
 }
 
+QString elementLabel(int atomicNumber)
+{
+    if (atomicNumber < 1 || atomicNumber > ElementCount)
+        return {};
+    const QString label = QString::number(atomicNumber) + QLatin1Char(' ')
+        + propertyText(atomicNumber, Property::Symbol).trimmed() + QLatin1Char(' ') + shownElementName(atomicNumber);
+    if (todaysName(atomicNumber).isEmpty())
+        return label;
+    // The stored systematic name stays; today's name is what a reader knows.
+    // The context is the one the catalogues have always had for it.
+    return QCoreApplication::translate("ChartNavigation", "%1, today %2 (%3)")
+        .arg(label, shownTodaysName(atomicNumber), todaysSymbol(atomicNumber));
+}
+
 bool elementNamesTranslated()
 {
     for (int a = 1; a <= ElementCount; ++a) {

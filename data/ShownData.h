@@ -35,6 +35,14 @@
 // Today's name in the interface language ("rutherfordio" in Spanish).
 [[nodiscard]] QString shownTodaysName(int atomicNumber);
 
+// "26 Fe IRON": number, symbol and name, without the stored padding, the name
+// as the interface language writes it ("26 Fe EISEN"); for 104 to 112 with
+// today's name ("104 Unq UNNILQUADIUM, today rutherfordium (Rf)"). The one
+// source of every text that names an element by itself: the chart's tooltips
+// and its names for assistive technology, the element dialogs' names and
+// the number search's steps.
+[[nodiscard]] QString elementLabel(int atomicNumber);
+
 // Whether the installed catalogue writes the element names otherwise than
 // stored: in English and every C/POSIX run it does not.
 [[nodiscard]] bool elementNamesTranslated();

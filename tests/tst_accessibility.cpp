@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/ChartCells.h"
-#include "app/core/ChartNavigation.h"
 #include "app/core/TablePicture.h"
 #include "app/forms/ChartAccessible.h"
 #include "app/forms/PictureControl.h"
@@ -531,6 +530,8 @@ void TestAccessibility::numberSearchTellsEachStep_data()
     QTest::newRow("Up") << K{Qt::Key_Up} << 2 << "2 He HELIUM";
     QTest::newRow("Up and Down") << K{Qt::Key_Up, Qt::Key_Down} << 1 << "1 H HYDROGEN";
     QTest::newRow("a typed digit stays refused") << K{Qt::Key_Up, Qt::Key_5} << 2 << "2 He HELIUM";
+    // Told as the chart tells it, with today's name.
+    QTest::newRow("104") << K(103, Qt::Key_Up) << 104 << "104 Unq UNNILQUADIUM, today rutherfordium (Rf)";
 }
 
 // Each step is told with its element, as the fields beside the number change

@@ -7,6 +7,7 @@
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "formsupport/Announcement.h"
 
 #include <QAccessible>

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "app/forms/UMain.h"
 
-#include "app/core/ChartNavigation.h"
 #include "app/core/ElementSearch.h"
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
 #include "app/forms/PictureControl.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UAbout.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"

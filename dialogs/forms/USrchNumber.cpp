@@ -73,9 +73,9 @@ void TSrchNumber::SpinEdit1Change()
         ui.Edit2->setText(name);
         ui.Edit3->setText(Symbols[std::size_t(v - 1)]);
         // A reader hears the number step; the fields beside it change away
-        // from the focus, so the element is told with it: "2 He HELIUM".
-        const QString element = QString::number(v) + QLatin1Char(' ') + Symbols[std::size_t(v - 1)].trimmed()
-                              + QLatin1Char(' ') + name.trimmed();
+        // from the focus, so the element is told with it, as the chart
+        // names it: "2 He HELIUM".
+        const QString element = elementLabel(v);
         ui.SpinEdit1->setAccessibleDescription(element);
         if (!m_announcement)
             m_announcement = new TAnnouncement(this);

@@ -7,10 +7,10 @@
 #include "UiaProviders.h"
 
 #include "app/core/ChartCells.h"
-#include "app/core/ChartNavigation.h"
 #include "app/forms/Application.h"
 #include "app/forms/UMain.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
 #include "FormTestSupport.h"
