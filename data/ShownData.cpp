@@ -183,14 +183,6 @@ QString shownPhraseOf(const char *const (&phrases)[N], const QString &text)
     return text;
 }
 
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 QString paddedTo(QString text, qsizetype width)
 {
     if (text.size() < width)
@@ -346,6 +338,14 @@ QString shownDiscoverer(const QString &text)
     return text;
 }
 } // namespace
+
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
 
 QString shownElementName(int atomicNumber)
 {

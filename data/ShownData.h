@@ -13,6 +13,10 @@
 // English and every C/POSIX run, each text comes back exactly as stored. The
 // stored texts themselves never change.
 
+// A stored text without the blanks that pad it to its field's length (its
+// trailing blanks; leading ones stay).
+[[nodiscard]] QString withoutTrailingBlanks(const QString &text);
+
 // The name of element a, 1 to ElementCount, in capitals as the interface
 // language writes it ("EISEN" for 26 in German); the stored name in English.
 [[nodiscard]] QString shownElementName(int atomicNumber);

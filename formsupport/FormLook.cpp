@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/FormLook.h"
 
+#include "dialogs/core/ElectronViews.h" // the arrows the font must draw
 #include "formsupport/FocusRing.h"
 #include "formsupport/ScreenFit.h"
 
@@ -119,9 +120,6 @@ QFont formFont()
 }
 
 namespace {
-const QChar UpArrow(0x2191);
-const QChar DownArrow(0x2193);
-
 // The height of the pixels text covers at least half, drawn at 1:1: font
 // metrics round small glyphs out to whole pixels.
 int inkHeight(const QFont &font, const QString &text)

@@ -100,6 +100,18 @@ void prepareGrid(QTableWidget *grid)
     grid->selectionModel()->setCurrentIndex(grid->model()->index(0, 0), QItemSelectionModel::NoUpdate);
 }
 
+// The dot diagram's eight dot places, Dot1 to Dot8, in the order dots appear.
+std::array<QLabel *, 8> dotLabels(const Ui::TEInfo2 &ui)
+{
+    return {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+}
+
+// The orbital box diagram's boxes: the s box, then the three p boxes.
+std::array<QLineEdit *, OrbitalBoxCount> orbitalBoxes(const Ui::TEInfo2 &ui)
+{
+    return {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
+}
+
 QFont pixelFont(const QString &family, int pixelSize, QFont::StyleHint hint = QFont::AnyStyle)
 {
     QFont font(family);
@@ -140,7 +152,7 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
         showFocusRingAround(figure, [figure] { return figure->geometry(); });
     showFocusRingAround(ui.LSymbol, [&ui] {
         QRect diagram = ui.LSymbol->geometry();
-        for (const QLabel *dot : {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8})
+        for (const QLabel *dot : dotLabels(ui))
             diagram |= dot->geometry();
         return diagram;
     });
@@ -153,14 +165,14 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
 
     // The arrows are Unicode characters, in a font that draws them as high
     // as the dialog's capitals.
-    for (QLineEdit *box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4})
+    for (QLineEdit *box : orbitalBoxes(ui))
         box->setFont(arrowFont(box));
 
     QFont symbol = pixelFont(QStringLiteral("Courier New"), SymbolPixelSize, QFont::TypeWriter);
     symbol.setBold(true);
     ui.LSymbol->setFont(symbol);
     // The symbol's name says how many dots there are; each dot alone says nothing.
-    for (QLabel *dot : {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8})
+    for (QLabel *dot : dotLabels(ui))
         markAsDecoration(dot);
 }
 
@@ -245,10 +257,11 @@ void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
     // small as the bullet out to whole pixels on every side.
     const QRect place = label->geometry();
     const QRect grown = place.adjusted(-SymbolPixelSize, -SymbolPixelSize, SymbolPixelSize, SymbolPixelSize);
-    const QList<QLabel *> dotLabels = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+    const std::array<QLabel *, 8> dotPlaces = dotLabels(ui);
+    const QList<QLabel *> dotList(dotPlaces.begin(), dotPlaces.end());
     // In the parent's coordinates, where the window places every label.
     QRect area = grown | QRect(QPoint(0, 0), label->parentWidget()->size());
-    for (const QLabel *dot : dotLabels)
+    for (const QLabel *dot : dotPlaces)
         area |= dot->geometry();
     // The sheet starts where the window's device pixels do, modulo four
     // logical pixels (whole device pixels at every scale), so the glyphs
@@ -274,7 +287,7 @@ void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
         label->setProperty("fittedSymbol", symbol);
         return;
     }
-    const QImage dots = inkSheet(area, ratio, dotLabels);
+    const QImage dots = inkSheet(area, ratio, dotList);
     const QPointF from = QPointF(place.topLeft() - area.topLeft()) * ratio;
     const QPointF to = QPointF(place.topLeft() + QPoint(place.width(), place.height()) - area.topLeft()) * ratio;
     const QRect inside(QPoint(int(std::ceil(from.x())), int(std::ceil(from.y()))),
@@ -328,7 +341,7 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     } else {
         ui.LOrb2->setText(view.pLabel);
     }
-    const std::array<QLineEdit *, OrbitalBoxCount> boxes = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
+    const std::array<QLineEdit *, OrbitalBoxCount> boxes = orbitalBoxes(ui);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(view.boxes[i]);
     buildForReaders(ui.GroupBox4, [&ui, view, boxes] {
@@ -357,8 +370,7 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
 
     // Dots only ever appear: one dialog shows one element, so every run shows
     // the same ones.
-    const std::array<QLabel *, 8> dots = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4,
-                                          ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+    const std::array<QLabel *, 8> dots = dotLabels(ui);
     for (int i = 0; i < view.dots && i < int(dots.size()); ++i)
         dots[std::size_t(i)]->show();
     // The dots are pictures; a screen reader hears what they show.

@@ -36,7 +36,8 @@ const wchar_t *wide(const QString &text)
     return reinterpret_cast<const wchar_t *>(text.utf16());
 }
 
-const QString ProgramKeyPath = QStringLiteral("Software\\Velmora\\OrvantisTable");
+const QString ProgramKeyPath = QStringLiteral("Software\\%1\\%2")
+                                   .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication));
 
 // One value's name and text as the program's key holds it, in INI form.
 QByteArray valueLine(HKEY key, DWORD index)
@@ -128,7 +129,7 @@ TTemporarySettings::~TTemporarySettings()
 
 QString TTemporarySettings::filePath() const
 {
-    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
+    return m_dir.path() + QStringLiteral("/user/%1/%2.conf").arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication));
 }
 
 void TTemporarySettings::writeRaw(const QByteArray &text) const
@@ -189,7 +190,7 @@ TTemporarySettings::~TTemporarySettings() = default;
 
 QString TTemporarySettings::filePath() const
 {
-    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
+    return m_dir.path() + QStringLiteral("/user/%1/%2.conf").arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication));
 }
 
 void TTemporarySettings::writeRaw(const QByteArray &text) const
@@ -197,7 +198,7 @@ void TTemporarySettings::writeRaw(const QByteArray &text) const
     QFile::remove(filePath());
     if (text.isEmpty())
         return;
-    QDir().mkpath(m_dir.path() + QStringLiteral("/user/Velmora"));
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
     QFile file(filePath());
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write the settings fixture");
