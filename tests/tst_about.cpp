@@ -50,21 +50,21 @@ void TestAbout::layout()
         QVERIFY2(label, name);
         QCOMPARE(label->size(), label->sizeHint());
     }
-    QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis table of elements"));
-    QVERIFY(!box.ui.Label2->text().isEmpty());
+    QCOMPARE(control<QLabel>(&box, "Label1")->text(), QStringLiteral("Orvantis table of elements"));
+    QVERIFY(!control<QLabel>(&box, "Label2")->text().isEmpty());
     // Windows is named on Windows only; elsewhere the system the box runs on.
 #if defined(Q_OS_WIN)
-    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Windows:"));
+    QCOMPARE(control<QLabel>(&box, "Label3")->text(), QStringLiteral("Physical Memory Available to Windows:"));
 #elif defined(Q_OS_LINUX)
-    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Linux:"));
+    QCOMPARE(control<QLabel>(&box, "Label3")->text(), QStringLiteral("Physical Memory Available to Linux:"));
 #endif
-    QCOMPARE(box.ui.Label4->text(), QStringLiteral("Memory in Use:"));
+    QCOMPARE(control<QLabel>(&box, "Label4")->text(), QStringLiteral("Memory in Use:"));
 
-    QCOMPARE(box.ui.Bevel1->frameShape(), QFrame::HLine);
-    QCOMPARE(box.ui.Bevel1->frameShadow(), QFrame::Sunken);
+    QCOMPARE(control<QFrame>(&box, "Bevel1")->frameShape(), QFrame::HLine);
+    QCOMPARE(control<QFrame>(&box, "Bevel1")->frameShadow(), QFrame::Sunken);
 
-    QCOMPARE(box.ui.OKButton->text(), QStringLiteral("OK"));
-    QVERIFY(box.ui.OKButton->isDefault());
+    QCOMPARE(control<QPushButton>(&box, "OKButton")->text(), QStringLiteral("OK"));
+    QVERIFY(control<QPushButton>(&box, "OKButton")->isDefault());
 }
 
 void TestAbout::places_data()
@@ -92,7 +92,7 @@ void TestAbout::places()
 void TestAbout::emblemIsTransparentWhereWhite()
 {
     TAboutBox box;
-    const QImage shown = box.ui.ProgramIcon->pixmap().toImage();
+    const QImage shown = control<QLabel>(&box, "ProgramIcon")->pixmap().toImage();
     QCOMPARE(shown.size(), QSize(47, 41));
     const QImage source(QStringLiteral(":/images/emblem.xpm"));
     QCOMPARE(source.size(), shown.size());
@@ -142,8 +142,8 @@ void TestAbout::showsThisMachinesFiguresInTheLocale()
         script.then("TAboutBox", [&](QWidget *window) {
             auto *box = qobject_cast<TAboutBox *>(window);
             QVERIFY(box && box == AboutBox);
-            physMem = box->ui.PhysMem->text();
-            freeRes = box->ui.FreeRes->text();
+            physMem = control<QLabel>(box, "PhysMem")->text();
+            freeRes = control<QLabel>(box, "FreeRes")->text();
             clickButton(box, "OKButton");
         });
         const TSystemMemory before = systemMemory();

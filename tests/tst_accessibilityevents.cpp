@@ -278,7 +278,7 @@ void TestAccessibilityEvents::elementDialogFocusesItsCurrentCell()
     QString heardName;
     TModalScript script;
     script.then("TEInfo2", [&](QWidget *dialog) {
-        auto *grid = static_cast<TEInfo2 *>(dialog)->ui.StringGrid1;
+        auto *grid = control<QTableWidget>(dialog, "StringGrid1");
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
         QAccessibleInterface *cell = table->tableInterface()->cellAt(grid->currentRow(), grid->currentColumn());
         current = cell ? table->indexOfChild(cell) : -1;

@@ -57,8 +57,8 @@ QList<int> shownOrder(TEInfo2 *dialog)
     QList<int> order(dialog->Order.begin(), dialog->Order.end());
     for (int row = 0; row < PropertyCount; ++row) {
         const int property = order[row];
-        if (dialog->ui.StringGrid1->item(row, 0)->text() != propertyCaption(property)
-            || dialog->ui.StringGrid1->item(row, 1)->text() != propertyText(Iron, property))
+        if (control<QTableWidget>(dialog, "StringGrid1")->item(row, 0)->text() != propertyCaption(property)
+            || control<QTableWidget>(dialog, "StringGrid1")->item(row, 1)->text() != propertyText(Iron, property))
             return {};
     }
     return order;
@@ -98,7 +98,7 @@ QString TestSettingsRobustness::showIron(QList<int> &order)
         if (auto *normal = qobject_cast<TEInfo2 *>(window))
             order = shownOrder(normal);
         const auto *simple = qobject_cast<TEInfo *>(window);
-        if (simple && simple->ui.AnumEdit->text() != QString::number(Iron))
+        if (simple && control<QLineEdit>(simple, "AnumEdit")->text() != QString::number(Iron))
             shownClass = QStringLiteral("another element");
     });
     m_main->DisplayElement(Iron);
@@ -115,9 +115,9 @@ void TestSettingsRobustness::loadOptions(int &entry, QStringList &rows)
     script.then("TOptions", [&](QWidget *window) {
         auto *options = qobject_cast<TOptions *>(window);
         const auto close = qScopeGuard([window] { clickButton(window, "CancelButton"); });
-        entry = options->ui.ComboBox1->currentIndex();
-        for (int row = 0; row < options->ui.ListBox1->count(); ++row)
-            rows << options->ui.ListBox1->item(row)->text();
+        entry = control<QComboBox>(options, "ComboBox1")->currentIndex();
+        for (int row = 0; row < control<QListWidget>(options, "ListBox1")->count(); ++row)
+            rows << control<QListWidget>(options, "ListBox1")->item(row)->text();
     });
     m_main->Options2Click();
     QVERIFY(script.finished());
@@ -229,8 +229,8 @@ void TestSettingsRobustness::unwritableFileLosesNothing()
         TModalScript script;
         script.then("TOptions", [&](QWidget *window) {
             auto *options = qobject_cast<TOptions *>(window);
-            options->ui.ComboBox1->setCurrentIndex(0);
-            options->ui.ListBox1->setCurrentRow(0);
+            control<QComboBox>(options, "ComboBox1")->setCurrentIndex(0);
+            control<QListWidget>(options, "ListBox1")->setCurrentRow(0);
             clickButton(window, "MoveDownButton");
             // From the dialog's own loop, so the error box can be answered.
             QTimer::singleShot(0, window, [window] { clickButton(window, "OKButton"); });
@@ -288,7 +288,7 @@ void TestSettingsRobustness::unwritableFileLosesNothing()
     {
         TModalScript script;
         script.then("TOptions", [&](QWidget *window) {
-            qobject_cast<TOptions *>(window)->ui.ComboBox1->setCurrentIndex(0);
+            control<QComboBox>(window, "ComboBox1")->setCurrentIndex(0);
             clickButton(window, "OKButton");
         });
         m_main->Options2Click();

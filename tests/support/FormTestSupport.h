@@ -19,6 +19,8 @@
 #include <memory>
 
 class QDialog;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class TOptions;
 class QTimer;
@@ -52,6 +54,28 @@ private:
     int m_idleTicks = 0;
     QStringList m_seen;
 };
+
+// A control of a window by the object name its layout gives it, as Qt's
+// findChild finds it: how the suites reach a form's controls, by the names
+// the windows are specified with. Stops the run, naming it, where the window
+// has no such control of class T.
+template <class T = QWidget>
+[[nodiscard]] T *control(const QObject *window, const char *name)
+{
+    T *found = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qFatal("no %s named %s in the window", T::staticMetaObject.className(), name);
+    return found;
+}
+template <class T = QWidget, class W>
+[[nodiscard]] T *control(const std::unique_ptr<W> &window, const char *name)
+{
+    return control<T>(window.get(), name);
+}
+// The normal dialog's eight dot places, Dot1 to Dot8, and its orbital boxes,
+// the s box and the three p boxes, Edit1 to Edit4.
+[[nodiscard]] QList<QLabel *> dotLabels(const QWidget *dialog);
+[[nodiscard]] QList<QLineEdit *> orbitalBoxes(const QWidget *dialog);
 
 // The text of a message box, or an empty string for any other widget.
 [[nodiscard]] QString messageText(QWidget *box);
