@@ -309,8 +309,7 @@ void TUiaCheck::dialogFieldsAreReadWhole()
         QCOMPARE(nameOf(level), QStringLiteral("4"));
         FIND_FIELD(symbol, root, QStringLiteral("LSymbol"));
         QCOMPARE(nameOf(symbol), QStringLiteral("Fe with 2 dots"));
-        for (QLineEdit *box : {control<QLineEdit>(dialog, "Edit1"), control<QLineEdit>(dialog, "Edit2"),
-                               control<QLineEdit>(dialog, "Edit3"), control<QLineEdit>(dialog, "Edit4")}) {
+        for (QLineEdit *box : orbitalBoxes(dialog)) {
             FIND_FIELD(element, root, box->objectName());
             QCOMPARE(valueOf(element), box->text());
             QCOMPARE(nameOf(element), box->accessibleName());
