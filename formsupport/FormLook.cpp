@@ -30,6 +30,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -118,6 +119,36 @@ QFont formFont()
     return font;
 }
 
+QImage inkMask(const QImage &sheet, QRgb ground, QRgb ink, qreal share)
+{
+    const QImage pixels = sheet.convertToFormat(QImage::Format_ARGB32);
+    const auto channels = [](QRgb c) { return std::array<int, 4>{qAlpha(c), qRed(c), qGreen(c), qBlue(c)}; };
+    const std::array<int, 4> from = channels(ground), to = channels(ink);
+    std::array<int, 4> toward{};
+    qint64 span = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        toward[i] = to[i] - from[i];
+        span += qint64(toward[i]) * toward[i];
+    }
+    QImage mask(pixels.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    if (span == 0)
+        return mask;
+    const qint64 least = qint64(std::ceil(share * qreal(span)));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        uchar *out = mask.scanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            const std::array<int, 4> at = channels(line[x]);
+            qint64 along = 0;
+            for (std::size_t i = 0; i < 4; ++i)
+                along += qint64(at[i] - from[i]) * toward[i];
+            out[x] = along >= least ? 255 : 0;
+        }
+    }
+    return mask;
+}
+
 namespace {
 const QChar UpArrow(0x2191);
 const QChar DownArrow(0x2193);
@@ -134,10 +165,11 @@ int inkHeight(const QFont &font, const QString &text)
         painter.setFont(font);
         painter.drawText(QPointF(4, 4 + metrics.ascent()), text);
     }
-    int top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        if (std::any_of(line, line + image.width(), [](uchar alpha) { return alpha >= 128; })) {
+    const QImage ink = inkMask(image, qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255));
+    int top = ink.height(), bottom = -1;
+    for (int y = 0; y < ink.height(); ++y) {
+        const uchar *line = ink.constScanLine(y);
+        if (std::any_of(line, line + ink.width(), [](uchar inked) { return inked != 0; })) {
             top = std::min(top, y);
             bottom = y;
         }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 
 class QDialog;
 class QLabel;
@@ -13,6 +14,13 @@ class QWidget;
 // Serif"; of the fonts at hand, these fit them best at 100, 150 and 200 %.
 // Menus and message boxes keep the platform's own font.
 [[nodiscard]] QFont formFont();
+
+// Where a sheet shows ink: 255 at each pixel at least that share of the way
+// from the ground to the ink colour, where text covering that share of a
+// pixel leaves it, on a dark ground as on a light one; 0 elsewhere. All four
+// channels count, so a sheet of coverage alone (transparent ground, opaque
+// ink) measures the same.
+[[nodiscard]] QImage inkMask(const QImage &sheet, QRgb ground, QRgb ink, qreal share = 0.5);
 
 // How far a caption may be condensed to fit its place (QFont::setStretch);
 // further, it would look squeezed.

@@ -96,18 +96,20 @@ std::unique_ptr<TEInfo2> shownNormalDialog(int atomicNumber)
     return dialog;
 }
 
-// The device pixels of a grab that hold ink: dark and at least half covered,
-// on whatever ground (a child without a background of its own grabs as
+// The device pixels of a grab that hold ink: at least half covered and on
+// the ink's side of mid-grey (darker on a light ground, lighter on a dark
+// one), on whatever ground (a child without a background of its own grabs as
 // transparent).
 struct TInk
 {
     QImage image;
     qreal ratio = 1;
+    bool lightInk = false;
 
     [[nodiscard]] bool at(int x, int y) const
     {
         const QRgb pixel = image.pixel(x, y);
-        return qAlpha(pixel) >= 128 && qGray(pixel) < 128;
+        return qAlpha(pixel) >= 128 && (lightInk ? qGray(pixel) >= 128 : qGray(pixel) < 128);
     }
 
     // The ink's bounding box in device pixels, inside limits.
@@ -124,10 +126,14 @@ struct TInk
     }
 };
 
+// The widget's ink in its own text colour on its own ground.
 TInk grabInk(QWidget *widget)
 {
     const QPixmap pixmap = widget->grab();
-    return {pixmap.toImage().convertToFormat(QImage::Format_ARGB32), pixmap.devicePixelRatio()};
+    const QPalette &palette = widget->palette();
+    const bool lightInk = qGray(palette.color(widget->foregroundRole()).rgb())
+                        > qGray(palette.color(widget->backgroundRole()).rgb());
+    return {pixmap.toImage().convertToFormat(QImage::Format_ARGB32), pixmap.devicePixelRatio(), lightInk};
 }
 
 // How high the capitals of the dialog's own font stand, in device pixels.
@@ -364,9 +370,19 @@ void TestReadability::symbolWholeBetweenTheDots_data()
     // unless a letter would touch a dot: a fault that drew them all smaller
     // would still leave them clear of the dots.
     QTest::addColumn<bool>("fullSize");
-    for (int a = 1; a <= ElementCount; ++a) {
+    QTest::addColumn<QString>("palette");
+    const auto row = [](int a, const QString &palette) {
         const QString symbol = propertyText(a, Property::Symbol);
-        QTest::addRow("%d %s", a, qPrintable(symbol)) << a << (symbol.size() < 3 && !hasDescender(symbol));
+        QTest::addRow("%d %s%s", a, qPrintable(symbol),
+                      qPrintable(palette == QLatin1String("light") ? QString() : QStringLiteral(", ") + palette))
+            << a << (symbol.size() < 3 && !hasDescender(symbol)) << palette;
+    };
+    for (int a = 1; a <= ElementCount; ++a)
+        row(a, QStringLiteral("light"));
+    // On a dark ground the symbol keeps the size it has on a light one.
+    for (const QString &palette : {QStringLiteral("dark"), QStringLiteral("high contrast")}) {
+        for (int a : {26, 12, 111})
+            row(a, palette);
     }
 }
 
@@ -374,6 +390,14 @@ void TestReadability::symbolWholeBetweenTheDots()
 {
     QFETCH(int, atomicNumber);
     QFETCH(bool, fullSize);
+    QFETCH(QString, palette);
+    int lightSize = 0;
+    if (palette != QLatin1String("light")) {
+        auto light = shownNormalDialog(atomicNumber);
+        QVERIFY(light);
+        lightSize = QFontInfo(light->ui.LSymbol->font()).pixelSize();
+    }
+    const TTestPalette shownOn(palette);
     auto dialog = shownNormalDialog(atomicNumber);
     QVERIFY(dialog);
     auto &ui = dialog->ui;
@@ -388,6 +412,8 @@ void TestReadability::symbolWholeBetweenTheDots()
     if (fullSize)
         QCOMPARE(size, 27);
     QVERIFY2(size >= 16, qPrintable(QStringLiteral("%1 at %2 px").arg(symbol).arg(size)));
+    if (lightSize != 0)
+        QCOMPARE(size, lightSize);
 
     // Every dot place at once, so no element's count can hide a collision:
     // the box with the letters alone, with the dots alone and with neither.
