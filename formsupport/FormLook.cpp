@@ -234,6 +234,61 @@ QFont arrowFont(const QLineEdit *box)
 }
 
 namespace {
+// The contrast of two colours as the accessibility guidelines count it.
+qreal contrast(const QColor &one, const QColor &other)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal a = luminance(one) + 0.05, b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// The line a field's or group box's frame is drawn with: the palette's dark
+// shade where it stands out 3:1 from the window's ground, else its shadow,
+// else its text colour. Styles take a lighter shade (Fusion's is 2:1 on its
+// own light ground), and high-contrast schemes set every shade to the ground.
+QColor outlineColour(const QPalette &palette)
+{
+    const QColor ground = palette.color(QPalette::Window);
+    for (QPalette::ColorRole role : {QPalette::Dark, QPalette::Shadow}) {
+        if (contrast(palette.color(role), ground) >= 3)
+            return palette.color(role);
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+// A field's outermost pixels drawn over in that line once the style has
+// drawn it, so an empty orbital box still shows where it stands.
+class TOutline : public QObject
+{
+public:
+    explicit TOutline(QWidget *field) : QObject(field), m_field(field) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_field || event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        static_cast<QObject *>(m_field)->event(event);
+        // Filled, not stroked: a pen's line falls between device pixels at 150 %.
+        QPainter painter(m_field);
+        const QColor line = outlineColour(m_field->palette());
+        const QRect box = m_field->rect();
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), line);
+        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), line);
+        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), line);
+        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), line);
+        return true;
+    }
+
+private:
+    QWidget *m_field;
+};
+} // namespace
+
+namespace {
 // Group boxes as the layouts were drawn: the caption at the top left, the
 // frame's top line through its middle, the classic etched frame. Fusion would
 // put the frame below the caption, through the first row of fields.
@@ -288,8 +343,9 @@ public:
         if (!caption.isEmpty())
             around -= caption;
         painter->setClipRegion(around);
-        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box->palette,
-                       true, 1, 0);
+        QPalette etched = box->palette;
+        etched.setColor(QPalette::Dark, outlineColour(box->palette));
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), etched, true, 1, 0);
         painter->restore();
         if (!caption.isEmpty()) {
             drawItemText(painter, caption, Qt::TextShowMnemonic | Qt::AlignCenter, box->palette,
@@ -333,6 +389,12 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
         if (isField && !qobject_cast<QAbstractSpinBox *>(owner) && !qobject_cast<QComboBox *>(owner)
             && field->focusPolicy() != Qt::NoFocus)
             showFocusRingAround(field, [field] { return field->geometry(); });
+        // Text fields with a frame of their own, so an empty one still shows.
+        const auto *edit = qobject_cast<QLineEdit *>(field);
+        const auto *memo = qobject_cast<QPlainTextEdit *>(field);
+        if ((edit && edit->hasFrame() && !qobject_cast<QAbstractSpinBox *>(owner) && !qobject_cast<QComboBox *>(owner))
+            || (memo && memo->frameShape() != QFrame::NoFrame))
+            new TOutline(field);
     }
     // A close request that arrives all the same (Alt+F4, a task bar's menu)
     // reaches QDialog, which answers it with reject(), its Cancel; the title

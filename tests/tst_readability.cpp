@@ -19,7 +19,12 @@
 #include "formsupport/FormLook.h"
 #include "FormTestSupport.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
@@ -56,6 +61,8 @@ private slots:
     void focusFrameStandsOut();
     void everyFocusStopShowsItsFocus_data();
     void everyFocusStopShowsItsFocus();
+    void framesStandOut_data();
+    void framesStandOut();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -705,6 +712,76 @@ void TestReadability::everyFocusStopShowsItsFocus()
     QVERIFY(run({middle.x(), box.bottom()}, {0, -1}) >= least);
     QVERIFY(run({box.left(), middle.y()}, {1, 0}) >= least);
     QVERIFY(run({box.right(), middle.y()}, {-1, 0}) >= least);
+}
+
+void TestReadability::framesStandOut_data()
+{
+    QTest::addColumn<WindowFactory>("make");
+    QTest::addColumn<QString>("palette");
+    // Iron's three empty 4p boxes.
+    const WindowFactory normal = [] {
+        auto *dialog = new TEInfo2;
+        dialog->Props = propertyTexts(26);
+        dialog->Occupancy = ElectronTable[25];
+        return dialog;
+    };
+    for (const QString &palette : testPaletteNames()) {
+        QTest::addRow("normal dialog, %s", qPrintable(palette)) << normal << palette;
+        QTest::addRow("simplified dialog, %s", qPrintable(palette))
+            << WindowFactory([] { return new TEInfo; }) << palette;
+        QTest::addRow("number search, %s", qPrintable(palette))
+            << WindowFactory([] { return new TSrchNumber; }) << palette;
+    }
+}
+
+// Every text field's and group box's frame stands out 3:1 from the ground
+// beside it, at the middle of its left, right and bottom sides (a group
+// box's caption sits on its top).
+void TestReadability::framesStandOut()
+{
+    QFETCH(WindowFactory, make);
+    QFETCH(QString, palette);
+    const TTestPalette shownOn(palette);
+    std::unique_ptr<QWidget> window(make());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // No focus ring beside a frame.
+    if (auto *ok = window->findChild<QWidget *>(QStringLiteral("OKButton")))
+        ok->setFocus();
+    const QPixmap grabbed = window->grab();
+    const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grabbed.devicePixelRatio();
+
+    QList<QWidget *> framed;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const auto *edit = qobject_cast<QLineEdit *>(widget);
+        const auto *memo = qobject_cast<QPlainTextEdit *>(widget);
+        const bool owned = qobject_cast<QAbstractSpinBox *>(widget->parentWidget())
+                        || qobject_cast<QComboBox *>(widget->parentWidget());
+        if (widget->isVisible() && ((edit && edit->hasFrame() && !owned) || memo || qobject_cast<QGroupBox *>(widget)))
+            framed << widget;
+    }
+    QVERIFY(framed.size() >= 2);
+    for (QWidget *widget : framed) {
+        const QRect place(QPointF(widget->mapTo(window.get(), QPoint(0, 0))) .toPoint() * ratio,
+                          widget->size() * ratio);
+        const int outside = int(std::ceil(2 * ratio));
+        const QPoint middle = place.center();
+        // From the ground outside the side to its first two pixels inside.
+        const QList<std::pair<QPoint, QPoint>> sides = {
+            {{place.left() - outside, middle.y()}, {1, 0}},
+            {{place.right() + outside, middle.y()}, {-1, 0}},
+            {{middle.x(), place.bottom() + outside}, {0, -1}}};
+        for (const auto &[ground, inward] : sides) {
+            QVERIFY(shown.rect().contains(ground));
+            const QPoint edge = ground + inward * outside;
+            qreal best = 0;
+            for (int i = 0; i < outside; ++i)
+                best = std::max(best, contrast(shown.pixel(edge + inward * i), shown.pixel(ground)));
+            QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1 at %2,%3: %4:1").arg(widget->objectName())
+                                               .arg(edge.x()).arg(edge.y()).arg(best, 0, 'f', 2)));
+        }
+    }
 }
 
 QTEST_MAIN(TestReadability)
