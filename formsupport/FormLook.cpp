@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
@@ -245,18 +244,26 @@ qreal contrast(const QColor &one, const QColor &other)
     return std::max(a, b) / std::min(a, b);
 }
 
-// The line a field's or group box's frame is drawn with: the palette's dark
-// shade where it stands out 3:1 from the window's ground, else its shadow,
-// else its text colour. Styles take a lighter shade (Fusion's is 2:1 on its
-// own light ground), and high-contrast schemes set every shade to the ground.
+// The line a field's or group box's frame is drawn with: the window's ground
+// blended towards its text colour until it stands out from the ground as far
+// as the text then stands out from it, at least 3:1 where the palette allows,
+// so the frame shows and a focus ring in the text colour still shows on it.
+// Styles take a lighter shade (Fusion's is 2:1 on its own light ground), and
+// high-contrast schemes set every shade to the ground.
 QColor outlineColour(const QPalette &palette)
 {
     const QColor ground = palette.color(QPalette::Window);
-    for (QPalette::ColorRole role : {QPalette::Dark, QPalette::Shadow}) {
-        if (contrast(palette.color(role), ground) >= 3)
-            return palette.color(role);
+    const QColor text = palette.color(QPalette::WindowText);
+    const qreal wanted = std::max(3.0, std::sqrt(contrast(text, ground)));
+    for (int step = 1; step < 64; ++step) {
+        const qreal t = step / 64.0;
+        const QColor line = QColor::fromRgbF(float(ground.redF() + (text.redF() - ground.redF()) * t),
+                                             float(ground.greenF() + (text.greenF() - ground.greenF()) * t),
+                                             float(ground.blueF() + (text.blueF() - ground.blueF()) * t));
+        if (contrast(line, ground) >= wanted)
+            return line;
     }
-    return palette.color(QPalette::WindowText);
+    return text;
 }
 
 // A field's outermost pixels drawn over in that line once the style has
@@ -378,8 +385,7 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
         box->setStyle(classicGroupBoxStyle());
     // The default button's frame hides the focus most styles draw, and the
     // fields' own is one faint pixel: every stop shows the same ring.
-    for (QPushButton *button : dialog->findChildren<QPushButton *>())
-        showFocusRingWithin(button);
+    showFocusRingsOnButtons(dialog);
     for (QWidget *field : dialog->findChildren<QWidget *>()) {
         const bool isField = qobject_cast<QLineEdit *>(field) || qobject_cast<QPlainTextEdit *>(field)
                           || qobject_cast<QAbstractSpinBox *>(field) || qobject_cast<QComboBox *>(field)

@@ -15,6 +15,7 @@
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
 #include "dialogs/forms/USrchNumber.h"
+#include "formsupport/ErrorBox.h"
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "FormTestSupport.h"
@@ -24,7 +25,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
@@ -39,6 +43,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class TestReadability : public QObject
 {
@@ -61,6 +66,8 @@ private slots:
     void focusFrameStandsOut();
     void everyFocusStopShowsItsFocus_data();
     void everyFocusStopShowsItsFocus();
+    void messageBoxButtonsShowTheirFocus_data();
+    void messageBoxButtonsShowTheirFocus();
     void framesStandOut_data();
     void framesStandOut();
 
@@ -633,46 +640,47 @@ void TestReadability::everyFocusStopShowsItsFocus_data()
 {
     QTest::addColumn<WindowFactory>("make");
     QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("palette");
     const WindowFactory normal = [] {
         auto *dialog = new TEInfo2;
         dialog->Props = propertyTexts(26);
         dialog->Occupancy = ElectronTable[25];
         return dialog;
     };
-    QTest::newRow("normal dialog, OK, the default button") << normal << "OKButton";
-    QTest::newRow("normal dialog, valence energy level") << normal << "VELev";
-    QTest::newRow("normal dialog, valence orbital") << normal << "VOrb";
-    QTest::newRow("normal dialog, valence electrons") << normal << "VENo";
-    QTest::newRow("normal dialog, dot diagram") << normal << "LSymbol";
-    QTest::newRow("normal dialog, property list") << normal << "StringGrid1";
-    QTest::newRow("normal dialog, configuration") << normal << "Memo1";
-    QTest::newRow("normal dialog, an orbital box") << normal << "Edit2";
-    QTest::newRow("simplified dialog, OK") << WindowFactory([] { return new TEInfo; }) << "OKButton";
-    QTest::newRow("simplified dialog, a field") << WindowFactory([] { return new TEInfo; }) << "DensityEdit";
-    QTest::newRow("simplified dialog, Discoverer") << WindowFactory([] { return new TEInfo; }) << "DiscovererMemo";
-    QTest::newRow("number search, the number") << WindowFactory([] { return new TSrchNumber; }) << "SpinEdit1";
-    QTest::newRow("number search, the name") << WindowFactory([] { return new TSrchNumber; }) << "Edit2";
-    QTest::newRow("options, the chooser") << WindowFactory([] { return new TOptions; }) << "ComboBox1";
-    QTest::newRow("options, the order") << WindowFactory([] { return new TOptions; }) << "ListBox1";
-    QTest::newRow("number search, OK") << WindowFactory([] { return new TSrchNumber; }) << "OKButton";
-    QTest::newRow("number search, Cancel") << WindowFactory([] { return new TSrchNumber; }) << "CancelButton";
-    QTest::newRow("options, OK") << WindowFactory([] { return new TOptions; }) << "OKButton";
-    QTest::newRow("About box, OK") << WindowFactory([] { return new TAboutBox; }) << "OKButton";
+    const QList<std::tuple<const char *, WindowFactory, const char *>> stops = {
+        {"normal dialog, OK, the default button", normal, "OKButton"},
+        {"normal dialog, valence energy level", normal, "VELev"},
+        {"normal dialog, valence orbital", normal, "VOrb"},
+        {"normal dialog, valence electrons", normal, "VENo"},
+        {"normal dialog, dot diagram", normal, "LSymbol"},
+        {"normal dialog, property list", normal, "StringGrid1"},
+        {"normal dialog, configuration", normal, "Memo1"},
+        {"normal dialog, an orbital box", normal, "Edit2"},
+        {"simplified dialog, OK", [] { return new TEInfo; }, "OKButton"},
+        {"simplified dialog, a field", [] { return new TEInfo; }, "DensityEdit"},
+        {"simplified dialog, Discoverer", [] { return new TEInfo; }, "DiscovererMemo"},
+        {"number search, the number", [] { return new TSrchNumber; }, "SpinEdit1"},
+        {"number search, the name", [] { return new TSrchNumber; }, "Edit2"},
+        {"options, the chooser", [] { return new TOptions; }, "ComboBox1"},
+        {"options, the order", [] { return new TOptions; }, "ListBox1"},
+        {"number search, OK", [] { return new TSrchNumber; }, "OKButton"},
+        {"number search, Cancel", [] { return new TSrchNumber; }, "CancelButton"},
+        {"options, OK", [] { return new TOptions; }, "OKButton"},
+        {"About box, OK", [] { return new TAboutBox; }, "OKButton"},
+    };
+    for (const QString &palette : testPaletteNames()) {
+        const QString suffix = palette == QLatin1String("light") ? QString() : QStringLiteral(", ") + palette;
+        for (const auto &[tag, make, stop] : stops)
+            QTest::addRow("%s%s", tag, qPrintable(suffix)) << make << QString::fromLatin1(stop) << palette;
+    }
 }
 
+namespace {
 // Focus shows as a closed ring at least two pixels wide (device pixels at
 // scale 1, more at larger scales) whose every pixel stands out 3:1 from what
 // the same place shows without the focus.
-void TestReadability::everyFocusStopShowsItsFocus()
+void verifyFocusRing(QWidget *window, QWidget *target)
 {
-    QFETCH(WindowFactory, make);
-    QFETCH(QString, stop);
-    std::unique_ptr<QWidget> window(make());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    auto *target = window->findChild<QWidget *>(stop);
-    QVERIFY(target);
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
     const QPixmap focusedGrab = window->grab();
@@ -683,35 +691,102 @@ void TestReadability::everyFocusStopShowsItsFocus()
     QCOMPARE(after.size(), before.size());
     const qreal ratio = focusedGrab.devicePixelRatio();
 
+    // Round the stop, near it (the dot diagram's round its dots too). The
+    // other buttons are left out: the default one hands its look to a focused
+    // button beside it, as styles draw it.
+    const QRect place(target->mapTo(window, QPoint(0, 0)) * ratio, target->size() * ratio);
+    const int near = int(12 * ratio);
+    QRegion others;
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button != target)
+            others += QRect(button->mapTo(window, QPoint(0, 0)) * ratio, button->size() * ratio);
+    }
     QImage ring(after.size(), QImage::Format_RGB32);
     ring.fill(Qt::black);
     QRect box;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
-            if (contrast(after.pixel(x, y), before.pixel(x, y)) >= 3.0) {
+            if (contrast(after.pixel(x, y), before.pixel(x, y)) >= 3.0 && !others.contains(QPoint(x, y))) {
                 ring.setPixel(x, y, qRgb(255, 255, 255));
                 box |= QRect(x, y, 1, 1);
             }
         }
     }
     QVERIFY2(box.isValid(), "the focus shows nowhere");
-    // Round the stop, near it (the dot diagram's round its dots too).
-    const QRect place(target->mapTo(window.get(), QPoint(0, 0)) * ratio, target->size() * ratio);
-    const int near = int(12 * ratio);
     QVERIFY(place.adjusted(-near, -near, near, near).contains(box));
     QVERIFY(box.contains(place.center()));
     const int least = int(std::ceil(2 * ratio - 0.5));
-    const auto run = [&ring](QPoint from, QPoint step) {
-        int n = 0;
-        for (QPoint p = from; ring.rect().contains(p) && ring.pixel(p) == qRgb(255, 255, 255); p += step)
-            ++n;
-        return n;
+    // The longest run of the ring within the outermost pixels of each side: a
+    // default button's own rim, outside its ring, may change too.
+    const int depth = int(8 * ratio);
+    const auto run = [&ring, depth](QPoint from, QPoint step) {
+        int n = 0, longest = 0;
+        for (QPoint p = from; ring.rect().contains(p) && (p - from).manhattanLength() < depth; p += step) {
+            n = ring.pixel(p) == qRgb(255, 255, 255) ? n + 1 : 0;
+            longest = std::max(longest, n);
+        }
+        return longest;
     };
     const QPoint middle = box.center();
     QVERIFY(run({middle.x(), box.top()}, {0, 1}) >= least);
     QVERIFY(run({middle.x(), box.bottom()}, {0, -1}) >= least);
     QVERIFY(run({box.left(), middle.y()}, {1, 0}) >= least);
     QVERIFY(run({box.right(), middle.y()}, {-1, 0}) >= least);
+}
+} // namespace
+
+void TestReadability::everyFocusStopShowsItsFocus()
+{
+    QFETCH(WindowFactory, make);
+    QFETCH(QString, stop);
+    QFETCH(QString, palette);
+    const TTestPalette shownOn(palette);
+    std::unique_ptr<QWidget> window(make());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    auto *target = window->findChild<QWidget *>(stop);
+    QVERIFY(target);
+    verifyFocusRing(window.get(), target);
+}
+
+void TestReadability::messageBoxButtonsShowTheirFocus_data()
+{
+    QTest::addColumn<bool>("exitQuestion");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("palette");
+    for (const QString &palette : testPaletteNames()) {
+        QTest::addRow("Exit question, Yes, %s", qPrintable(palette)) << true << int(QMessageBox::Yes) << palette;
+        QTest::addRow("Exit question, No, %s", qPrintable(palette)) << true << int(QMessageBox::No) << palette;
+        QTest::addRow("error box, OK, %s", qPrintable(palette)) << false << int(QMessageBox::Ok) << palette;
+    }
+}
+
+// The message boxes as the program shows them, with the dialogs' ring.
+void TestReadability::messageBoxButtonsShowTheirFocus()
+{
+    QFETCH(bool, exitQuestion);
+    QFETCH(int, button);
+    QFETCH(QString, palette);
+    const TTestPalette shownOn(palette);
+    TMain main;
+    Main = &main;
+    const auto forget = qScopeGuard([] { Main = nullptr; });
+    bool checked = false;
+    TModalScript script;
+    script.then("QMessageBox", [&](QWidget *box) {
+        auto *target = static_cast<QMessageBox *>(box)->button(QMessageBox::StandardButton(button));
+        QVERIFY(target);
+        verifyFocusRing(box, target);
+        checked = true;
+        pressMessageButton(box, exitQuestion ? QMessageBox::No : QMessageBox::Ok);
+    });
+    if (exitQuestion)
+        main.Exit1Click();
+    else
+        showErrorMessage(QStringLiteral("Such an element does not exist!"));
+    QVERIFY(script.finished());
+    QVERIFY(checked);
 }
 
 void TestReadability::framesStandOut_data()
