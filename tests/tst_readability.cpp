@@ -22,9 +22,11 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,6 +37,7 @@
 #include <QTableWidget>
 #include <QStyleOptionViewItem>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
@@ -70,6 +73,9 @@ private slots:
     void messageBoxButtonsShowTheirFocus();
     void framesStandOut_data();
     void framesStandOut();
+    // Last: it changes the application's style.
+    void selectedPropertyStandsOut_data();
+    void selectedPropertyStandsOut();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -856,6 +862,64 @@ void TestReadability::framesStandOut()
             QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1 at %2,%3: %4:1").arg(widget->objectName())
                                                .arg(edge.x()).arg(edge.y()).arg(best, 0, 'f', 2)));
         }
+    }
+}
+
+void TestReadability::selectedPropertyStandsOut_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("focus");
+    // The platform's own style (Windows' on Windows and Wine), Windows' classic one and Fusion.
+    QStringList styles = {QApplication::style()->name()};
+    for (const QString &other : {QStringLiteral("windows"), QStringLiteral("fusion")}) {
+        if (!styles.contains(other, Qt::CaseInsensitive) && QStyleFactory::keys().contains(other, Qt::CaseInsensitive))
+            styles << other;
+    }
+    for (const QString &style : styles) {
+        for (const QString &palette : testPaletteNames()) {
+            for (const char *focus : {"ListBox1", "MoveUpButton"}) {
+                QTest::addRow("%s, %s, focus on %s", qPrintable(style), qPrintable(palette), focus)
+                    << style << palette << QString::fromLatin1(focus);
+            }
+        }
+    }
+}
+
+// The options list's selected row stands out 3:1 from the others, while the
+// list has the focus and while the buttons that move the row have it.
+void TestReadability::selectedPropertyStandsOut()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, palette);
+    QFETCH(QString, focus);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(style));
+    const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+    const TTestPalette shownOn(palette);
+    TOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    options.activateWindow();
+    auto *list = options.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    auto *focused = options.findChild<QWidget *>(focus);
+    QVERIFY(list && focused);
+    list->setCurrentRow(2);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    QVERIFY(list->item(2)->isSelected());
+
+    const QPixmap grabbed = list->viewport()->grab();
+    const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grabbed.devicePixelRatio();
+    // Right of the captions, at the middle of the row and of the rows beside it.
+    const auto groundOf = [&](int row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        return shown.pixel(QPoint(place.right() - 4, place.center().y()) * ratio);
+    };
+    for (int other : {1, 3}) {
+        const qreal ratioFound = contrast(groundOf(2), groundOf(other));
+        QVERIFY2(ratioFound >= 3, qPrintable(QStringLiteral("%1:1 against row %2").arg(ratioFound, 0, 'f', 2).arg(other)));
     }
 }
 
