@@ -266,6 +266,25 @@ QColor outlineColour(const QPalette &palette)
     return text;
 }
 
+} // namespace
+
+void keepToolTipReadable()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->inherits("QTipLabel"))
+            continue;
+        const QPalette palette = window->palette();
+        const QColor ground = palette.color(window->backgroundRole());
+        if (contrast(palette.color(window->foregroundRole()), ground) >= 4.5)
+            continue;
+        QPalette readable = palette;
+        const QColor text = contrast(Qt::black, ground) >= contrast(Qt::white, ground) ? Qt::black : Qt::white;
+        readable.setColor(window->foregroundRole(), text);
+        window->setPalette(readable);
+    }
+}
+
+namespace {
 // A field's outermost pixels drawn over in that line once the style has
 // drawn it, so an empty orbital box still shows where it stands.
 class TOutline : public QObject

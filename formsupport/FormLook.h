@@ -32,6 +32,12 @@ inline constexpr int NarrowestStretch = 90;
 // arrows have wide margins; or else the form font made larger.
 [[nodiscard]] QFont arrowFont(const QLineEdit *box);
 
+// The tooltip on show, if any, given text that stands out 4.5:1 from its
+// ground: Windows' visual theme sets a tooltip's text colour of its own,
+// which Wine's theme makes a light grey on white. Called right after a
+// tooltip is shown.
+void keepToolTipReadable();
+
 // The look and keys every dialog shares: the form font, group boxes drawn
 // with the frame through the middle of their caption, a close request
 // answered as Cancel, a place on the available screen area whenever it is

@@ -73,6 +73,8 @@ private slots:
     void messageBoxButtonsShowTheirFocus();
     void framesStandOut_data();
     void framesStandOut();
+    void toolTipsAreReadable_data();
+    void toolTipsAreReadable();
     // Last: it changes the application's style.
     void selectedPropertyStandsOut_data();
     void selectedPropertyStandsOut();
@@ -863,6 +865,83 @@ void TestReadability::framesStandOut()
                                                .arg(edge.x()).arg(edge.y()).arg(best, 0, 'f', 2)));
         }
     }
+}
+
+void TestReadability::toolTipsAreReadable_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("palette");
+    const QStringList palettes = testPaletteNames() << QStringLiteral("grey on white");
+    for (const QString &palette : palettes) {
+        for (const char *shown : {"chart", "grid cell too narrow", "value with its unit"})
+            QTest::addRow("%s, %s", shown, qPrintable(palette)) << QString::fromLatin1(shown) << palette;
+    }
+}
+
+// A tooltip's text stands out 4.5:1 from its ground, whatever colours the
+// tooltip palette or the style gives it: Wine's visual theme sets grey text
+// (166, 166, 166) on white, the last rows' palette.
+void TestReadability::toolTipsAreReadable()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, palette);
+    const QPalette before = QToolTip::palette();
+    QPalette tips = testPalette(palette);
+    if (palette == QLatin1String("grey on white")) {
+        tips.setColor(QPalette::ToolTipBase, Qt::white);
+        tips.setColor(QPalette::ToolTipText, QColor(166, 166, 166));
+    }
+    QToolTip::setPalette(tips);
+    const auto restore = qScopeGuard([&before] {
+        QToolTip::hideText();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QToolTip::setPalette(before);
+    });
+    QToolTip::hideText();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    std::unique_ptr<TMain> main;
+    std::unique_ptr<TEInfo2> dialog;
+    QWidget *target = nullptr;
+    QPoint at;
+    if (shown == QLatin1String("chart")) {
+        main = std::make_unique<TMain>();
+        Main = main.get();
+        main->resize(700, 500);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        target = main->image1();
+        at = cellBox(26).center();
+    } else {
+        // Row 10 is 103's 50-character discoverer; row 6, iron's density, "7.87 g/cm³".
+        const bool unit = shown == QLatin1String("value with its unit");
+        dialog = shownNormalDialog(unit ? 26 : 103);
+        QVERIFY(dialog);
+        QTableWidget *grid = dialog->ui.StringGrid1;
+        target = grid->viewport();
+        at = grid->visualItemRect(grid->item(unit ? 6 : 10, 1)).center();
+    }
+    const auto forget = qScopeGuard([] { Main = nullptr; });
+    QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &help);
+    QVERIFY(QToolTip::isVisible());
+    QWidget *tip = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            tip = window;
+    }
+    QVERIFY(tip);
+    const QPixmap grabbed = tip->grab();
+    const QImage image = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    // Inside the tooltip's frame: its ground and its most distinct pixel.
+    const int frame = int(std::ceil(3 * grabbed.devicePixelRatio()));
+    const QRgb ground = image.pixel(frame, frame);
+    qreal best = 0;
+    for (int y = frame; y < image.height() - frame; ++y) {
+        for (int x = frame; x < image.width() - frame; ++x)
+            best = std::max(best, contrast(image.pixel(x, y), ground));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1:1").arg(best, 0, 'f', 2)));
 }
 
 void TestReadability::selectedPropertyStandsOut_data()
