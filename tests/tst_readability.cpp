@@ -735,11 +735,16 @@ void verifyFocusRing(QWidget *window, QWidget *target)
         }
         return longest;
     };
-    const QPoint middle = box.center();
-    QVERIFY(run({middle.x(), box.top()}, {0, 1}) >= least);
-    QVERIFY(run({middle.x(), box.bottom()}, {0, -1}) >= least);
-    QVERIFY(run({box.left(), middle.y()}, {1, 0}) >= least);
-    QVERIFY(run({box.right(), middle.y()}, {-1, 0}) >= least);
+    // At the middle of each side, or a quarter along it: where a button's
+    // access key underline (Wine's "&No") lies under the ring, the ring's
+    // pixels there were dark before.
+    for (const qreal along : {0.5, 0.25, 0.75}) {
+        const int x = box.left() + int(box.width() * along), y = box.top() + int(box.height() * along);
+        if (run({x, box.top()}, {0, 1}) >= least && run({x, box.bottom()}, {0, -1}) >= least
+            && run({box.left(), y}, {1, 0}) >= least && run({box.right(), y}, {-1, 0}) >= least)
+            return;
+    }
+    QFAIL("the ring is not two pixels wide on every side");
 }
 } // namespace
 
