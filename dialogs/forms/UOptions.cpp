@@ -19,7 +19,10 @@ namespace {
 // The selected property in the palette's own highlight, whatever has the
 // focus and whatever the style: Windows' theme draws it a pale blue (1.4:1
 // against the other rows), paler still while the focus is on Move Up or Move
-// Down, exactly while the user moves it.
+// Down, exactly while the user moves it. Without the style's mark of the
+// current row over it, which Fusion lays as a pale wash that takes the
+// highlight under 3:1 on Wine's colours: the highlight marks the row, the
+// list's ring the focus.
 class TSelectionDelegate : public QStyledItemDelegate
 {
 public:
@@ -33,7 +36,7 @@ public:
         }
         QStyleOptionViewItem row(option);
         painter->fillRect(row.rect, option.palette.color(QPalette::Active, QPalette::Highlight));
-        row.state &= ~QStyle::State_Selected;
+        row.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         row.palette.setColor(QPalette::Text, option.palette.color(QPalette::Active, QPalette::HighlightedText));
         QStyledItemDelegate::paint(painter, row, index);
     }
