@@ -282,6 +282,12 @@ void keepOnScreen(QWidget *window)
         window->move(position);
 }
 
+QWidget *scrolledContent(const QWidget *window)
+{
+    const auto *scroll = window->findChild<QScrollArea *>(ScrollName, Qt::FindDirectChildrenOnly);
+    return scroll ? scroll->widget() : nullptr;
+}
+
 void keepOnScreenWhenShown(QWidget *window)
 {
     window->installEventFilter(new TScreenKeeper(window));

@@ -24,6 +24,9 @@ class QWidget;
 // that follows the focus.
 void keepOnScreen(QWidget *window);
 
+// The sheet that holds window's content while it scrolls so, or nullptr.
+[[nodiscard]] QWidget *scrolledContent(const QWidget *window);
+
 // Makes every show of window keep it on screen, after Qt has placed it.
 void keepOnScreenWhenShown(QWidget *window);
 
