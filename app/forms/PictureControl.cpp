@@ -8,6 +8,7 @@
 #include "app/core/TablePicture.h"
 #include "data/ElementData.h"
 #include "formsupport/Announcement.h"
+#include "formsupport/FormLook.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -100,6 +101,7 @@ bool TPictureControl::event(QEvent *event)
         if (atomicNumber) {
             QToolTip::showText(help->globalPos(), elementLabel(atomicNumber), this,
                                cellBox(atomicNumber));
+            keepToolTipReadable();
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -203,6 +205,7 @@ void TPictureControl::moveFrame(int atomicNumber)
     const QRect cell = cellBox(m_framed);
     emit frameMoved(cell);
     QToolTip::showText(mapToGlobal(cell.center()), elementLabel(m_framed), this, cell);
+    keepToolTipReadable();
 }
 
 // Typing that can no longer name an element is told, briefly, where the frame

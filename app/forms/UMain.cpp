@@ -16,6 +16,7 @@
 #include "dialogs/forms/USrchNumber.h"
 #include "dialogs/forms/USrchSymbol.h"
 #include "formsupport/ErrorBox.h"
+#include "formsupport/FocusRing.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/ReaderTexts.h"
 #include "formsupport/Resources.h"
@@ -218,6 +219,7 @@ void TMain::Exit1Click()
         question.setObjectName(QStringLiteral("ExitQuestion"));
         question.setDefaultButton(QMessageBox::Yes);
         question.setEscapeButton(QMessageBox::No);
+        showFocusRingsOnButtons(&question);
         centreOnScreenWhenShown(&question);
         if (question.exec() == QMessageBox::Yes)
             close();

@@ -166,12 +166,14 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
 
 // The device pixels where the labels ink, drawn by themselves as the window
 // draws them on its ground, on one sheet covering area (in their parent's
-// coordinates) at ratio: 255 where a pixel shows dark, 0 elsewhere.
+// coordinates) at ratio: 255 where a pixel shows their text colour, on a dark
+// ground as on a light one, 0 elsewhere.
 QImage inkSheet(const QRect &area, qreal ratio, const QList<QLabel *> &labels)
 {
     QImage sheet((area.size() * ratio).grownBy({0, 0, 1, 1}), QImage::Format_RGB32);
     sheet.setDevicePixelRatio(ratio);
-    sheet.fill(labels.front()->parentWidget()->palette().color(QPalette::Window));
+    const QColor ground = labels.front()->parentWidget()->palette().color(QPalette::Window);
+    sheet.fill(ground);
     {
         QPainter painter(&sheet);
         for (QLabel *label : labels) {
@@ -181,15 +183,9 @@ QImage inkSheet(const QRect &area, qreal ratio, const QList<QLabel *> &labels)
             painter.restore();
         }
     }
-    QImage ink(sheet.size(), QImage::Format_Alpha8);
-    const int width = sheet.width(), height = sheet.height();
-    for (int y = 0; y < height; ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
-        uchar *to = ink.scanLine(y);
-        for (int x = 0; x < width; ++x)
-            to[x] = qGray(from[x]) < 128 ? 255 : 0;
-    }
-    return ink;
+    const QLabel *first = labels.front();
+    // A pixel a little under half covered already joins a letter to a dot.
+    return inkMask(sheet, ground.rgb(), first->palette().color(first->foregroundRole()).rgb(), 0.45);
 }
 
 // Whether a pixel inked in one sheet is, or touches, one inked in the other.
@@ -267,6 +263,7 @@ void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
         + QLatin1Char(' ') + QString::number(inWindow.x() % 4) + QLatin1Char(' ') + QString::number(inWindow.y() % 4)
         + QLatin1Char(' ') + QString::number(place.x()) + QLatin1Char(' ') + QString::number(place.y())
         + QLatin1Char(' ') + label->parentWidget()->palette().color(QPalette::Window).name()
+        + QLatin1Char(' ') + label->palette().color(label->foregroundRole()).name()
         + QLatin1Char(' ') + label->style()->name();
     if (const auto known = fittedSizes.constFind(key); known != fittedSizes.cend()) {
         font.setPixelSize(*known);

@@ -10,8 +10,38 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 TOptions *Options = nullptr;
+
+namespace {
+// The selected property in the palette's own highlight, whatever has the
+// focus and whatever the style: Windows' theme draws it a pale blue (1.4:1
+// against the other rows), paler still while the focus is on Move Up or Move
+// Down, exactly while the user moves it. Without the style's mark of the
+// current row over it, which Fusion lays as a pale wash that takes the
+// highlight under 3:1 on Wine's colours: the highlight marks the row, the
+// list's ring the focus.
+class TSelectionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!(option.state & QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem row(option);
+        painter->fillRect(row.rect, option.palette.color(QPalette::Active, QPalette::Highlight));
+        row.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        row.palette.setColor(QPalette::Text, option.palette.color(QPalette::Active, QPalette::HighlightedText));
+        QStyledItemDelegate::paint(painter, row, index);
+    }
+};
+} // namespace
 
 TOptions::TOptions(QWidget *parent)
     : QDialog(parent)
@@ -34,6 +64,7 @@ TOptions::TOptions(QWidget *parent)
     if (ui.ComboBox1->lineEdit())
         ui.ComboBox1->lineEdit()->setAccessibleName(ui.ComboBox1->accessibleName());
     m_announcement = new TAnnouncement(this);
+    ui.ListBox1->setItemDelegate(new TSelectionDelegate(ui.ListBox1));
 
     connect(ui.MoveUpButton, &QPushButton::clicked, this, &TOptions::MoveUpButtonClick);
     connect(ui.MoveDownButton, &QPushButton::clicked, this, &TOptions::MoveDownButtonClick);

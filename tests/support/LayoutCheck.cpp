@@ -2,6 +2,7 @@
 #include "LayoutCheck.h"
 
 #include "formsupport/FittedText.h"
+#include "formsupport/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -345,6 +346,13 @@ private:
 
     void walk(QWidget *widget)
     {
+        // A window taller than the screen shows its content, as laid out, in
+        // a scroll area: judged as it stands there.
+        if (QWidget *sheet = scrolledContent(m_window); sheet && widget->isAncestorOf(sheet)) {
+            for (QWidget *child : shownChildren(sheet))
+                walk(child);
+            return;
+        }
         checkPlacement(widget);
         if (auto *box = qobject_cast<QGroupBox *>(widget)) {
             checkGroupBox(box);
