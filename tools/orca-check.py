@@ -287,6 +287,15 @@ def check(speech):
     keys("Return")
     speech.expect("back on the chart", "26 Fe IRON")
 
+    keys("alt+o")
+    speech.expect("Alt+O opens the Options menu", "Search by Atomic Number")
+    keys("Escape")
+    speech.expect("Escape closes it and gives the keys back to the chart", "26 Fe IRON")
+    keys("Right")
+    speech.expect("the chart answers Right", "27 Co COBALT")
+    keys("Left")
+    speech.expect("and Left", "26 Fe IRON")
+
     # Alt and a menu's letter typed together right after a dialog, time after
     # time, with the pauses of a user who listens: the menu opens every time.
     for round in range(1, 11):

@@ -1,7 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "app/forms/MenuKeys.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QShortcutEvent>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 #include <utility>
 
@@ -33,4 +42,90 @@ bool TAltPressCopies::isSpentCopy(const QEvent *event)
     default:
         return false;
     }
+}
+
+namespace {
+#ifndef Q_OS_WIN
+// Styles that show the current item only while its menu is open (Fusion)
+// show it so while the menu bar holds the keys too. The Windows styles
+// outline it already.
+class TMenuBarStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+            QStyleOptionMenuItem held = *item;
+            held.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &held, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+#endif
+
+class TMenuBarKeys : public QObject
+{
+public:
+    TMenuBarKeys(QMenuBar *bar, QWidget *home)
+        : QObject(bar), m_bar(bar), m_home(home)
+    {
+        bar->installEventFilter(this);
+        for (QAction *entry : bar->actions()) {
+            if (QMenu *menu = entry->menu())
+                menu->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::Shortcut && QApplication::focusWidget() == m_bar
+            && !QApplication::activePopupWidget())
+            return openFromMenuBar(static_cast<QShortcutEvent *>(event)->key());
+        if (watched != m_bar && event->type() == QEvent::KeyPress
+            && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel) && m_home) {
+            static_cast<QMenu *>(watched)->close();
+            m_home->setFocus(Qt::MenuBarFocusReason);
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // Qt opens a menu by its Alt shortcut as if from the widget that has the
+    // keys, so with the menu bar holding them the keys would stay with the
+    // menu bar, out of its keyboard mode, once the menu closed: with nothing
+    // shown, no key but Tab would reach home again. Its letter alone opens
+    // the menu as the menu bar's own keyboard mode does, and leaves the
+    // return to home that the mode began with.
+    bool openFromMenuBar(const QKeySequence &shortcut)
+    {
+        if (shortcut.isEmpty())
+            return false;
+        const Qt::Key key = shortcut[0].key();
+        const auto code = char32_t(key);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromUcs4(&code, 1).toLower());
+        QCoreApplication::sendEvent(m_bar, &press);
+        return true;
+    }
+
+    QMenuBar *m_bar;
+    QPointer<QWidget> m_home;
+};
+} // namespace
+
+void keepMenuBarKeys(QMenuBar *bar, QWidget *home)
+{
+#ifndef Q_OS_WIN
+    auto *style = new TMenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(bar);
+    bar->setStyle(style);
+#endif
+    new TMenuBarKeys(bar, home);
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 class QEvent;
+class QMenuBar;
+class QWidget;
 
 // While a screen reader listens for keys, Qt holds each key press and release
 // until the reader has seen it and then delivers a copy of it (not
@@ -24,3 +26,11 @@ private:
     enum class TPress { None, Held, Spent };
     TPress m_press = TPress::None;
 };
+
+// The menu bar of a window whose one focus stop is home. The first Escape
+// that closes one of its menus gives the keys back to home, as native
+// applications on Linux do, instead of leaving them with the menu bar; a menu
+// opened by its Alt shortcut while the menu bar holds the keys gives them
+// back to home when it closes, as one opened from home does; and whenever
+// the menu bar holds the keys, its current item is drawn highlighted.
+void keepMenuBarKeys(QMenuBar *bar, QWidget *home);
