@@ -45,10 +45,8 @@ bool TAltPressCopies::isSpentCopy(const QEvent *event)
 }
 
 namespace {
-#ifndef Q_OS_WIN
 // Styles that show the current item only while its menu is open (Fusion)
-// show it so while the menu bar holds the keys too. The Windows styles
-// outline it already.
+// show it so while the menu bar holds the keys too.
 class TMenuBarStyle : public QProxyStyle
 {
 public:
@@ -67,7 +65,6 @@ public:
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
-#endif
 
 class TMenuBarKeys : public QObject
 {
@@ -122,10 +119,12 @@ private:
 
 void keepMenuBarKeys(QMenuBar *bar, QWidget *home)
 {
-#ifndef Q_OS_WIN
-    auto *style = new TMenuBarStyle(QStyleFactory::create(QApplication::style()->name()));
-    style->setParent(bar);
-    bar->setStyle(style);
-#endif
+    // The Windows styles outline it already, as Windows programs do.
+    const QString styleName = QApplication::style()->name();
+    if (!styleName.startsWith(QLatin1String("windows"))) {
+        auto *style = new TMenuBarStyle(QStyleFactory::create(styleName));
+        style->setParent(bar);
+        bar->setStyle(style);
+    }
     new TMenuBarKeys(bar, home);
 }
