@@ -10,6 +10,8 @@
 #include "app/forms/ChartAccessible.h"
 #include "app/forms/PictureControl.h"
 #include "app/forms/UMain.h"
+#include "dialogs/forms/UAbout.h"
+#include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
 #include "formsupport/Announcement.h"
@@ -20,6 +22,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -87,6 +91,8 @@ private slots:
     void focusComingBackTellsTheFramedCell();
     void pointerMovesDescribeEachCellOnce();
     void typedNumbersPassAKeyListener();
+    void menusOpenByAltAndALetterPastAKeyListener_data();
+    void menusOpenByAltAndALetterPastAKeyListener();
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
 
@@ -203,6 +209,45 @@ void TestAccessibilityEvents::pointerMovesDescribeEachCellOnce()
 }
 
 namespace {
+// The key listener of tests/data/screenreader, running while this lives.
+class TKeyListener
+{
+public:
+    TKeyListener()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        m_available = !python.isEmpty()
+                   && QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) == 0;
+        if (!m_available)
+            return;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(python, {QStringLiteral("-u"),
+                                 qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/screenreader/key-listener.py")});
+    }
+    ~TKeyListener()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    TKeyListener(const TKeyListener &) = delete;
+    TKeyListener &operator=(const TKeyListener &) = delete;
+
+    // Whether python3 with pyatspi is there to run it.
+    [[nodiscard]] bool available() const { return m_available; }
+    // Whether it has registered its listeners on the bus.
+    [[nodiscard]] bool listening()
+    {
+        return m_process.waitForReadyRead(20000) && m_process.readAllStandardOutput().startsWith("listening");
+    }
+
+private:
+    QProcess m_process;
+    bool m_available = false;
+};
+
 // Records the key presses a widget receives, as they reach it.
 class TKeyTimes : public QObject
 {
@@ -217,6 +262,36 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Whether the keys pressed on window reach widget by the listener's way, as
+// they do once Qt has heard of it: they then arrive without the time the
+// platform gave them. Escape, which the chart ignores, asks.
+bool keysTakeTheListenersWay(QWindow *window, QWidget *widget)
+{
+    TKeyTimes keys;
+    widget->installEventFilter(&keys);
+    return QTest::qWaitFor([&] {
+        QTest::keyClick(window, Qt::Key_Escape);
+        return !keys.times.isEmpty() && keys.times.last() == 0;
+    }, 20000);
+}
+
+// Counts the copies of Alt's release that the listener's way delivers: the
+// last of the keys of Alt and a letter, so once it has come, all have.
+class TAltReleaseCopies : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease && !event->spontaneous() && watched->isWindowType()
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 // With a screen reader's key listener on the bus, Qt holds every key until
@@ -225,19 +300,10 @@ protected:
 // 26, a pause, 79 reaches gold, as it does without the listener.
 void TestAccessibilityEvents::typedNumbersPassAKeyListener()
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty() || QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+    TKeyListener listener;
+    if (!listener.available())
         QSKIP("needs python3-pyatspi to listen for keys as a screen reader does");
-    QProcess listener;
-    listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    listener.start(python, {QStringLiteral("-u"), qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/screenreader/key-listener.py")});
-    const auto stop = qScopeGuard([&listener] {
-        listener.terminate();
-        if (!listener.waitForFinished(5000))
-            listener.kill();
-    });
-    QVERIFY(listener.waitForReadyRead(20000));
-    QVERIFY(listener.readAllStandardOutput().startsWith("listening"));
+    QVERIFY(listener.listening());
 
     const int interval = QGuiApplication::styleHints()->keyboardInputInterval();
     const auto restore = qScopeGuard([interval] { QGuiApplication::styleHints()->setKeyboardInputInterval(interval); });
@@ -245,13 +311,8 @@ void TestAccessibilityEvents::typedNumbersPassAKeyListener()
     TMain main;
     TPictureControl *picture = showWithFocusedChart(main);
     QVERIFY(picture);
-    TKeyTimes keys;
-    picture->installEventFilter(&keys);
     QWindow *window = main.windowHandle();
-    // The keys take the listener's way once Qt has heard of it: they then
-    // arrive without the time the platform gave them.
-    QTRY_VERIFY_WITH_TIMEOUT((QTest::keyClick(window, Qt::Key_Escape), !keys.times.isEmpty() && keys.times.last() == 0),
-                             20000);
+    QVERIFY(keysTakeTheListenersWay(window, picture));
 
     QTest::keyClick(window, '2');
     QTest::keyClick(window, '6');
@@ -260,6 +321,85 @@ void TestAccessibilityEvents::typedNumbersPassAKeyListener()
     QTest::keyClick(window, '7');
     QTest::keyClick(window, '9');
     QTRY_COMPARE(picture->framedElement(), 79);
+}
+
+void TestAccessibilityEvents::menusOpenByAltAndALetterPastAKeyListener_data()
+{
+    QTest::addColumn<bool>("altAlone");
+    QTest::newRow("Alt+H") << false;
+    QTest::newRow("Alt, then H") << true;
+}
+
+// With a screen reader's key listener on the bus, Alt and a menu's letter
+// open that menu every time, after a dialog as at any other moment. Qt holds
+// each key for the listener, Alt too, but takes Alt+H as the Help menu's
+// shortcut as it arrives, so the held Alt comes after the menu has opened;
+// and Alt pressed and let go at once has been let go before its press comes.
+void TestAccessibilityEvents::menusOpenByAltAndALetterPastAKeyListener()
+{
+    QFETCH(bool, altAlone);
+    TKeyListener listener;
+    if (!listener.available())
+        QSKIP("needs python3-pyatspi to listen for keys as a screen reader does");
+    QVERIFY(listener.listening());
+    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    const auto clear = qScopeGuard([this] { m_settings->writeRaw({}); });
+    const auto closeMenus = qScopeGuard([] {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    TMain main;
+    Main = &main;
+    TPictureControl *picture = showWithFocusedChart(main);
+    QVERIFY(picture);
+    QWindow *window = main.windowHandle();
+    QVERIFY(keysTakeTheListenersWay(window, picture));
+    QTest::keyClick(window, Qt::Key_Right);
+    QTRY_COMPARE(picture->framedElement(), 1);
+    auto *help = main.findChild<QMenu *>(QStringLiteral("Help1"));
+    QVERIFY(help);
+    TAltReleaseCopies copies;
+    qApp->installEventFilter(&copies);
+
+    // Each as a window manager would: the window closed, the one below active again.
+    const auto backOnTheChart = [&main, picture] {
+        main.activateWindow();
+        return QTest::qWaitFor([picture] { return picture->hasFocus(); });
+    };
+    for (int round = 1; round <= 20; ++round) {
+        const QByteArray where = "round " + QByteArray::number(round);
+        TModalScript script;
+        script.then("TEInfo", [](QWidget *dialog) {
+            dialog->activateWindow();
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        });
+        script.then("TAboutBox", [](QWidget *box) {
+            box->activateWindow();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY2(!EInfo && script.seen().size() == 1, where);
+        QVERIFY2(backOnTheChart(), where);
+
+        const int before = copies.count;
+        if (altAlone) {
+            // As the X11 platform reports Alt: the modifiers held before the key.
+            qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+            qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+            QTRY_VERIFY2(copies.count > before, where);
+            QVERIFY2(main.menuBar()->hasFocus() && main.menuBar()->activeAction(), where);
+            QTest::keyClick(window, Qt::Key_H);
+            QTRY_VERIFY2(QApplication::activePopupWidget(), where);
+        } else {
+            QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+            QTRY_VERIFY2(copies.count > before, where);
+        }
+        QVERIFY2(QApplication::activePopupWidget() == help, where);
+        QTest::keyClick(help->windowHandle(), Qt::Key_A);
+        QTRY_VERIFY2(script.finished() && !AboutBox, where);
+        QCOMPARE(script.unexpected(), 0);
+        QVERIFY2(backOnTheChart(), where);
+    }
 }
 
 // Opened from the chart, the normal dialog's grid gives the focus to its
@@ -325,7 +465,8 @@ int main(int argc, char **argv)
 {
     // As on a desktop where a screen reader has asked for it.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    return execOnPrivateDesktop(argc, argv, {{}, QStringLiteral("xvfb, dbus and at-spi2-core"), true},
+    // Through the program's own application object, as a reader's keys are.
+    return execOnPrivateDesktop(argc, argv, {{}, QStringLiteral("xvfb, dbus and at-spi2-core"), true, true},
                                 [](int argc, char **argv) {
                                     TestAccessibilityEvents test;
                                     return QTest::qExec(&test, argc, argv);

@@ -28,6 +28,8 @@ TApplication::TApplication(int &argc, char **argv)
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
+    if (m_altPresses.isSpentCopy(event))
+        return true;
     bool handled = false;
     runHandler([&] { handled = QApplication::notify(receiver, event); });
     return handled;

@@ -5,6 +5,7 @@
 #include "app/core/ElementSearch.h"
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
+#include "app/forms/MenuKeys.h"
 #include "app/forms/PictureControl.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
@@ -138,6 +139,7 @@ TMain::TMain(QWidget *parent)
     ui.StatusBar1->addWidget(StatusPanel);
 
     connectMenu();
+    keepMenuBarKeys(ui.MainMenu1, Image1);
 
     connect(Image1, &TPictureControl::mousePressed, this, &TMain::Image1MouseDown);
     connect(Image1, &TPictureControl::mouseReleased, this, &TMain::Image1MouseUp);
