@@ -42,10 +42,21 @@ TAnnouncement::TAnnouncement(QWidget *parent)
     resize(0, 0);
     // Never on the screen: shown with its window it would be announced empty.
     setVisible(false);
+    // Longer than a key's repeat interval, short enough to follow at once.
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(150);
+    connect(&m_settle, &QTimer::timeout, this, [this] { announce(m_pending); });
+}
+
+void TAnnouncement::announceWhenSettled(const QString &text)
+{
+    m_pending = text;
+    m_settle.start();
 }
 
 void TAnnouncement::announce(const QString &text)
 {
+    m_settle.stop();
     m_text = text;
     // Shown anew for every message, as a notification appears.
     QAccessibleEvent shown(this, QAccessible::ObjectShow);

@@ -534,7 +534,7 @@ void TestAccessibility::numberSearchTellsEachStep_data()
 }
 
 // Each step is told with its element, as the fields beside the number change
-// away from the focus; typing stays refused.
+// away from the focus, once the steps stop; typing stays refused.
 void TestAccessibility::numberSearchTellsEachStep()
 {
     QFETCH(QList<int>, keys);
@@ -551,8 +551,9 @@ void TestAccessibility::numberSearchTellsEachStep()
     for (const int key : keys)
         QTest::keyClick(dialog.ui.SpinEdit1, Qt::Key(key), Qt::NoModifier);
     QCOMPARE(dialog.ui.SpinEdit1->value(), value);
+    // Told once the steps stop.
     const auto *announcement = dialog.findChild<TAnnouncement *>();
-    QCOMPARE(announcement ? announcement->text() : QString(), told);
+    QTRY_COMPARE(announcement ? announcement->text() : QString(), told);
     if (!told.isEmpty())
         QCOMPARE(accessibleDescription(dialog.ui.SpinEdit1), told);
 }

@@ -12,6 +12,8 @@
 #include "app/forms/UMain.h"
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
+#include "data/ElementData.h"
+#include "dialogs/forms/USrchNumber.h"
 #include "formsupport/Announcement.h"
 #include "formsupport/TextFieldAccessible.h"
 #include "FormTestSupport.h"
@@ -89,6 +91,8 @@ private slots:
     void typedNumbersPassAKeyListener();
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
+    void numberSearchTellsEachElementOnce_data();
+    void numberSearchTellsEachElementOnce();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -319,6 +323,76 @@ void TestAccessibilityEvents::optionsTellEveryMove()
         QVERIFY2(shown != heard.cend(), qPrintable(told));
         QCOMPARE(shown->name, told);
     }
+}
+
+void TestAccessibilityEvents::numberSearchTellsEachElementOnce_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::newRow("one step") << 1;
+    QTest::newRow("a held key, 30 repeats") << 30;
+}
+
+// A step tells its value and each field's new text once, and no caret or
+// selection moves; the element is told once, after the last step: a held
+// key does not queue a reader's speech for minutes.
+void TestAccessibilityEvents::numberSearchTellsEachElementOnce()
+{
+    QFETCH(int, steps);
+    TSrchNumber search;
+    for (int n = 1; n <= ElementCount; ++n) {
+        search.Symbols[std::size_t(n - 1)] = propertyText(n, Property::Symbol);
+        search.Names[std::size_t(n - 1)] = propertyText(n, Property::Name);
+    }
+    search.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&search));
+    QSpinBox *spin = search.ui.SpinEdit1;
+    search.activateWindow();
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    QTest::qWait(50);
+    heard.clear();
+    for (int i = 0; i < steps; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(spin, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), i + 1 < steps);
+        QApplication::sendEvent(spin, &release);
+    }
+    // The spin box itself may add a step to a held key.
+    const int v = spin->value();
+    QVERIFY(v > steps);
+    steps = v - 1;
+    const auto *announcement = search.findChild<TAnnouncement *>();
+    QVERIFY(announcement);
+    const auto count = [](QObject *object, std::initializer_list<QAccessible::Event> types) {
+        return std::count_if(heard.cbegin(), heard.cend(), [&](const THeard &h) {
+            return h.object == object && std::find(types.begin(), types.end(), h.type) != types.end();
+        });
+    };
+    // Nothing is told of the element while the key repeats.
+    QCOMPARE(count(const_cast<TAnnouncement *>(announcement), {QAccessible::ObjectShow}), 0);
+    QTRY_COMPARE(count(const_cast<TAnnouncement *>(announcement), {QAccessible::ObjectShow}), 1);
+    const auto shown = std::find_if(heard.cbegin(), heard.cend(), [](const THeard &h) { return h.type == QAccessible::ObjectShow; });
+    QCOMPARE(shown->name, QString::number(v) + QLatin1Char(' ') + propertyText(v, Property::Symbol).trimmed()
+                              + QLatin1Char(' ') + propertyText(v, Property::Name).trimmed());
+
+    QCOMPARE(count(spin, {QAccessible::ValueChanged}), steps);
+    const std::initializer_list<QAccessible::Event> textChanges = {QAccessible::TextInserted, QAccessible::TextRemoved,
+                                                                   QAccessible::TextUpdated};
+    for (QWidget *field : std::initializer_list<QWidget *>{spin, search.ui.Edit2, search.ui.Edit3})
+        QVERIFY2(count(field, textChanges) <= steps, qPrintable(field->objectName()));
+    // Every event heard is one of those: no caret, selection or description
+    // change, from the fields or the spin box's own edit.
+    QString others;
+    for (const THeard &h : heard) {
+        const bool expected = (h.type == QAccessible::ValueChanged && h.object == spin)
+            || (std::find(textChanges.begin(), textChanges.end(), h.type) != textChanges.end()
+                && (h.object == spin || h.object == search.ui.Edit2 || h.object == search.ui.Edit3))
+            || (h.type == QAccessible::ObjectShow && h.object == announcement);
+        if (!expected)
+            others += QString::number(h.type, 16) + QLatin1Char(' ') + h.object->objectName() + QLatin1Char(';');
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others));
+    QCOMPARE(spin->accessibleDescription(), shown->name);
 }
 
 int main(int argc, char **argv)
