@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -91,6 +92,7 @@ private slots:
     void typedNumbersPassAKeyListener();
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
+    void optionsKeepTheFocusInOnePlace();
     void numberSearchTellsEachElementOnce_data();
     void numberSearchTellsEachElementOnce();
 
@@ -323,6 +325,61 @@ void TestAccessibilityEvents::optionsTellEveryMove()
         QVERIFY2(shown != heard.cend(), qPrintable(told));
         QCOMPARE(shown->name, told);
     }
+}
+
+namespace {
+// The names of the objects under root that read as focused.
+QStringList focusedNames(QAccessibleInterface *root)
+{
+    QStringList names;
+    if (root->state().focused)
+        names << root->text(QAccessible::Name);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *child = root->child(i))
+            names << focusedNames(child);
+    }
+    return names;
+}
+} // namespace
+
+// After Move Up the button keeps the focus, and it is the one object that
+// reads as focused: the moved row is told by the notification alone. The
+// focus entering the list then names the selected row.
+void TestAccessibilityEvents::optionsKeepTheFocusInOnePlace()
+{
+    TOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    options.activateWindow();
+    QPushButton *moveUp = options.ui.MoveUpButton;
+    moveUp->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(moveUp->hasFocus());
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&options);
+    QListWidget *list = options.ui.ListBox1;
+    for (int press = 1; press <= 2; ++press) {
+        heard.clear();
+        QTest::keyClick(moveUp, Qt::Key_Space);
+        QTest::qWait(20);
+        QVERIFY(moveUp->hasFocus());
+        QCOMPARE(focusedNames(dialog), QStringList{moveUp->text()});
+        QVERIFY(!lastFocus(list).has_value());
+    }
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Atomic number"));
+
+    heard.clear();
+    list->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(lastFocus(list).has_value() && lastFocus(list)->child == 14);
+    QCOMPARE(lastFocus(list)->name, QStringLiteral("Atomic number"));
+    QTest::qWait(50);
+    // Told once, last.
+    QCOMPARE(std::count_if(heard.cbegin(), heard.cend(),
+                           [](const THeard &h) { return h.type == QAccessible::Focus && h.child >= 0; }),
+             1);
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Atomic number"));
+    // Within the list only its row reads as focused besides the list itself.
+    const QStringList focused = focusedNames(dialog);
+    QVERIFY2(focused.contains(QStringLiteral("Atomic number")) && !focused.contains(moveUp->text()),
+             qPrintable(focused.join(QLatin1String(", "))));
 }
 
 void TestAccessibilityEvents::numberSearchTellsEachElementOnce_data()

@@ -9,6 +9,7 @@
 #include "formsupport/FittedText.h"
 #include "formsupport/FocusRing.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/ItemFocus.h"
 #include "formsupport/ReaderTexts.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
@@ -442,41 +443,6 @@ QAccessibleInterface *configurationFactory(const QString &className, QObject *ob
     return qobject_cast<TEInfo2 *>(memo->window()) ? new TConfigurationAccessible(memo) : nullptr;
 }
 
-// Qt reports the grid itself as focused after its current cell; the cell's
-// report has to come last to be the one a screen reader speaks.
-class TCurrentCellFocus : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            auto *grid = static_cast<QTableWidget *>(watched);
-            QMetaObject::invokeMethod(grid, [grid] { runHandler([grid] { announceCurrentCell(grid); }); },
-                                      Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static void announceCurrentCell(QTableWidget *grid)
-    {
-        const QModelIndex current = grid->currentIndex();
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
-        if (!grid->hasFocus() || !current.isValid() || !table || !table->tableInterface())
-            return;
-        QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
-        const int index = cell ? table->indexOfChild(cell) : -1;
-        if (index < 0)
-            return;
-        QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(index);
-        QAccessible::updateAccessibility(&focus);
-    }
-};
-
 // The rows as the grid shows them, captions and texts.
 QList<TCaptionedText> shownRows(const QTableWidget *grid)
 {
@@ -579,7 +545,9 @@ TEInfo2::TEInfo2(QWidget *parent)
     ui.StringGrid1->setItemDelegate(new TFittedTextDelegate(ui.StringGrid1));
     prepareElectronViews(ui);
     prepareRowCopy(ui.StringGrid1);
-    ui.StringGrid1->installEventFilter(new TCurrentCellFocus(ui.StringGrid1));
+    // Qt reports the grid itself as focused after its current cell; the
+    // cell's report has to come last to be the one a screen reader speaks.
+    tellCurrentItemOnFocus(ui.StringGrid1);
     prepareConfigurationCopy(this, ui.Memo1);
     // Named for assistive technology after their group boxes.
     ui.StringGrid1->setAccessibleName(tr("List of properties"));
