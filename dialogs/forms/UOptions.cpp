@@ -3,6 +3,7 @@
 
 #include "dialogs/core/OptionOrder.h"
 #include "formsupport/Announcement.h"
+#include "formsupport/ChooserKeys.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/ItemFocus.h"
@@ -34,6 +35,8 @@ TOptions::TOptions(QWidget *parent)
     // The drop-down's own edit is a field of its own to a reader.
     if (ui.ComboBox1->lineEdit())
         ui.ComboBox1->lineEdit()->setAccessibleName(ui.ComboBox1->accessibleName());
+    // OK is the default button: one Enter takes a completed entry and OK.
+    enterTakesCompletionAndGoesOn(ui.ComboBox1);
     m_announcement = new TAnnouncement(this);
     // The focus is in one place: the list's row is current only while the
     // list has the focus, and entering the list names it.
