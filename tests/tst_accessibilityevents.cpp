@@ -12,6 +12,7 @@
 #include "app/forms/UMain.h"
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
+#include "data/ElectronData.h"
 #include "data/ElementData.h"
 #include "dialogs/forms/USrchNumber.h"
 #include "formsupport/Announcement.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
@@ -93,6 +95,8 @@ private slots:
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
     void optionsKeepTheFocusInOnePlace();
+    void menusOpenedByKeysTellTheirFirstEntry_data();
+    void menusOpenedByKeysTellTheirFirstEntry();
     void numberSearchTellsEachElementOnce_data();
     void numberSearchTellsEachElementOnce();
 
@@ -380,6 +384,48 @@ void TestAccessibilityEvents::optionsKeepTheFocusInOnePlace()
     const QStringList focused = focusedNames(dialog);
     QVERIFY2(focused.contains(QStringLiteral("Atomic number")) && !focused.contains(moveUp->text()),
              qPrintable(focused.join(QLatin1String(", "))));
+}
+
+void TestAccessibilityEvents::menusOpenedByKeysTellTheirFirstEntry_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("property list, menu key") << "StringGrid1" << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("property list, Shift+F10") << "StringGrid1" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+    QTest::newRow("configuration, menu key") << "Memo1" << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("configuration, Shift+F10") << "Memo1" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+}
+
+// A context menu opened from the keyboard starts on its first entry, which
+// is told focused: the reader hears the menu with it, not silence.
+void TestAccessibilityEvents::menusOpenedByKeysTellTheirFirstEntry()
+{
+    QFETCH(QString, view);
+    QFETCH(QKeyCombination, key);
+    TEInfo2 dialog;
+    dialog.Props = propertyTexts(26);
+    dialog.Occupancy = ElectronTable[25];
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    auto *widget = dialog.findChild<QWidget *>(view);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    heard.clear();
+    // Through the window, as the platform delivers keys.
+    QTest::keyClick(dialog.windowHandle(), key.key(), key.keyboardModifiers());
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+    const auto close = qScopeGuard([menu] { menu->close(); });
+    QAction *first = nullptr;
+    for (QAction *entry : menu->actions()) {
+        if (!first && entry->isEnabled() && !entry->isSeparator())
+            first = entry;
+    }
+    QVERIFY(first);
+    QCOMPARE(menu->activeAction(), first);
+    QTRY_VERIFY(lastFocus(menu).has_value());
+    QCOMPARE(lastFocus(menu)->child, int(menu->actions().indexOf(first)));
 }
 
 void TestAccessibilityEvents::numberSearchTellsEachElementOnce_data()

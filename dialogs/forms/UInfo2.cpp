@@ -4,6 +4,7 @@
 #include "data/ShownData.h"
 #include "dialogs/core/ClipboardTexts.h"
 #include "dialogs/core/ElectronViews.h"
+#include "formsupport/ContextMenus.h"
 #include "formsupport/CopyCommands.h"
 #include "formsupport/Decoration.h"
 #include "formsupport/FittedText.h"
@@ -496,14 +497,28 @@ void prepareRowCopy(QTableWidget *grid)
             QAction *all = menu->addAction(withKeys(TEInfo2::tr("Select &all"), QKeySequence::SelectAll), grid,
                                            [grid] { runHandler([grid] { grid->selectAll(); }); });
             all->setObjectName(QStringLiteral("SelectAllRows"));
-            menu->popup(grid->viewport()->mapToGlobal(position));
+            popupContextMenu(menu, grid->viewport()->mapToGlobal(position));
         });
     });
+    openContextMenuByKeys(grid);
 }
 
-// The memo's own menu, and below it the configuration in one line.
+// The configuration in one line, told as the other copies are.
+void copyConfiguration(TEInfo2 *dialog)
+{
+    copyPlainText(configurationText(dialog->Occupancy));
+    confirmCopy(dialog, TEInfo2::tr("Copied the electron configuration"));
+}
+
+// The memo's own menu, and below it the configuration in one line; Ctrl+C
+// with nothing selected copies that line too.
 void prepareConfigurationCopy(TEInfo2 *dialog, QPlainTextEdit *memo)
 {
+    auto *keys = new TCopyKeys(
+        memo, [memo](const QWidget *) { return !memo->textCursor().hasSelection(); },
+        [dialog] { copyConfiguration(dialog); });
+    keys->watch(memo);
+    openContextMenuByKeys(memo);
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [dialog, memo](QPoint position) {
         runHandler([dialog, memo, position] {
@@ -511,14 +526,10 @@ void prepareConfigurationCopy(TEInfo2 *dialog, QPlainTextEdit *memo)
             menu->setObjectName(QStringLiteral("ConfigurationMenu"));
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addSeparator();
-            QAction *line = menu->addAction(TEInfo2::tr("Copy con&figuration"), memo, [dialog] {
-                runHandler([dialog] {
-                    copyPlainText(configurationText(dialog->Occupancy));
-                    confirmCopy(dialog, TEInfo2::tr("Copied the electron configuration"));
-                });
-            });
+            QAction *line = menu->addAction(TEInfo2::tr("Copy con&figuration"), memo,
+                                            [dialog] { runHandler([dialog] { copyConfiguration(dialog); }); });
             line->setObjectName(QStringLiteral("CopyConfiguration"));
-            menu->popup(memo->viewport()->mapToGlobal(position));
+            popupContextMenu(menu, memo->viewport()->mapToGlobal(position));
         });
     });
 }
