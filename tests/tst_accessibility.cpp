@@ -429,6 +429,12 @@ void TestAccessibility::fieldsAreReadWhole()
     QVERIFY(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).intersects(first));
     if (text.size() > 1)
         QVERIFY(textIface->characterRect(1).left() > first.left());
+    // Each box starts where its character does: the point at its left edge
+    // is that character's offset, as a reader's review by the pointer asks.
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect box = textIface->characterRect(offset);
+        QCOMPARE(textIface->offsetAtPoint(QPoint(box.left(), box.center().y())), offset);
+    }
 }
 
 namespace {
