@@ -66,6 +66,8 @@ private slots:
     void innerFieldsAreNamed();
     void normalDialogTabsThroughEveryView();
     void normalDialogViewsSayWhatTheyShow();
+    void viewsAreNamedOnceWithTheirBox_data();
+    void viewsAreNamedOnceWithTheirBox();
     void dialogsNameTheirElement_data();
     void dialogsNameTheirElement();
     void discovererMemoLetsTabGo();
@@ -213,8 +215,9 @@ void TestAccessibility::gridCellsAndMemoAreReadable()
     QCOMPARE(table->rowCount(), 16);
     QCOMPARE(table->columnCount(), 2);
     QCOMPARE(table->cellAt(12, 0)->text(QAccessible::Name), QStringLiteral("Year of discovery"));
-    // The stored blanks reach the reader too.
-    QCOMPARE(table->cellAt(12, 1)->text(QAccessible::Name), QStringLiteral("1766        "));
+    // The stored text shows its blanks; the reader hears the value without them.
+    QCOMPARE(dialog->ui.StringGrid1->item(12, 1)->text(), QStringLiteral("1766        "));
+    QCOMPARE(table->cellAt(12, 1)->text(QAccessible::Name), QStringLiteral("1766"));
 
     // The columns are named, though their headers are not shown.
     QCOMPARE(table->columnDescription(0), QStringLiteral("Property"));
@@ -377,11 +380,12 @@ void TestAccessibility::fieldsAreReadWhole_data()
         dialog->showProperties(propertyTexts(1));
         return dialog;
     }) << "NameEdit" << "HYDROGEN";
-    QTest::newRow("simplified dialog, blanks kept") << Factory([] {
+    // The field shows the stored blanks; a reader would only speak them.
+    QTest::newRow("simplified dialog, without the trailing blanks") << Factory([] {
         auto *dialog = new TEInfo;
         dialog->showProperties(propertyTexts(26));
         return dialog;
-    }) << "BoilingEdit" << propertyText(26, Property::BoilingPoint);
+    }) << "BoilingEdit" << "2750";
     QTest::newRow("number search, name") << Factory([] { return new TSrchNumber; }) << "Edit2" << "HYDROGEN";
     QTest::newRow("number search, number") << Factory([] {
         auto *dialog = new TSrchNumber;
@@ -616,11 +620,11 @@ void TestAccessibility::normalDialogViewsSayWhatTheyShow()
     QCOMPARE(memo->textInterface()->text(0, memo->textInterface()->characterCount()),
              QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
     QCOMPARE(memo->text(QAccessible::Description), QString());
-    // Walking down the captions hears each value with its unit.
+    // Walking down the rows hears each caption and its value with the unit.
     QAccessibleTableInterface *rows = QAccessible::queryAccessibleInterface(ui.StringGrid1)->tableInterface();
     QCOMPARE(rows->cellAt(6, 0)->text(QAccessible::Name), QStringLiteral("Density"));
-    QCOMPARE(rows->cellAt(6, 0)->text(QAccessible::Description), QStringLiteral("7.87 g/cm\u00b3"));
-    QCOMPARE(rows->cellAt(3, 0)->text(QAccessible::Description), QStringLiteral("55.847 u"));
+    QCOMPARE(rows->cellAt(6, 1)->text(QAccessible::Name), QStringLiteral("7.87 g/cm\u00b3"));
+    QCOMPARE(rows->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("55.847 u"));
     QCOMPARE(accessibleName(ui.VELev), QStringLiteral("4"));
     // Named by their captions (and, as every control, by their group box).
     QVERIFY(labelsOf(ui.VELev).contains(QStringLiteral("Valence energy level:")));
@@ -650,6 +654,37 @@ void TestAccessibility::normalDialogViewsSayWhatTheyShow()
     QAccessibleInterface *current = grid->focusChild();
     QVERIFY(current);
     QCOMPARE(current->text(QAccessible::Name), QStringLiteral("Atomic number"));
+}
+
+void TestAccessibility::viewsAreNamedOnceWithTheirBox_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("property list") << "StringGrid1" << "List of properties";
+    QTest::newRow("configuration") << "Memo1" << "Electron configuration";
+}
+
+// A screen reader names the boxes around the focus before the focused view,
+// but not a box whose only child bears its name (it takes that box for
+// layout): the focus entering the view hears its name once.
+void TestAccessibility::viewsAreNamedOnceWithTheirBox()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, name);
+    std::unique_ptr<TEInfo2> dialog(normalDialog(26));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(dialog->findChild<QWidget *>(view));
+    QStringList heard = {focused->text(QAccessible::Name)};
+    QAccessibleInterface *inner = focused;
+    for (QAccessibleInterface *box = focused->parent(); box && box->role() != QAccessible::Dialog;
+         inner = box, box = box->parent()) {
+        const bool layoutOnly = box->childCount() == 1 && box->text(QAccessible::Name) == inner->text(QAccessible::Name);
+        if (!layoutOnly)
+            heard.prepend(box->text(QAccessible::Name));
+    }
+    QCOMPARE(heard.filter(name).size(), 1);
+    QCOMPARE(heard.last(), name);
 }
 
 void TestAccessibility::dialogsNameTheirElement_data()

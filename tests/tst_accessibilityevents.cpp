@@ -10,6 +10,7 @@
 #include "app/forms/ChartAccessible.h"
 #include "app/forms/PictureControl.h"
 #include "app/forms/UMain.h"
+#include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
 #include "data/ElectronData.h"
@@ -23,18 +24,22 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -99,6 +104,8 @@ private slots:
     void menusOpenedByKeysTellTheirFirstEntry();
     void numberSearchTellsEachElementOnce_data();
     void numberSearchTellsEachElementOnce();
+    void readOnlyFieldsAreEnteredWithoutSelection_data();
+    void readOnlyFieldsAreEnteredWithoutSelection();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -496,6 +503,61 @@ void TestAccessibilityEvents::numberSearchTellsEachElementOnce()
     }
     QVERIFY2(others.isEmpty(), qPrintable(others));
     QCOMPARE(spin->accessibleDescription(), shown->name);
+}
+
+using Factory = std::function<QDialog *()>;
+Q_DECLARE_METATYPE(Factory)
+
+void TestAccessibilityEvents::readOnlyFieldsAreEnteredWithoutSelection_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<int>("readOnlyFields");
+    QTest::newRow("simplified dialog") << Factory([] {
+        auto *dialog = new TEInfo;
+        dialog->showProperties(propertyTexts(26));
+        return dialog;
+    }) << 15;
+    QTest::newRow("normal dialog, orbital boxes") << Factory([] {
+        auto *dialog = new TEInfo2;
+        dialog->Props = propertyTexts(26);
+        dialog->Occupancy = ElectronTable[25];
+        return dialog;
+    }) << 4;
+    QTest::newRow("number search") << Factory([] { return new TSrchNumber; }) << 2;
+}
+
+// Tab and Shift+Tab through a dialog: a read-only field entered so selects
+// nothing, and none tells a selection, or its end, to the reader, who would
+// hear the value as selected before its label, and "unselected" after. (A
+// field the user types into keeps Tab's selection, to type over.)
+void TestAccessibilityEvents::readOnlyFieldsAreEnteredWithoutSelection()
+{
+    QFETCH(Factory, make);
+    QFETCH(int, readOnlyFields);
+    std::unique_ptr<QDialog> dialog(make());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::qWait(50);
+    heard.clear();
+    QSet<QLineEdit *> entered;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 24; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            if (edit && edit->isReadOnly()) {
+                entered << edit;
+                QVERIFY2(!edit->hasSelectedText(), qPrintable(edit->objectName()));
+            }
+        }
+    }
+    QCOMPARE(int(entered.size()), readOnlyFields);
+    const auto selections = std::count_if(heard.cbegin(), heard.cend(), [](const THeard &h) {
+        const auto *edit = qobject_cast<QLineEdit *>(h.object);
+        return h.type == QAccessible::TextSelectionChanged && edit && edit->isReadOnly();
+    });
+    QCOMPARE(selections, 0);
 }
 
 int main(int argc, char **argv)

@@ -94,7 +94,7 @@ void TestReaderTexts::builtOnceAReaderListens()
     QCOMPARE(ui.GroupBox4->accessibleDescription(), QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
     // The units are worked out whenever asked, listening or not.
     QCOMPARE(ui.StringGrid1->item(3, 1)->toolTip(), QStringLiteral("55.847 u"));
-    QCOMPARE(ui.StringGrid1->item(3, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("55.847 u"));
+    QCOMPARE(ui.StringGrid1->item(3, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("55.847 u"));
 
     // From now on each activation builds them at once.
     auto second = std::make_unique<TEInfo2>();

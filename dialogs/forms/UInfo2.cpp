@@ -38,9 +38,10 @@ constexpr int GridRows = 16;
 constexpr int GridRowHeight = 14;
 constexpr int SymbolPixelSize = 27;
 
-// A value cell: its tooltip and its description for screen readers add the
-// property's unit to the text, worked out when asked rather than at every
-// activation.
+// A value cell: its tooltip adds the property's unit to the text, and a
+// screen reader hears the value with its unit as the cell's name, without
+// the stored text's trailing blanks ("7.87 g/cm³"), once: no description
+// repeats it. Worked out when asked rather than at every activation.
 class TValueItem : public QTableWidgetItem
 {
 public:
@@ -48,25 +49,10 @@ public:
 
     QVariant data(int role) const override
     {
-        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && property > 0)
+        if (role == Qt::ToolTipRole && property > 0)
             return valueWithUnit(property, text());
-        return QTableWidgetItem::data(role);
-    }
-};
-
-// A caption of the property list as a screen reader reads it: described by
-// its row's value with the unit ("7.87 g/cm³"), worked out when the reader
-// asks, so walking down the captions hears the units as the values' own
-// descriptions tell them beside it.
-class TCaptionCell : public QTableWidgetItem
-{
-public:
-    QVariant data(int role) const override
-    {
-        if (role == Qt::AccessibleDescriptionRole && column() == 0 && tableWidget()) {
-            if (const QTableWidgetItem *value = tableWidget()->item(row(), 1))
-                return value->data(Qt::AccessibleDescriptionRole);
-        }
+        if (role == Qt::AccessibleTextRole && property > 0)
+            return spokenValue(property, text());
         return QTableWidgetItem::data(role);
     }
 };
@@ -92,7 +78,7 @@ void prepareGrid(QTableWidget *grid)
     // Stored texts carry trailing blanks; eliding would count them as text.
     grid->setTextElideMode(Qt::ElideNone);
     for (int row = 0; row < GridRows; ++row) {
-        grid->setItem(row, 0, new TCaptionCell);
+        grid->setItem(row, 0, new QTableWidgetItem);
         grid->setItem(row, 1, new TValueItem);
     }
     // Unseen, but a screen reader names the columns by them.
@@ -560,9 +546,14 @@ TEInfo2::TEInfo2(QWidget *parent)
     // cell's report has to come last to be the one a screen reader speaks.
     tellCurrentItemOnFocus(ui.StringGrid1);
     prepareConfigurationCopy(this, ui.Memo1);
-    // Named for assistive technology after their group boxes.
+    // Named for assistive technology after their group boxes, and each box,
+    // which holds nothing else, by the same name: a screen reader then takes
+    // the box for layout and names the view once, not box and view in turn.
+    const std::pair<QGroupBox *, QWidget *> named[] = {{ui.GroupBox1, ui.StringGrid1}, {ui.GroupBox2, ui.Memo1}};
     ui.StringGrid1->setAccessibleName(tr("List of properties"));
     ui.Memo1->setAccessibleName(tr("Electron configuration"));
+    for (const auto &[box, view] : named)
+        box->setAccessibleName(view->accessibleName());
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
