@@ -2,6 +2,7 @@
 #include "formsupport/Announcement.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 
 namespace {
 class TAnnouncementAccessible : public QAccessibleWidget
@@ -17,6 +18,15 @@ public:
         if (t == QAccessible::Name)
             return static_cast<const TAnnouncement *>(object())->text();
         return QAccessibleWidget::text(t);
+    }
+
+    // A screen reader says the dialog a notification is in before its
+    // message (Orca names the dialog around an object heard without the
+    // focus): standing outside every window, it is heard by its message
+    // alone, wherever it is shown.
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
     }
 };
 

@@ -73,6 +73,8 @@ private slots:
     void discovererMemoLetsTabGo();
     void aboutCaptionsCarryTheirFigures();
     void optionsTellWhereThePropertyStands();
+    void notificationsStandOutsideTheirWindow_data();
+    void notificationsStandOutsideTheirWindow();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -779,6 +781,57 @@ void TestAccessibility::optionsTellWhereThePropertyStands()
         QCOMPARE(announcement->text(), told);
         QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name), told);
     }
+}
+
+void TestAccessibility::notificationsStandOutsideTheirWindow_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a copy in the normal dialog") << Factory([] {
+        TEInfo2 *dialog = normalDialog(11);
+        dialog->show();
+        QTest::keyClick(dialog->ui.StringGrid1, Qt::Key_C, Qt::ControlModifier);
+        return dialog;
+    }) << "Copied 1 property";
+    QTest::newRow("a move in the options") << Factory([] {
+        auto *options = new TOptions;
+        options->show();
+        options->ui.MoveUpButton->click();
+        return options;
+    }) << "Atomic number, 16 of 16";
+    QTest::newRow("a step of the number search") << Factory([] {
+        auto *search = new TSrchNumber;
+        search->Symbols[1] = propertyText(2, Property::Symbol);
+        search->Names[1] = propertyText(2, Property::Name);
+        search->show();
+        search->ui.SpinEdit1->setValue(2);
+        search->findChild<TAnnouncement *>()->announce(search->ui.SpinEdit1->accessibleDescription());
+        return search;
+    }) << "2 He HELIUM";
+    QTest::newRow("a typed number in the chart") << Factory([] {
+        auto *main = new TMain;
+        main->show();
+        for (const char key : {'1', '1', '3'})
+            QTest::keyClick(main->image1(), key);
+        return main;
+    }) << "no element 113";
+}
+
+// A screen reader names the windows above a notification it is sent before
+// its message ("Information about the element 11 Na SODIUM dialog",
+// "Copied 1 property"); one that stands under the application alone is heard
+// as its message.
+void TestAccessibility::notificationsStandOutsideTheirWindow()
+{
+    QFETCH(Factory, make);
+    QFETCH(QString, told);
+    std::unique_ptr<QWidget> window(make());
+    auto *announcement = window->findChild<TAnnouncement *>();
+    QVERIFY(announcement);
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcement);
+    QCOMPARE(notification->text(QAccessible::Name), told);
+    QVERIFY(notification->parent());
+    QCOMPARE(notification->parent()->role(), QAccessible::Application);
 }
 
 QTEST_MAIN(TestAccessibility)
