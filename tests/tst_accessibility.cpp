@@ -49,6 +49,8 @@ private slots:
     void captionsLabelTheirFields_data();
     void captionsLabelTheirFields();
     void gridCellsAndMemoAreReadable();
+    void rowsAreHeadedByTheirCaptions_data();
+    void rowsAreHeadedByTheirCaptions();
     void diagramsAreDescribed();
     void chartIsOneCellPerElement();
     void chartCellsSayWhatTheyShow_data();
@@ -232,6 +234,42 @@ void TestAccessibility::gridCellsAndMemoAreReadable()
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1s1"));
     QCOMPARE(memo->text(QAccessible::Value), QStringLiteral("1s1"));
     QCOMPARE(dialog->ui.Memo1->toPlainText(), QStringLiteral("   1\n 1s "));
+}
+
+void TestAccessibility::rowsAreHeadedByTheirCaptions_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("catalogue order") << 1 << 16;
+    QTest::newRow("first and last exchanged") << 16 << 1;
+}
+
+// A reader's table navigation and where-am-I name each row by its header:
+// the hidden vertical header gives the row's caption, not its number.
+void TestAccessibility::rowsAreHeadedByTheirCaptions()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    std::unique_ptr<TEInfo2> dialog(normalDialog(26));
+    dialog->Order[0] = first;
+    dialog->Order[15] = last;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(dialog->ui.StringGrid1)->tableInterface();
+    QVERIFY(table);
+    for (int row = 0; row < 16; ++row) {
+        const QString caption = dialog->ui.StringGrid1->item(row, 0)->text();
+        QCOMPARE(table->rowDescription(row), caption);
+        for (int column = 0; column < 2; ++column) {
+            QAccessibleTableCellInterface *cell = table->cellAt(row, column)->tableCellInterface();
+            QVERIFY(cell);
+            const QList<QAccessibleInterface *> headers = cell->rowHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.front()->text(QAccessible::Name), caption);
+        }
+    }
+    QCOMPARE(table->rowDescription(0), propertyCaption(first));
+    QCOMPARE(table->rowDescription(15), propertyCaption(last));
 }
 
 void TestAccessibility::diagramsAreDescribed()

@@ -80,6 +80,9 @@ void prepareGrid(QTableWidget *grid)
     for (int row = 0; row < GridRows; ++row) {
         grid->setItem(row, 0, new QTableWidgetItem);
         grid->setItem(row, 1, new TValueItem);
+        // Unseen too: a screen reader's table navigation and where-am-I name
+        // a row by its header, which is the row's caption, not its number.
+        grid->setVerticalHeaderItem(row, new QTableWidgetItem);
     }
     // Unseen, but a screen reader names the columns by them.
     grid->setHorizontalHeaderLabels({TEInfo2::tr("Property"), TEInfo2::tr("Value")});
@@ -563,7 +566,9 @@ void TEInfo2::FormActivate()
         // The reads already keep the order in range; a stray number set from
         // elsewhere shows as the default would, by the same rule.
         const int property = propertyForRow(Order[propertyIndex(i)], i);
-        ui.StringGrid1->item(i - 1, 0)->setText(propertyCaption(property));
+        const QString caption = propertyCaption(property);
+        ui.StringGrid1->item(i - 1, 0)->setText(caption);
+        ui.StringGrid1->verticalHeaderItem(i - 1)->setText(caption);
         auto *value = static_cast<TValueItem *>(ui.StringGrid1->item(i - 1, 1));
         // The captions carry no unit; the value's tooltip and description do.
         value->property = property;
