@@ -16,6 +16,7 @@
 #include "dialogs/forms/USrchSymbol.h"
 #include "formsupport/Announcement.h"
 #include "formsupport/TextFieldAccessible.h"
+#include "formsupport/Translations.h"
 #include "FormTestSupport.h"
 
 #include <QAbstractItemView>
@@ -74,6 +75,10 @@ private slots:
     void dialogsNameTheirElement();
     void discovererMemoLetsTabGo();
     void aboutCaptionsCarryTheirFigures();
+    void aboutFiguresAreReadOnce_data();
+    void aboutFiguresAreReadOnce();
+    void configurationIsFoundWhereItIsShown_data();
+    void configurationIsFoundWhereItIsShown();
     void optionsTellWhereThePropertyStands();
     void notificationsStandOutsideTheirWindow_data();
     void notificationsStandOutsideTheirWindow();
@@ -798,6 +803,85 @@ void TestAccessibility::aboutCaptionsCarryTheirFigures()
     QCOMPARE(accessibleName(about.ui.Label3), about.ui.Label3->text() + QLatin1Char(' ') + about.ui.PhysMem->text());
     QCOMPARE(accessibleName(about.ui.Label4), about.ui.Label4->text() + QLatin1Char(' ') + about.ui.FreeRes->text());
     QVERIFY(about.ui.PhysMem->text().endsWith(QLatin1String(" KB")));
+}
+
+namespace {
+// The names of the objects under root that a review of the window reads.
+QStringList readableNames(QAccessibleInterface *root)
+{
+    QStringList names;
+    if (root->state().invisible)
+        return names;
+    names << root->text(QAccessible::Name);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *child = root->child(i))
+            names << readableNames(child);
+    }
+    return names;
+}
+} // namespace
+
+void TestAccessibility::aboutFiguresAreReadOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << "en" << QLocale(QLocale::English, QLocale::UnitedStates);
+    // Digits grouped by narrow no-break spaces, which a reader counts as words.
+    QTest::newRow("French") << "fr" << QLocale(QLocale::French, QLocale::France);
+}
+
+// Each figure reaches a review of the box once, in its caption's name; the
+// label that shows it is not read on its own.
+void TestAccessibility::aboutFiguresAreReadOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    const auto restore = qScopeGuard([] {
+        useLanguage(QStringLiteral("en"));
+        QLocale::setDefault(QLocale::c());
+    });
+    useLanguage(language);
+    QLocale::setDefault(locale);
+    TAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QStringList names = readableNames(QAccessible::queryAccessibleInterface(&about));
+    for (const QLabel *figure : {about.ui.PhysMem, about.ui.FreeRes}) {
+        QVERIFY(!figure->text().isEmpty());
+        QCOMPARE(names.filter(figure->text()).size(), 1);
+    }
+}
+
+void TestAccessibility::configurationIsFoundWhereItIsShown_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::newRow("hydrogen, one term") << 1;
+    QTest::newRow("iron") << 26;
+    QTest::newRow("zinc, a count of two digits") << 30;
+}
+
+// The configuration's one line has a place for each character where the
+// memo shows it (a label on the lower row, its count raised above it), so a
+// review of the window by position reads the line, and finds it again.
+void TestAccessibility::configurationIsFoundWhereItIsShown()
+{
+    QFETCH(int, atomicNumber);
+    std::unique_ptr<TEInfo2> dialog(normalDialog(atomicNumber));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QPlainTextEdit *memo = dialog->ui.Memo1;
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(memo)->textInterface();
+    const QString line = text->text(0, text->characterCount());
+    QVERIFY(!line.isEmpty());
+    const QRect viewport(memo->viewport()->mapToGlobal(QPoint(0, 0)), memo->viewport()->size());
+    for (int offset = 0; offset < line.size(); ++offset) {
+        const QRect box = text->characterRect(offset);
+        QVERIFY2(viewport.contains(box), qPrintable(QString::number(offset)));
+        QCOMPARE(text->offsetAtPoint(box.center()), offset);
+    }
+    // "1s2": the label's letter below, the count above.
+    QVERIFY(text->characterRect(1).top() > text->characterRect(2).bottom());
+    QCOMPARE(text->characterRect(2).left(), text->characterRect(1).right() + 1);
 }
 
 // Each move, Default and Undo tells where the selected property stands.

@@ -25,6 +25,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -413,11 +415,61 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
+    // Each character of the line where the memo shows it: a subshell's label
+    // on the lower row, its count raised on the upper row. A review of the
+    // window by position then finds the line's text, not only its name.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = line();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // The term the offset falls in, and where in it: "3d10" is the
+        // label "3d" and the count "10"; the blank after a term is the
+        // filler behind its label.
+        const int term = int(text.left(offset).count(QLatin1Char(' ')));
+        const qsizetype termStart = offset == 0 ? 0 : text.lastIndexOf(QLatin1Char(' '), offset - 1) + 1;
+        const int within = int(offset - termStart);
+        constexpr int LabelLength = 2;
+        const bool blank = text[offset] == QLatin1Char(' ');
+        const bool inLabel = within < LabelLength || blank;
+        const int row = inLabel ? 1 : 0;
+        const int column = termColumn(row, term) + (blank ? LabelLength : inLabel ? within : within - LabelLength);
+        const auto *memo = static_cast<const QPlainTextEdit *>(widget());
+        const QTextBlock block = memo->document()->findBlockByNumber(row);
+        if (!block.isValid() || column < 0 || column > block.length() - 1)
+            return {};
+        QTextCursor at(block);
+        at.setPosition(block.position() + column);
+        const QRect caret = memo->cursorRect(at);
+        const int width = QFontMetrics(memo->font()).horizontalAdvance(text[offset]);
+        const QRect local(caret.left(), caret.top(), width, caret.height());
+        return QRect(memo->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
 
 private:
+    // The column where the term-th label (row 1) or count (row 0) starts in
+    // the memo's rows, or -1.
+    int termColumn(int row, int term) const
+    {
+        const auto *memo = static_cast<const QPlainTextEdit *>(widget());
+        const QString shown = memo->document()->findBlockByNumber(row).text();
+        int found = -1;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i] != QLatin1Char(' ') && (i == 0 || shown[i - 1] == QLatin1Char(' ')) && ++found == term)
+                return int(i);
+        }
+        return -1;
+    }
+
     QString line() const
     {
         const auto *dialog = qobject_cast<const TEInfo2 *>(widget()->window());
