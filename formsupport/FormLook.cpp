@@ -50,6 +50,43 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Tab into a line edit or spin box selects its whole text, which a screen
+// reader speaks as a selection before the field's label, and again as
+// unselected when the focus leaves. Nothing in a read-only text is typed
+// over, so such a field is entered as a click enters it, selecting nothing;
+// Shift with the arrow keys selects.
+bool hasReadOnlyText(QObject *field)
+{
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(field)) {
+        const auto *edit = spin->findChild<QLineEdit *>();
+        return spin->isReadOnly() || (edit && edit->isReadOnly());
+    }
+    const auto *edit = qobject_cast<QLineEdit *>(field);
+    return edit && edit->isReadOnly();
+}
+
+class TPlainTabEntry : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && hasReadOnlyText(watched)) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason) {
+                // Sent again, so every other watcher of the focus sees it.
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(watched, &plain);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 namespace {
@@ -420,6 +457,11 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
         if ((edit && edit->hasFrame() && !qobject_cast<QAbstractSpinBox *>(owner) && !qobject_cast<QComboBox *>(owner))
             || (memo && memo->frameShape() != QFrame::NoFrame))
             new TOutline(field);
+    }
+    auto *plainEntry = new TPlainTabEntry(dialog);
+    for (QWidget *field : dialog->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(field) || qobject_cast<QAbstractSpinBox *>(field))
+            field->installEventFilter(plainEntry);
     }
     // A close request that arrives all the same (Alt+F4, a task bar's menu)
     // reaches QDialog, which answers it with reject(), its Cancel; the title

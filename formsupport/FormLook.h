@@ -41,7 +41,8 @@ void keepToolTipReadable();
 // The look and keys every dialog shares: the form font, group boxes drawn
 // with the frame through the middle of their caption, a close request
 // answered as Cancel, a place on the available screen area whenever it is
-// shown (ScreenFit.h), and Escape answering no button (only the About box
+// shown (ScreenFit.h), a read-only field entered by Tab with nothing
+// selected, and Escape answering no button (only the About box
 // closes on Escape, so it skips this).
 void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 

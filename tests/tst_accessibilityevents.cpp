@@ -14,6 +14,9 @@
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
+#include "data/ElectronData.h"
+#include "data/ElementData.h"
+#include "dialogs/forms/USrchNumber.h"
 #include "formsupport/Announcement.h"
 #include "formsupport/TextFieldAccessible.h"
 #include "FormTestSupport.h"
@@ -22,18 +25,23 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -95,6 +103,13 @@ private slots:
     void menusOpenByAltAndALetterPastAKeyListener();
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
+    void optionsKeepTheFocusInOnePlace();
+    void menusOpenedByKeysTellTheirFirstEntry_data();
+    void menusOpenedByKeysTellTheirFirstEntry();
+    void numberSearchTellsEachElementOnce_data();
+    void numberSearchTellsEachElementOnce();
+    void readOnlyFieldsAreEnteredWithoutSelection_data();
+    void readOnlyFieldsAreEnteredWithoutSelection();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -459,6 +474,228 @@ void TestAccessibilityEvents::optionsTellEveryMove()
         QVERIFY2(shown != heard.cend(), qPrintable(told));
         QCOMPARE(shown->name, told);
     }
+}
+
+namespace {
+// The names of the objects under root that read as focused.
+QStringList focusedNames(QAccessibleInterface *root)
+{
+    QStringList names;
+    if (root->state().focused)
+        names << root->text(QAccessible::Name);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *child = root->child(i))
+            names << focusedNames(child);
+    }
+    return names;
+}
+} // namespace
+
+// After Move Up the button keeps the focus, and it is the one object that
+// reads as focused: the moved row is told by the notification alone. The
+// focus entering the list then names the selected row.
+void TestAccessibilityEvents::optionsKeepTheFocusInOnePlace()
+{
+    TOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    options.activateWindow();
+    QPushButton *moveUp = options.ui.MoveUpButton;
+    moveUp->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(moveUp->hasFocus());
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&options);
+    QListWidget *list = options.ui.ListBox1;
+    for (int press = 1; press <= 2; ++press) {
+        heard.clear();
+        QTest::keyClick(moveUp, Qt::Key_Space);
+        QTest::qWait(20);
+        QVERIFY(moveUp->hasFocus());
+        QCOMPARE(focusedNames(dialog), QStringList{moveUp->text()});
+        QVERIFY(!lastFocus(list).has_value());
+    }
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Atomic number"));
+
+    heard.clear();
+    list->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(lastFocus(list).has_value() && lastFocus(list)->child == 14);
+    QCOMPARE(lastFocus(list)->name, QStringLiteral("Atomic number"));
+    QTest::qWait(50);
+    // Told once, last.
+    QCOMPARE(std::count_if(heard.cbegin(), heard.cend(),
+                           [](const THeard &h) { return h.type == QAccessible::Focus && h.child >= 0; }),
+             1);
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Atomic number"));
+    // Within the list only its row reads as focused besides the list itself.
+    const QStringList focused = focusedNames(dialog);
+    QVERIFY2(focused.contains(QStringLiteral("Atomic number")) && !focused.contains(moveUp->text()),
+             qPrintable(focused.join(QLatin1String(", "))));
+}
+
+void TestAccessibilityEvents::menusOpenedByKeysTellTheirFirstEntry_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("property list, menu key") << "StringGrid1" << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("property list, Shift+F10") << "StringGrid1" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+    QTest::newRow("configuration, menu key") << "Memo1" << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("configuration, Shift+F10") << "Memo1" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+}
+
+// A context menu opened from the keyboard starts on its first entry, which
+// is told focused: the reader hears the menu with it, not silence.
+void TestAccessibilityEvents::menusOpenedByKeysTellTheirFirstEntry()
+{
+    QFETCH(QString, view);
+    QFETCH(QKeyCombination, key);
+    TEInfo2 dialog;
+    dialog.Props = propertyTexts(26);
+    dialog.Occupancy = ElectronTable[25];
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    auto *widget = dialog.findChild<QWidget *>(view);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    heard.clear();
+    // Through the window, as the platform delivers keys.
+    QTest::keyClick(dialog.windowHandle(), key.key(), key.keyboardModifiers());
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+    const auto close = qScopeGuard([menu] { menu->close(); });
+    QAction *first = nullptr;
+    for (QAction *entry : menu->actions()) {
+        if (!first && entry->isEnabled() && !entry->isSeparator())
+            first = entry;
+    }
+    QVERIFY(first);
+    QCOMPARE(menu->activeAction(), first);
+    QTRY_VERIFY(lastFocus(menu).has_value());
+    QCOMPARE(lastFocus(menu)->child, int(menu->actions().indexOf(first)));
+}
+
+void TestAccessibilityEvents::numberSearchTellsEachElementOnce_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::newRow("one step") << 1;
+    QTest::newRow("a held key, 30 repeats") << 30;
+}
+
+// A step tells its value and each field's new text once, and no caret or
+// selection moves; the element is told once, after the last step: a held
+// key does not queue a reader's speech for minutes.
+void TestAccessibilityEvents::numberSearchTellsEachElementOnce()
+{
+    QFETCH(int, steps);
+    TSrchNumber search;
+    for (int n = 1; n <= ElementCount; ++n) {
+        search.Symbols[std::size_t(n - 1)] = propertyText(n, Property::Symbol);
+        search.Names[std::size_t(n - 1)] = propertyText(n, Property::Name);
+    }
+    search.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&search));
+    QSpinBox *spin = search.ui.SpinEdit1;
+    search.activateWindow();
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    QTest::qWait(50);
+    heard.clear();
+    for (int i = 0; i < steps; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(spin, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), i + 1 < steps);
+        QApplication::sendEvent(spin, &release);
+    }
+    // The spin box itself may add a step to a held key.
+    const int v = spin->value();
+    QVERIFY(v > steps);
+    steps = v - 1;
+    const auto *announcement = search.findChild<TAnnouncement *>();
+    QVERIFY(announcement);
+    const auto count = [](QObject *object, std::initializer_list<QAccessible::Event> types) {
+        return std::count_if(heard.cbegin(), heard.cend(), [&](const THeard &h) {
+            return h.object == object && std::find(types.begin(), types.end(), h.type) != types.end();
+        });
+    };
+    // Nothing is told of the element while the key repeats.
+    QCOMPARE(count(const_cast<TAnnouncement *>(announcement), {QAccessible::ObjectShow}), 0);
+    QTRY_COMPARE(count(const_cast<TAnnouncement *>(announcement), {QAccessible::ObjectShow}), 1);
+    const auto shown = std::find_if(heard.cbegin(), heard.cend(), [](const THeard &h) { return h.type == QAccessible::ObjectShow; });
+    QCOMPARE(shown->name, QString::number(v) + QLatin1Char(' ') + propertyText(v, Property::Symbol).trimmed()
+                              + QLatin1Char(' ') + propertyText(v, Property::Name).trimmed());
+
+    QCOMPARE(count(spin, {QAccessible::ValueChanged}), steps);
+    const std::initializer_list<QAccessible::Event> textChanges = {QAccessible::TextInserted, QAccessible::TextRemoved,
+                                                                   QAccessible::TextUpdated};
+    for (QWidget *field : std::initializer_list<QWidget *>{spin, search.ui.Edit2, search.ui.Edit3})
+        QVERIFY2(count(field, textChanges) <= steps, qPrintable(field->objectName()));
+    // Every event heard is one of those: no caret, selection or description
+    // change, from the fields or the spin box's own edit.
+    QString others;
+    for (const THeard &h : heard) {
+        const bool expected = (h.type == QAccessible::ValueChanged && h.object == spin)
+            || (std::find(textChanges.begin(), textChanges.end(), h.type) != textChanges.end()
+                && (h.object == spin || h.object == search.ui.Edit2 || h.object == search.ui.Edit3))
+            || (h.type == QAccessible::ObjectShow && h.object == announcement);
+        if (!expected)
+            others += QString::number(h.type, 16) + QLatin1Char(' ') + h.object->objectName() + QLatin1Char(';');
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others));
+    QCOMPARE(spin->accessibleDescription(), shown->name);
+}
+
+using Factory = std::function<QDialog *()>;
+Q_DECLARE_METATYPE(Factory)
+
+void TestAccessibilityEvents::readOnlyFieldsAreEnteredWithoutSelection_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<int>("readOnlyFields");
+    QTest::newRow("simplified dialog") << Factory([] {
+        auto *dialog = new TEInfo;
+        dialog->showProperties(propertyTexts(26));
+        return dialog;
+    }) << 15;
+    QTest::newRow("normal dialog, orbital boxes") << Factory([] {
+        auto *dialog = new TEInfo2;
+        dialog->Props = propertyTexts(26);
+        dialog->Occupancy = ElectronTable[25];
+        return dialog;
+    }) << 4;
+    QTest::newRow("number search") << Factory([] { return new TSrchNumber; }) << 2;
+}
+
+// Tab and Shift+Tab through a dialog: a read-only field entered so selects
+// nothing, and none tells a selection, or its end, to the reader, who would
+// hear the value as selected before its label, and "unselected" after. (A
+// field the user types into keeps Tab's selection, to type over.)
+void TestAccessibilityEvents::readOnlyFieldsAreEnteredWithoutSelection()
+{
+    QFETCH(Factory, make);
+    QFETCH(int, readOnlyFields);
+    std::unique_ptr<QDialog> dialog(make());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::qWait(50);
+    heard.clear();
+    QSet<QLineEdit *> entered;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 24; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            if (edit && edit->isReadOnly()) {
+                entered << edit;
+                QVERIFY2(!edit->hasSelectedText(), qPrintable(edit->objectName()));
+            }
+        }
+    }
+    QCOMPARE(int(entered.size()), readOnlyFields);
+    const auto selections = std::count_if(heard.cbegin(), heard.cend(), [](const THeard &h) {
+        const auto *edit = qobject_cast<QLineEdit *>(h.object);
+        return h.type == QAccessible::TextSelectionChanged && edit && edit->isReadOnly();
+    });
+    QCOMPARE(selections, 0);
 }
 
 int main(int argc, char **argv)

@@ -114,9 +114,9 @@ void TestGerman::normalDialog()
         }
         QCOMPARE(grid->item(12, 0)->text(), QStringLiteral("Entdeckungsjahr"));
         QCOMPARE(grid->item(12, 1)->text(), QStringLiteral("Altertum     "));
-        // The units a German reader looks for, in the values' tooltips and descriptions.
+        // The units a German reader looks for, in the values' tooltips and what a screen reader hears.
         QCOMPARE(grid->item(3, 1)->toolTip(), QStringLiteral("55,847\u00a0u"));
-        QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("7,87\u00a0g/cm³"));
+        QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("7,87\u00a0g/cm³"));
         QCOMPARE(grid->item(15, 1)->toolTip(), QStringLiteral("Massenanteil 6,14\u00a0%"));
         QCOMPARE(dialog->ui.VOrb->text(), QStringLiteral("4s"));
         QCOMPARE(dialog->ui.StringGrid1->accessibleName(), QStringLiteral("Liste der Eigenschaften"));
@@ -148,7 +148,8 @@ void TestGerman::simplifiedDialog()
         QCOMPARE(dialog->ui.Label16->text(), QStringLiteral("Entdecker:"));
         QCOMPARE(dialog->ui.NameEdit->text(), QStringLiteral("KOHLENSTOFF"));
         QCOMPARE(dialog->ui.YearEdit->text(), QStringLiteral("Altertum     "));
-        QCOMPARE(dialog->ui.MeltingEdit->accessibleDescription(), QStringLiteral("3652\u00a0°C"));
+        QCOMPARE(dialog->ui.MeltingEdit->toolTip(), QStringLiteral("3652\u00a0°C"));
+        QCOMPARE(dialog->ui.MeltingEdit->accessibleDescription(), QStringLiteral("°C"));
         // Named by its label for assistive technology, in German.
         QCOMPARE(dialog->ui.Label1->buddy(), dialog->ui.AnumEdit);
     });

@@ -272,7 +272,11 @@ void TestReadability::cellsTooWideOfferTheirWholeText()
     QVERIFY(table && table->tableInterface());
     QAccessibleInterface *reader = table->tableInterface()->cellAt(row, column);
     QVERIFY(reader);
-    QCOMPARE(reader->text(QAccessible::Name), stored);
+    // A reader hears the whole value, with its unit, and no trailing blank.
+    QString whole = stored;
+    while (whole.endsWith(QLatin1Char(' ')))
+        whole.chop(1);
+    QCOMPARE(reader->text(QAccessible::Name), unit.isEmpty() ? whole : unit);
 }
 
 void TestReadability::captionsAreNotSqueezedPastNinetyPercent()

@@ -15,7 +15,11 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    TApplication(int &argc, char **argv);
+    // argv is the program's command line. Qt is given its first entry, the
+    // program's name, alone: the program examines no arguments, so Qt's own
+    // (-title, -qwindowtitle, -reverse, ...) change nothing either; tests
+    // choose Qt's platform through the environment.
+    TApplication(int argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:

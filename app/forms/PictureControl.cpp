@@ -59,6 +59,20 @@ void drawFocusFrame(QPainter &painter, const QRect &box, const TFocusFrameTones 
 }
 } // namespace
 
+namespace {
+std::optional<TChartJump> chartJumpOf(const QKeyEvent *event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Home: return control ? TChartJump::First : TChartJump::RowStart;
+    case Qt::Key_End: return control ? TChartJump::Last : TChartJump::RowEnd;
+    case Qt::Key_PageUp: return TChartJump::ColumnTop;
+    case Qt::Key_PageDown: return TChartJump::ColumnBottom;
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
 TPictureControl::TPictureControl(QWidget *parent)
     : QWidget(parent)
 {
@@ -166,6 +180,11 @@ void TPictureControl::keyPressEvent(QKeyEvent *event)
 {
     if (typeToJump(event))
         return;
+    if (const std::optional<TChartJump> jump = chartJumpOf(event)) {
+        // Before any arrow, from hydrogen, where the first arrow shows the frame.
+        moveFrame(jumpCell(m_framed ? m_framed : 1, *jump));
+        return;
+    }
     std::optional<TChartDirection> direction;
     switch (event->key()) {
     case Qt::Key_Left: direction = TChartDirection::Left; break;
@@ -179,7 +198,11 @@ void TPictureControl::keyPressEvent(QKeyEvent *event)
             emit elementChosen(m_framed);
             return;
         }
-        break;
+        // Nothing framed yet: what to do, as the chart's description says.
+        if (!m_announcement)
+            m_announcement = new TAnnouncement(this);
+        m_announcement->announce(accessibleDescription());
+        return;
     default:
         break;
     }

@@ -3,8 +3,10 @@
 
 #include "dialogs/core/OptionOrder.h"
 #include "formsupport/Announcement.h"
+#include "formsupport/ChooserKeys.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/ItemFocus.h"
 #include "formsupport/RunHandler.h"
 #include "settings/SettingsStore.h"
 
@@ -63,8 +65,14 @@ TOptions::TOptions(QWidget *parent)
     // The drop-down's own edit is a field of its own to a reader.
     if (ui.ComboBox1->lineEdit())
         ui.ComboBox1->lineEdit()->setAccessibleName(ui.ComboBox1->accessibleName());
+    // OK is the default button: one Enter takes a completed entry and OK.
+    enterTakesCompletionAndGoesOn(ui.ComboBox1);
     m_announcement = new TAnnouncement(this);
     ui.ListBox1->setItemDelegate(new TSelectionDelegate(ui.ListBox1));
+    // The focus is in one place: the list's row is current only while the
+    // list has the focus, and entering the list names it.
+    keepCurrentRowWithFocus(ui.ListBox1);
+    tellCurrentItemOnFocus(ui.ListBox1);
 
     connect(ui.MoveUpButton, &QPushButton::clicked, this, &TOptions::MoveUpButtonClick);
     connect(ui.MoveDownButton, &QPushButton::clicked, this, &TOptions::MoveDownButtonClick);
@@ -164,7 +172,7 @@ void TOptions::showOrder()
     ui.ListBox1->clear();
     for (const int property : Order)
         ui.ListBox1->addItem(propertyCaption(property));
-    ui.ListBox1->setCurrentRow(0);
+    selectListRow(ui.ListBox1, 0);
 }
 
 void TOptions::exchangeRows(int row, int to)
@@ -174,7 +182,7 @@ void TOptions::exchangeRows(int row, int to)
     const QString caption = moved->text();
     moved->setText(other->text());
     other->setText(caption);
-    ui.ListBox1->setCurrentRow(to);
+    selectListRow(ui.ListBox1, to);
 }
 
 // The focus stays on the button that was pressed, so the list's change is

@@ -528,7 +528,8 @@ private:
     }
 
     // A cell not drawn whole must offer its whole text as tooltip (a value
-    // followed by its unit counts) and to assistive technology.
+    // followed by its unit counts) and to assistive technology (there without
+    // its trailing blanks).
     void checkWholeTextReachable(QTableWidget *grid, const QTableWidgetItem *item, const QRect &cell)
     {
         QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
@@ -545,7 +546,12 @@ private:
         QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
         QAccessibleInterface *reader = cells ? cells->cellAt(item->row(), item->column()) : nullptr;
         const QString read = reader ? reader->text(QAccessible::Name) : QString();
-        if (read != item->text()) {
+        // Read without the stored trailing blanks, and with the unit where
+        // the tooltip gives one.
+        QString whole = item->text();
+        while (whole.endsWith(QLatin1Char(' ')))
+            whole.chop(1);
+        if (read != (withUnit ? own : whole)) {
             add(grid, QStringLiteral("cell %1,%2 reads \"%3\" to assistive technology")
                           .arg(item->row()).arg(item->column()).arg(read));
         }
