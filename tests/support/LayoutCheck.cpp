@@ -529,7 +529,8 @@ private:
 
     // A cell not drawn whole must offer its whole text as tooltip (a value
     // followed by its unit counts) and to assistive technology (there without
-    // its trailing blanks).
+    // its trailing blanks, and with its unit before or after it as the
+    // language puts it).
     void checkWholeTextReachable(QTableWidget *grid, const QTableWidgetItem *item, const QRect &cell)
     {
         QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
@@ -538,6 +539,7 @@ private:
         QToolTip::hideText();
         const QString own = item->toolTip();
         const bool withUnit = !item->text().trimmed().isEmpty() && own.startsWith(item->text().trimmed());
+        const bool heardWithUnit = !item->text().trimmed().isEmpty() && own.contains(item->text().trimmed());
         if (tip != (withUnit ? own : item->text())) {
             add(grid, QStringLiteral("cell %1,%2 \"%3\" is not drawn whole, and its tooltip is \"%4\"")
                           .arg(item->row()).arg(item->column()).arg(item->text(), tip));
@@ -551,7 +553,7 @@ private:
         QString whole = item->text();
         while (whole.endsWith(QLatin1Char(' ')))
             whole.chop(1);
-        if (read != (withUnit ? own : whole)) {
+        if (read != (heardWithUnit ? own : whole)) {
             add(grid, QStringLiteral("cell %1,%2 reads \"%3\" to assistive technology")
                           .arg(item->row()).arg(item->column()).arg(read));
         }
