@@ -482,3 +482,20 @@ QString valueWithUnit(int property, const QString &shown)
     }
     return QCoreApplication::translate("PropertyUnits", pattern).arg(value);
 }
+
+QString spokenValue(int property, const QString &shown)
+{
+    const QString withUnit = valueWithUnit(property, shown);
+    return withUnit.isEmpty() ? withoutTrailingBlanks(shown) : withUnit;
+}
+
+QString unitOfValue(int property, const QString &shown)
+{
+    const QString withUnit = valueWithUnit(property, shown);
+    const QString value = withoutTrailingBlanks(shown);
+    // A language that puts the unit first keeps the whole phrase.
+    if (withUnit.isEmpty() || !withUnit.startsWith(value))
+        return withUnit;
+    // trimmed() takes the no-break spaces between value and unit too.
+    return withUnit.mid(value.size()).trimmed();
+}

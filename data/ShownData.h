@@ -63,3 +63,12 @@
 // where the property has none (counts, years, names, the half-life, which
 // carries its own) and for a missing value.
 [[nodiscard]] QString valueWithUnit(int property, const QString &shown);
+
+// A shown value as a screen reader hears it where it names the value once:
+// with its unit where it has one, else without the stored trailing blanks
+// ("7.87 g/cm³", "IRON").
+[[nodiscard]] QString spokenValue(int property, const QString &shown);
+
+// The unit alone ("g/cm³", "on Pauling's scale"), for a field whose reader
+// reads the value from the text itself; empty where valueWithUnit is.
+[[nodiscard]] QString unitOfValue(int property, const QString &shown);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 // A message for screen readers about a change away from the focus, such as
@@ -15,8 +16,13 @@ public:
     explicit TAnnouncement(QWidget *parent);
 
     void announce(const QString &text);
+    // Announces text once no other comes for a moment: while a key repeats,
+    // only the step the user settles on is told.
+    void announceWhenSettled(const QString &text);
     [[nodiscard]] const QString &text() const { return m_text; }
 
 private:
     QString m_text;
+    QString m_pending;
+    QTimer m_settle;
 };

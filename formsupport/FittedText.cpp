@@ -107,8 +107,12 @@ bool TFittedTextDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                 ? QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped())
                 : text;
             QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
+            keepToolTipReadable();
             return true;
         }
     }
-    return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const bool handled = QStyledItemDelegate::helpEvent(event, view, option, index);
+    if (event->type() == QEvent::ToolTip)
+        keepToolTipReadable();
+    return handled;
 }

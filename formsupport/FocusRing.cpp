@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QWidget>
 
 #include <utility>
@@ -58,6 +59,12 @@ void showFocusRingWithin(QWidget *widget)
 {
     new TFocusRing(widget, widget, [widget] { return widget->rect().adjusted(3, 3, -3, -3); },
                    QPalette::ButtonText);
+}
+
+void showFocusRingsOnButtons(QWidget *window)
+{
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        showFocusRingWithin(button);
 }
 
 void showFocusRingAround(QWidget *widget, std::function<QRect()> area)

@@ -16,6 +16,10 @@ class QWidget;
 // Drawn within the widget, three pixels in from its edge (a push button's face).
 void showFocusRingWithin(QWidget *widget);
 
+// The ring within every push button of window: a message box's buttons show
+// it as the dialogs' do.
+void showFocusRingsOnButtons(QWidget *window);
+
 // Drawn on the widget's parent around area (in the parent's coordinates,
 // asked for each time it is drawn): against its sides, a pixel clear of its
 // top and bottom.

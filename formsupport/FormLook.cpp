@@ -25,12 +25,12 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -47,6 +47,43 @@ protected:
             && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape
             && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
             return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Tab into a line edit or spin box selects its whole text, which a screen
+// reader speaks as a selection before the field's label, and again as
+// unselected when the focus leaves. Nothing in a read-only text is typed
+// over, so such a field is entered as a click enters it, selecting nothing;
+// Shift with the arrow keys selects.
+bool hasReadOnlyText(QObject *field)
+{
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(field)) {
+        const auto *edit = spin->findChild<QLineEdit *>();
+        return spin->isReadOnly() || (edit && edit->isReadOnly());
+    }
+    const auto *edit = qobject_cast<QLineEdit *>(field);
+    return edit && edit->isReadOnly();
+}
+
+class TPlainTabEntry : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && hasReadOnlyText(watched)) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason) {
+                // Sent again, so every other watcher of the focus sees it.
+                QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(watched, &plain);
+                return true;
+            }
         }
         return QObject::eventFilter(watched, event);
     }
@@ -119,6 +156,36 @@ QFont formFont()
     return font;
 }
 
+QImage inkMask(const QImage &sheet, QRgb ground, QRgb ink, qreal share)
+{
+    const QImage pixels = sheet.convertToFormat(QImage::Format_ARGB32);
+    const auto channels = [](QRgb c) { return std::array<int, 4>{qAlpha(c), qRed(c), qGreen(c), qBlue(c)}; };
+    const std::array<int, 4> from = channels(ground), to = channels(ink);
+    std::array<int, 4> toward{};
+    qint64 span = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        toward[i] = to[i] - from[i];
+        span += qint64(toward[i]) * toward[i];
+    }
+    QImage mask(pixels.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    if (span == 0)
+        return mask;
+    const qint64 least = qint64(std::ceil(share * qreal(span)));
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        uchar *out = mask.scanLine(y);
+        for (int x = 0; x < pixels.width(); ++x) {
+            const std::array<int, 4> at = channels(line[x]);
+            qint64 along = 0;
+            for (std::size_t i = 0; i < 4; ++i)
+                along += qint64(at[i] - from[i]) * toward[i];
+            out[x] = along >= least ? 255 : 0;
+        }
+    }
+    return mask;
+}
+
 namespace {
 // The height of the pixels text covers at least half, drawn at 1:1: font
 // metrics round small glyphs out to whole pixels.
@@ -132,10 +199,11 @@ int inkHeight(const QFont &font, const QString &text)
         painter.setFont(font);
         painter.drawText(QPointF(4, 4 + metrics.ascent()), text);
     }
-    int top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        if (std::any_of(line, line + image.width(), [](uchar alpha) { return alpha >= 128; })) {
+    const QImage ink = inkMask(image, qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255));
+    int top = ink.height(), bottom = -1;
+    for (int y = 0; y < ink.height(); ++y) {
+        const uchar *line = ink.constScanLine(y);
+        if (std::any_of(line, line + ink.width(), [](uchar inked) { return inked != 0; })) {
             top = std::min(top, y);
             bottom = y;
         }
@@ -200,6 +268,88 @@ QFont arrowFont(const QLineEdit *box)
 }
 
 namespace {
+// The contrast of two colours as the accessibility guidelines count it.
+qreal contrast(const QColor &one, const QColor &other)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](qreal v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const qreal a = luminance(one) + 0.05, b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// The line a field's or group box's frame is drawn with: the window's ground
+// blended towards its text colour until it stands out from the ground as far
+// as the text then stands out from it, at least 3:1 where the palette allows,
+// so the frame shows and a focus ring in the text colour still shows on it.
+// Styles take a lighter shade (Fusion's is 2:1 on its own light ground), and
+// high-contrast schemes set every shade to the ground.
+QColor outlineColour(const QPalette &palette)
+{
+    const QColor ground = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const qreal wanted = std::max(3.0, std::sqrt(contrast(text, ground)));
+    for (int step = 1; step < 64; ++step) {
+        const qreal t = step / 64.0;
+        const QColor line = QColor::fromRgbF(float(ground.redF() + (text.redF() - ground.redF()) * t),
+                                             float(ground.greenF() + (text.greenF() - ground.greenF()) * t),
+                                             float(ground.blueF() + (text.blueF() - ground.blueF()) * t));
+        if (contrast(line, ground) >= wanted)
+            return line;
+    }
+    return text;
+}
+
+} // namespace
+
+void keepToolTipReadable()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !window->inherits("QTipLabel"))
+            continue;
+        const QPalette palette = window->palette();
+        const QColor ground = palette.color(window->backgroundRole());
+        if (contrast(palette.color(window->foregroundRole()), ground) >= 4.5)
+            continue;
+        QPalette readable = palette;
+        const QColor text = contrast(Qt::black, ground) >= contrast(Qt::white, ground) ? Qt::black : Qt::white;
+        readable.setColor(window->foregroundRole(), text);
+        window->setPalette(readable);
+    }
+}
+
+namespace {
+// A field's outermost pixels drawn over in that line once the style has
+// drawn it, so an empty orbital box still shows where it stands.
+class TOutline : public QObject
+{
+public:
+    explicit TOutline(QWidget *field) : QObject(field), m_field(field) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_field || event->type() != QEvent::Paint)
+            return QObject::eventFilter(watched, event);
+        static_cast<QObject *>(m_field)->event(event);
+        // Filled, not stroked: a pen's line falls between device pixels at 150 %.
+        QPainter painter(m_field);
+        const QColor line = outlineColour(m_field->palette());
+        const QRect box = m_field->rect();
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), line);
+        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), line);
+        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), line);
+        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), line);
+        return true;
+    }
+
+private:
+    QWidget *m_field;
+};
+} // namespace
+
+namespace {
 // Group boxes as the layouts were drawn: the caption at the top left, the
 // frame's top line through its middle, the classic etched frame. Fusion would
 // put the frame below the caption, through the first row of fields.
@@ -254,8 +404,9 @@ public:
         if (!caption.isEmpty())
             around -= caption;
         painter->setClipRegion(around);
-        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box->palette,
-                       true, 1, 0);
+        QPalette etched = box->palette;
+        etched.setColor(QPalette::Dark, outlineColour(box->palette));
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), etched, true, 1, 0);
         painter->restore();
         if (!caption.isEmpty()) {
             drawItemText(painter, caption, Qt::TextShowMnemonic | Qt::AlignCenter, box->palette,
@@ -288,8 +439,7 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
         box->setStyle(classicGroupBoxStyle());
     // The default button's frame hides the focus most styles draw, and the
     // fields' own is one faint pixel: every stop shows the same ring.
-    for (QPushButton *button : dialog->findChildren<QPushButton *>())
-        showFocusRingWithin(button);
+    showFocusRingsOnButtons(dialog);
     for (QWidget *field : dialog->findChildren<QWidget *>()) {
         const bool isField = qobject_cast<QLineEdit *>(field) || qobject_cast<QPlainTextEdit *>(field)
                           || qobject_cast<QAbstractSpinBox *>(field) || qobject_cast<QComboBox *>(field)
@@ -299,6 +449,17 @@ void prepareDialog(QDialog *dialog, bool escapeCloses)
         if (isField && !qobject_cast<QAbstractSpinBox *>(owner) && !qobject_cast<QComboBox *>(owner)
             && field->focusPolicy() != Qt::NoFocus)
             showFocusRingAround(field, [field] { return field->geometry(); });
+        // Text fields with a frame of their own, so an empty one still shows.
+        const auto *edit = qobject_cast<QLineEdit *>(field);
+        const auto *memo = qobject_cast<QPlainTextEdit *>(field);
+        if ((edit && edit->hasFrame() && !qobject_cast<QAbstractSpinBox *>(owner) && !qobject_cast<QComboBox *>(owner))
+            || (memo && memo->frameShape() != QFrame::NoFrame))
+            new TOutline(field);
+    }
+    auto *plainEntry = new TPlainTabEntry(dialog);
+    for (QWidget *field : dialog->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(field) || qobject_cast<QAbstractSpinBox *>(field))
+            field->installEventFilter(plainEntry);
     }
     // A close request that arrives all the same (Alt+F4, a task bar's menu)
     // reaches QDialog, which answers it with reject(), its Cancel; the title

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 
 class QDialog;
 class QLabel;
@@ -14,6 +15,13 @@ class QWidget;
 // Menus and message boxes keep the platform's own font.
 [[nodiscard]] QFont formFont();
 
+// Where a sheet shows ink: 255 at each pixel at least that share of the way
+// from the ground to the ink colour, where text covering that share of a
+// pixel leaves it, on a dark ground as on a light one; 0 elsewhere. All four
+// channels count, so a sheet of coverage alone (transparent ground, opaque
+// ink) measures the same.
+[[nodiscard]] QImage inkMask(const QImage &sheet, QRgb ground, QRgb ink, qreal share = 0.5);
+
 // How far a caption may be condensed to fit its place (QFont::setStretch);
 // further, it would look squeezed.
 inline constexpr int NarrowestStretch = 90;
@@ -24,10 +32,17 @@ inline constexpr int NarrowestStretch = 90;
 // arrows have wide margins; or else the form font made larger.
 [[nodiscard]] QFont arrowFont(const QLineEdit *box);
 
+// The tooltip on show, if any, given text that stands out 4.5:1 from its
+// ground: Windows' visual theme sets a tooltip's text colour of its own,
+// which Wine's theme makes a light grey on white. Called right after a
+// tooltip is shown.
+void keepToolTipReadable();
+
 // The look and keys every dialog shares: the form font, group boxes drawn
 // with the frame through the middle of their caption, a close request
 // answered as Cancel, a place on the available screen area whenever it is
-// shown (ScreenFit.h), and Escape answering no button (only the About box
+// shown (ScreenFit.h), a read-only field entered by Tab with nothing
+// selected, and Escape answering no button (only the About box
 // closes on Escape, so it skips this).
 void prepareDialog(QDialog *dialog, bool escapeCloses = false);
 

@@ -6,8 +6,12 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
 
@@ -25,6 +29,79 @@ int placeOnAxis(int start, int length, int mustStart, int mustLength, int areaSt
     if (mustLength > 0 && mustLength <= areaLength && mustStart + mustLength > areaLength)
         return areaStart + areaLength - (mustStart + mustLength);
     return areaStart;
+}
+
+// The scroll area a window's content moves into when it is taller than the
+// screen, found again by this name.
+const QString ScrollName = QStringLiteral("ScreenFitScroll");
+
+// Shows the part of the sheet that holds the focus: the control with its
+// group box and caption where they fit, else the control itself.
+void followFocus(QScrollArea *scroll, QWidget *focused)
+{
+    QWidget *sheet = scroll->widget();
+    if (!focused || !sheet || !sheet->isAncestorOf(focused))
+        return;
+    QWidget *outermost = focused;
+    while (outermost->parentWidget() != sheet)
+        outermost = outermost->parentWidget();
+    if (outermost != focused && outermost->height() <= scroll->viewport()->height())
+        scroll->ensureWidgetVisible(outermost, 0, 0);
+    // Room for the focus ring drawn around a field.
+    constexpr int RingRoom = 4;
+    scroll->ensureWidgetVisible(focused, RingRoom, RingRoom);
+}
+
+// A window without a layout of its own (the dialogs, laid out in pixels)
+// whose client area is taller than room keeps its content at its designed
+// size on a sheet in a scroll area, and takes room's height and a scroll bar's
+// width more. Scaling the content down instead would shrink the very text a
+// user raised the scale to read. Once folded, the window follows room again
+// should it change (the frame known late, another screen). Windows that fit
+// are left as they are.
+void scrollWhenTaller(QWidget *window, int room)
+{
+    auto *scroll = window->findChild<QScrollArea *>(ScrollName, Qt::FindDirectChildrenOnly);
+    if (!scroll) {
+        if (room <= 0 || window->height() <= room || window->layout())
+            return;
+        // Moving the content keeps its focus chain (the window is the same),
+        // not the focus the window would open with.
+        QPointer<QWidget> focused = window->focusWidget();
+        auto *sheet = new QWidget;
+        sheet->resize(window->size());
+        for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child->isWindow())
+                continue;
+            const QRect place = child->geometry();
+            child->setParent(sheet);
+            child->setGeometry(place);
+        }
+        scroll = new QScrollArea(window);
+        scroll->setObjectName(ScrollName);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setFocusPolicy(Qt::NoFocus);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(sheet);
+        auto *layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroll);
+        scroll->show();
+        if (focused)
+            focused->setFocus();
+        // Tab already scrolls to the next field; an access key or a click
+        // into a half hidden one does too.
+        QObject::connect(qApp, &QApplication::focusChanged, scroll,
+                         [scroll](QWidget *, QWidget *now) { followFocus(scroll, now); });
+    }
+    const QSize designed = scroll->widget()->size();
+    const int height = std::min(designed.height(), std::max(room, 1));
+    const int bar = height < designed.height() ? scroll->verticalScrollBar()->sizeHint().width() : 0;
+    const QSize size(designed.width() + bar, height);
+    if (window->minimumSize() == window->maximumSize())
+        window->setFixedSize(size);
+    else
+        window->resize(size);
 }
 
 class TScreenKeeper : public QObject
@@ -129,9 +206,16 @@ protected:
 private:
     void centre(QWidget *window, const QMargins &frame)
     {
+        // Folding a tall window resizes it while it is being placed.
+        if (m_placing)
+            return;
+        m_placing = true;
+        const auto placed = qScopeGuard([this] { m_placing = false; });
         m_frame = frame;
-        m_size = window->size();
         const QScreen *screen = openingScreen(window);
+        if (screen)
+            scrollWhenTaller(window, screen->availableGeometry().height() - frame.top() - frame.bottom());
+        m_size = window->size();
         if (!screen)
             return;
         QRect okButton;
@@ -148,6 +232,7 @@ private:
     QSize m_size;
     bool m_shown = false;
     bool m_waitingForFrame = false;
+    bool m_placing = false;
 };
 } // namespace
 
@@ -179,12 +264,14 @@ void keepOnScreen(QWidget *window)
     if (!window || !window->isWindow())
         return;
     const QMargins margins = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    const QRect frame = window->geometry().marginsAdded(margins);
+    QRect frame = window->geometry().marginsAdded(margins);
     QScreen *screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = window->screen();
     if (!screen)
         return;
+    scrollWhenTaller(window, screen->availableGeometry().height() - margins.top() - margins.bottom());
+    frame = window->geometry().marginsAdded(margins);
     QRect okButton;
     if (const auto *ok = window->findChild<QWidget *>(QStringLiteral("OKButton"))) {
         const QPoint inWindow = ok->mapTo(window, QPoint(0, 0));
@@ -193,6 +280,12 @@ void keepOnScreen(QWidget *window)
     const QPoint position = framePositionOnScreen(frame, okButton, screen->availableGeometry());
     if (position != frame.topLeft())
         window->move(position);
+}
+
+QWidget *scrolledContent(const QWidget *window)
+{
+    const auto *scroll = window->findChild<QScrollArea *>(ScrollName, Qt::FindDirectChildrenOnly);
+    return scroll ? scroll->widget() : nullptr;
 }
 
 void keepOnScreenWhenShown(QWidget *window)

@@ -18,8 +18,14 @@ class QWidget;
 [[nodiscard]] QPoint framePositionOnScreen(const QRect &frame, const QRect &okButton, const QRect &available);
 
 // Moves a window that is being shown to framePositionOnScreen() on the
-// screen it is placed on, its OK button found by the name "OKButton".
+// screen it is placed on, its OK button found by the name "OKButton". A
+// window laid out in pixels that is taller than the screen's area first
+// takes the area's height, its content at the designed size in a scroll area
+// that follows the focus.
 void keepOnScreen(QWidget *window);
+
+// The sheet that holds window's content while it scrolls so, or nullptr.
+[[nodiscard]] QWidget *scrolledContent(const QWidget *window);
 
 // Makes every show of window keep it on screen, after Qt has placed it.
 void keepOnScreenWhenShown(QWidget *window);
@@ -29,7 +35,8 @@ void keepOnScreenWhenShown(QWidget *window);
 [[nodiscard]] QPoint centredFramePosition(const QSize &frame, const QRect &okButton, const QRect &available);
 
 // Centres window on the available area of the screen it opens on, frame
-// included, every time it is shown. Where the window system frames it only
+// included, every time it is shown; one taller than the area scrolls its
+// content as keepOnScreen() says. Where the window system frames it only
 // once it is shown (X11), the frame is taken to be that of the windows
 // already framed, and the window is centred once more should its own turn
 // out otherwise.

@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QValidator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -75,15 +76,15 @@ public:
         return {};
     }
 
-    int characterCount() const override { return int(edit()->text().size()); }
-    int cursorPosition() const override { return edit()->cursorPosition(); }
+    int characterCount() const override { return int(readText().size()); }
+    int cursorPosition() const override { return std::min(edit()->cursorPosition(), characterCount()); }
     void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
 
     QString text(int startOffset, int endOffset) const override
     {
         if (startOffset > endOffset || edit()->echoMode() != QLineEdit::Normal)
             return {};
-        return edit()->text().mid(startOffset, endOffset - startOffset);
+        return readText().mid(startOffset, endOffset - startOffset);
     }
 
     int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
@@ -93,8 +94,9 @@ public:
         *startOffset = *endOffset = 0;
         if (selectionIndex != 0 || !edit()->hasSelectedText())
             return;
-        *startOffset = edit()->selectionStart();
-        *endOffset = *startOffset + int(edit()->selectedText().size());
+        const int count = characterCount();
+        *startOffset = std::min(edit()->selectionStart(), count);
+        *endOffset = std::min(edit()->selectionStart() + int(edit()->selectedText().size()), count);
     }
 
     void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
@@ -199,10 +201,24 @@ private:
 
     int atCaret(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 
+    // A read-only field shows a stored text padded with blanks to its stored
+    // length; a reader would speak the blanks. What the user can type into
+    // stays as it is.
+    QString readText() const
+    {
+        const QString text = edit()->text();
+        if (!edit()->isReadOnly())
+            return text;
+        qsizetype end = text.size();
+        while (end > 0 && text[end - 1] == QLatin1Char(' '))
+            --end;
+        return text.left(end);
+    }
+
     QString shownText() const
     {
         switch (edit()->echoMode()) {
-        case QLineEdit::Normal: return edit()->text();
+        case QLineEdit::Normal: return readText();
         case QLineEdit::NoEcho: return {};
         default: return QString(edit()->text().size(), QLatin1Char('*'));
         }

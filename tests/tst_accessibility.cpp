@@ -15,6 +15,7 @@
 #include "dialogs/forms/USrchSymbol.h"
 #include "formsupport/Announcement.h"
 #include "formsupport/TextFieldAccessible.h"
+#include "formsupport/Translations.h"
 #include "FormTestSupport.h"
 
 #include <QAbstractItemView>
@@ -48,6 +49,8 @@ private slots:
     void captionsLabelTheirFields_data();
     void captionsLabelTheirFields();
     void gridCellsAndMemoAreReadable();
+    void rowsAreHeadedByTheirCaptions_data();
+    void rowsAreHeadedByTheirCaptions();
     void diagramsAreDescribed();
     void chartIsOneCellPerElement();
     void chartCellsSayWhatTheyShow_data();
@@ -65,11 +68,19 @@ private slots:
     void innerFieldsAreNamed();
     void normalDialogTabsThroughEveryView();
     void normalDialogViewsSayWhatTheyShow();
+    void viewsAreNamedOnceWithTheirBox_data();
+    void viewsAreNamedOnceWithTheirBox();
     void dialogsNameTheirElement_data();
     void dialogsNameTheirElement();
     void discovererMemoLetsTabGo();
     void aboutCaptionsCarryTheirFigures();
+    void aboutFiguresAreReadOnce_data();
+    void aboutFiguresAreReadOnce();
+    void configurationIsFoundWhereItIsShown_data();
+    void configurationIsFoundWhereItIsShown();
     void optionsTellWhereThePropertyStands();
+    void notificationsStandOutsideTheirWindow_data();
+    void notificationsStandOutsideTheirWindow();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -212,8 +223,9 @@ void TestAccessibility::gridCellsAndMemoAreReadable()
     QCOMPARE(table->rowCount(), 16);
     QCOMPARE(table->columnCount(), 2);
     QCOMPARE(table->cellAt(12, 0)->text(QAccessible::Name), QStringLiteral("Year of discovery"));
-    // The stored blanks reach the reader too.
-    QCOMPARE(table->cellAt(12, 1)->text(QAccessible::Name), QStringLiteral("1766        "));
+    // The stored text shows its blanks; the reader hears the value without them.
+    QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->item(12, 1)->text(), QStringLiteral("1766        "));
+    QCOMPARE(table->cellAt(12, 1)->text(QAccessible::Name), QStringLiteral("1766"));
 
     // The columns are named, though their headers are not shown.
     QCOMPARE(table->columnDescription(0), QStringLiteral("Property"));
@@ -226,6 +238,42 @@ void TestAccessibility::gridCellsAndMemoAreReadable()
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1s1"));
     QCOMPARE(memo->text(QAccessible::Value), QStringLiteral("1s1"));
     QCOMPARE(control<QPlainTextEdit>(dialog, "Memo1")->toPlainText(), QStringLiteral("   1\n 1s "));
+}
+
+void TestAccessibility::rowsAreHeadedByTheirCaptions_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::newRow("catalogue order") << 1 << 16;
+    QTest::newRow("first and last exchanged") << 16 << 1;
+}
+
+// A reader's table navigation and where-am-I name each row by its header:
+// the hidden vertical header gives the row's caption, not its number.
+void TestAccessibility::rowsAreHeadedByTheirCaptions()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    std::unique_ptr<TEInfo2> dialog(normalDialog(26));
+    dialog->Order[0] = first;
+    dialog->Order[15] = last;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(control<QTableWidget>(dialog, "StringGrid1"))->tableInterface();
+    QVERIFY(table);
+    for (int row = 0; row < 16; ++row) {
+        const QString caption = control<QTableWidget>(dialog, "StringGrid1")->item(row, 0)->text();
+        QCOMPARE(table->rowDescription(row), caption);
+        for (int column = 0; column < 2; ++column) {
+            QAccessibleTableCellInterface *cell = table->cellAt(row, column)->tableCellInterface();
+            QVERIFY(cell);
+            const QList<QAccessibleInterface *> headers = cell->rowHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.front()->text(QAccessible::Name), caption);
+        }
+    }
+    QCOMPARE(table->rowDescription(0), propertyCaption(first));
+    QCOMPARE(table->rowDescription(15), propertyCaption(last));
 }
 
 void TestAccessibility::diagramsAreDescribed()
@@ -376,11 +424,12 @@ void TestAccessibility::fieldsAreReadWhole_data()
         dialog->showProperties(propertyTexts(1));
         return dialog;
     }) << "NameEdit" << "HYDROGEN";
-    QTest::newRow("simplified dialog, blanks kept") << Factory([] {
+    // The field shows the stored blanks; a reader would only speak them.
+    QTest::newRow("simplified dialog, without the trailing blanks") << Factory([] {
         auto *dialog = new TEInfo;
         dialog->showProperties(propertyTexts(26));
         return dialog;
-    }) << "BoilingEdit" << propertyText(26, Property::BoilingPoint);
+    }) << "BoilingEdit" << "2750";
     QTest::newRow("number search, name") << Factory([] { return new TSrchNumber; }) << "Edit2" << "HYDROGEN";
     QTest::newRow("number search, number") << Factory([] {
         auto *dialog = new TSrchNumber;
@@ -428,6 +477,12 @@ void TestAccessibility::fieldsAreReadWhole()
     QVERIFY(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).intersects(first));
     if (text.size() > 1)
         QVERIFY(textIface->characterRect(1).left() > first.left());
+    // Each box starts where its character does: the point at its left edge
+    // is that character's offset, as a reader's review by the pointer asks.
+    for (int offset = 0; offset < text.size(); ++offset) {
+        const QRect box = textIface->characterRect(offset);
+        QCOMPARE(textIface->offsetAtPoint(QPoint(box.left(), box.center().y())), offset);
+    }
 }
 
 namespace {
@@ -535,7 +590,7 @@ void TestAccessibility::numberSearchTellsEachStep_data()
 }
 
 // Each step is told with its element, as the fields beside the number change
-// away from the focus; typing stays refused.
+// away from the focus, once the steps stop; typing stays refused.
 void TestAccessibility::numberSearchTellsEachStep()
 {
     QFETCH(QList<int>, keys);
@@ -550,10 +605,11 @@ void TestAccessibility::numberSearchTellsEachStep()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     control<QSpinBox>(&dialog, "SpinEdit1")->setFocus();
     for (const int key : keys)
-        QTest::keyClick(control<QSpinBox>(&dialog, "SpinEdit1"), Qt::Key(key), Qt::NoModifier);
-    QCOMPARE(control<QSpinBox>(&dialog, "SpinEdit1")->value(), value);
+        QTest::keyClick(control<TStepSpinBox>(&dialog, "SpinEdit1"), Qt::Key(key), Qt::NoModifier);
+    QCOMPARE(control<TStepSpinBox>(&dialog, "SpinEdit1")->value(), value);
+    // Told once the steps stop.
     const auto *announcement = dialog.findChild<TAnnouncement *>();
-    QCOMPARE(announcement ? announcement->text() : QString(), told);
+    QTRY_COMPARE(announcement ? announcement->text() : QString(), told);
     if (!told.isEmpty())
         QCOMPARE(accessibleDescription(control<QSpinBox>(&dialog, "SpinEdit1")), told);
 }
@@ -617,12 +673,11 @@ void TestAccessibility::normalDialogViewsSayWhatTheyShow()
     QCOMPARE(memo->textInterface()->text(0, memo->textInterface()->characterCount()),
              QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
     QCOMPARE(memo->text(QAccessible::Description), QString());
-    // Walking down the captions hears each value with its unit.
-    QAccessibleTableInterface *rows
-        = QAccessible::queryAccessibleInterface(control<QTableWidget>(dialog, "StringGrid1"))->tableInterface();
+    // Walking down the rows hears each caption and its value with the unit.
+    QAccessibleTableInterface *rows = QAccessible::queryAccessibleInterface(control<QTableWidget>(dialog, "StringGrid1"))->tableInterface();
     QCOMPARE(rows->cellAt(6, 0)->text(QAccessible::Name), QStringLiteral("Density"));
-    QCOMPARE(rows->cellAt(6, 0)->text(QAccessible::Description), QStringLiteral("7.87 g/cm\u00b3"));
-    QCOMPARE(rows->cellAt(3, 0)->text(QAccessible::Description), QStringLiteral("55.847 u"));
+    QCOMPARE(rows->cellAt(6, 1)->text(QAccessible::Name), QStringLiteral("7.87 g/cm\u00b3"));
+    QCOMPARE(rows->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("55.847 u"));
     QCOMPARE(accessibleName(control<QLabel>(dialog, "VELev")), QStringLiteral("4"));
     // Named by their captions (and, as every control, by their group box).
     QVERIFY(labelsOf(control<QLabel>(dialog, "VELev")).contains(QStringLiteral("Valence energy level:")));
@@ -658,6 +713,37 @@ void TestAccessibility::normalDialogViewsSayWhatTheyShow()
     QAccessibleInterface *current = grid->focusChild();
     QVERIFY(current);
     QCOMPARE(current->text(QAccessible::Name), QStringLiteral("Atomic number"));
+}
+
+void TestAccessibility::viewsAreNamedOnceWithTheirBox_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("property list") << "StringGrid1" << "List of properties";
+    QTest::newRow("configuration") << "Memo1" << "Electron configuration";
+}
+
+// A screen reader names the boxes around the focus before the focused view,
+// but not a box whose only child bears its name (it takes that box for
+// layout): the focus entering the view hears its name once.
+void TestAccessibility::viewsAreNamedOnceWithTheirBox()
+{
+    QFETCH(QString, view);
+    QFETCH(QString, name);
+    std::unique_ptr<TEInfo2> dialog(normalDialog(26));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(dialog->findChild<QWidget *>(view));
+    QStringList heard = {focused->text(QAccessible::Name)};
+    QAccessibleInterface *inner = focused;
+    for (QAccessibleInterface *box = focused->parent(); box && box->role() != QAccessible::Dialog;
+         inner = box, box = box->parent()) {
+        const bool layoutOnly = box->childCount() == 1 && box->text(QAccessible::Name) == inner->text(QAccessible::Name);
+        if (!layoutOnly)
+            heard.prepend(box->text(QAccessible::Name));
+    }
+    QCOMPARE(heard.filter(name).size(), 1);
+    QCOMPARE(heard.last(), name);
 }
 
 void TestAccessibility::dialogsNameTheirElement_data()
@@ -735,6 +821,85 @@ void TestAccessibility::aboutCaptionsCarryTheirFigures()
     QVERIFY(control<QLabel>(&about, "PhysMem")->text().endsWith(QLatin1String(" KB")));
 }
 
+namespace {
+// The names of the objects under root that a review of the window reads.
+QStringList readableNames(QAccessibleInterface *root)
+{
+    QStringList names;
+    if (root->state().invisible)
+        return names;
+    names << root->text(QAccessible::Name);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *child = root->child(i))
+            names << readableNames(child);
+    }
+    return names;
+}
+} // namespace
+
+void TestAccessibility::aboutFiguresAreReadOnce_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << "en" << QLocale(QLocale::English, QLocale::UnitedStates);
+    // Digits grouped by narrow no-break spaces, which a reader counts as words.
+    QTest::newRow("French") << "fr" << QLocale(QLocale::French, QLocale::France);
+}
+
+// Each figure reaches a review of the box once, in its caption's name; the
+// label that shows it is not read on its own.
+void TestAccessibility::aboutFiguresAreReadOnce()
+{
+    QFETCH(QString, language);
+    QFETCH(QLocale, locale);
+    const auto restore = qScopeGuard([] {
+        useLanguage(QStringLiteral("en"));
+        QLocale::setDefault(QLocale::c());
+    });
+    useLanguage(language);
+    QLocale::setDefault(locale);
+    TAboutBox about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    const QStringList names = readableNames(QAccessible::queryAccessibleInterface(&about));
+    for (const QLabel *figure : {control<QLabel>(&about, "PhysMem"), control<QLabel>(&about, "FreeRes")}) {
+        QVERIFY(!figure->text().isEmpty());
+        QCOMPARE(names.filter(figure->text()).size(), 1);
+    }
+}
+
+void TestAccessibility::configurationIsFoundWhereItIsShown_data()
+{
+    QTest::addColumn<int>("atomicNumber");
+    QTest::newRow("hydrogen, one term") << 1;
+    QTest::newRow("iron") << 26;
+    QTest::newRow("zinc, a count of two digits") << 30;
+}
+
+// The configuration's one line has a place for each character where the
+// memo shows it (a label on the lower row, its count raised above it), so a
+// review of the window by position reads the line, and finds it again.
+void TestAccessibility::configurationIsFoundWhereItIsShown()
+{
+    QFETCH(int, atomicNumber);
+    std::unique_ptr<TEInfo2> dialog(normalDialog(atomicNumber));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QPlainTextEdit *memo = control<QPlainTextEdit>(dialog, "Memo1");
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(memo)->textInterface();
+    const QString line = text->text(0, text->characterCount());
+    QVERIFY(!line.isEmpty());
+    const QRect viewport(memo->viewport()->mapToGlobal(QPoint(0, 0)), memo->viewport()->size());
+    for (int offset = 0; offset < line.size(); ++offset) {
+        const QRect box = text->characterRect(offset);
+        QVERIFY2(viewport.contains(box), qPrintable(QString::number(offset)));
+        QCOMPARE(text->offsetAtPoint(box.center()), offset);
+    }
+    // "1s2": the label's letter below, the count above.
+    QVERIFY(text->characterRect(1).top() > text->characterRect(2).bottom());
+    QCOMPARE(text->characterRect(2).left(), text->characterRect(1).right() + 1);
+}
+
 // Each move, Default and Undo tells where the selected property stands.
 void TestAccessibility::optionsTellWhereThePropertyStands()
 {
@@ -754,6 +919,57 @@ void TestAccessibility::optionsTellWhereThePropertyStands()
         QCOMPARE(announcement->text(), told);
         QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->text(QAccessible::Name), told);
     }
+}
+
+void TestAccessibility::notificationsStandOutsideTheirWindow_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a copy in the normal dialog") << Factory([] {
+        TEInfo2 *dialog = normalDialog(11);
+        dialog->show();
+        QTest::keyClick(control<QTableWidget>(dialog, "StringGrid1"), Qt::Key_C, Qt::ControlModifier);
+        return dialog;
+    }) << "Copied 1 property";
+    QTest::newRow("a move in the options") << Factory([] {
+        auto *options = new TOptions;
+        options->show();
+        control<QPushButton>(options, "MoveUpButton")->click();
+        return options;
+    }) << "Atomic number, 16 of 16";
+    QTest::newRow("a step of the number search") << Factory([] {
+        auto *search = new TSrchNumber;
+        search->Symbols[1] = propertyText(2, Property::Symbol);
+        search->Names[1] = propertyText(2, Property::Name);
+        search->show();
+        control<TStepSpinBox>(search, "SpinEdit1")->setValue(2);
+        search->findChild<TAnnouncement *>()->announce(control<TStepSpinBox>(search, "SpinEdit1")->accessibleDescription());
+        return search;
+    }) << "2 He HELIUM";
+    QTest::newRow("a typed number in the chart") << Factory([] {
+        auto *main = new TMain;
+        main->show();
+        for (const char key : {'1', '1', '3'})
+            QTest::keyClick(main->image1(), key);
+        return main;
+    }) << "no element 113";
+}
+
+// A screen reader names the windows above a notification it is sent before
+// its message ("Information about the element 11 Na SODIUM dialog",
+// "Copied 1 property"); one that stands under the application alone is heard
+// as its message.
+void TestAccessibility::notificationsStandOutsideTheirWindow()
+{
+    QFETCH(Factory, make);
+    QFETCH(QString, told);
+    std::unique_ptr<QWidget> window(make());
+    auto *announcement = window->findChild<TAnnouncement *>();
+    QVERIFY(announcement);
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcement);
+    QCOMPARE(notification->text(QAccessible::Name), told);
+    QVERIFY(notification->parent());
+    QCOMPARE(notification->parent()->role(), QAccessible::Application);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -10,8 +10,13 @@
 #include "app/forms/ChartAccessible.h"
 #include "app/forms/PictureControl.h"
 #include "app/forms/UMain.h"
+#include "dialogs/forms/UAbout.h"
+#include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
+#include "data/ElectronData.h"
+#include "data/ElementData.h"
+#include "dialogs/forms/USrchNumber.h"
 #include "formsupport/Announcement.h"
 #include "formsupport/TextFieldAccessible.h"
 #include "FormTestSupport.h"
@@ -20,16 +25,23 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -87,8 +99,17 @@ private slots:
     void focusComingBackTellsTheFramedCell();
     void pointerMovesDescribeEachCellOnce();
     void typedNumbersPassAKeyListener();
+    void menusOpenByAltAndALetterPastAKeyListener_data();
+    void menusOpenByAltAndALetterPastAKeyListener();
     void elementDialogFocusesItsCurrentCell();
     void optionsTellEveryMove();
+    void optionsKeepTheFocusInOnePlace();
+    void menusOpenedByKeysTellTheirFirstEntry_data();
+    void menusOpenedByKeysTellTheirFirstEntry();
+    void numberSearchTellsEachElementOnce_data();
+    void numberSearchTellsEachElementOnce();
+    void readOnlyFieldsAreEnteredWithoutSelection_data();
+    void readOnlyFieldsAreEnteredWithoutSelection();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -203,6 +224,45 @@ void TestAccessibilityEvents::pointerMovesDescribeEachCellOnce()
 }
 
 namespace {
+// The key listener of tests/data/screenreader, running while this lives.
+class TKeyListener
+{
+public:
+    TKeyListener()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
+        m_available = !python.isEmpty()
+                   && QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) == 0;
+        if (!m_available)
+            return;
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(python, {QStringLiteral("-u"),
+                                 qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/screenreader/key-listener.py")});
+    }
+    ~TKeyListener()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    TKeyListener(const TKeyListener &) = delete;
+    TKeyListener &operator=(const TKeyListener &) = delete;
+
+    // Whether python3 with pyatspi is there to run it.
+    [[nodiscard]] bool available() const { return m_available; }
+    // Whether it has registered its listeners on the bus.
+    [[nodiscard]] bool listening()
+    {
+        return m_process.waitForReadyRead(20000) && m_process.readAllStandardOutput().startsWith("listening");
+    }
+
+private:
+    QProcess m_process;
+    bool m_available = false;
+};
+
 // Records the key presses a widget receives, as they reach it.
 class TKeyTimes : public QObject
 {
@@ -217,6 +277,36 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// Whether the keys pressed on window reach widget by the listener's way, as
+// they do once Qt has heard of it: they then arrive without the time the
+// platform gave them. Escape, which the chart ignores, asks.
+bool keysTakeTheListenersWay(QWindow *window, QWidget *widget)
+{
+    TKeyTimes keys;
+    widget->installEventFilter(&keys);
+    return QTest::qWaitFor([&] {
+        QTest::keyClick(window, Qt::Key_Escape);
+        return !keys.times.isEmpty() && keys.times.last() == 0;
+    }, 20000);
+}
+
+// Counts the copies of Alt's release that the listener's way delivers: the
+// last of the keys of Alt and a letter, so once it has come, all have.
+class TAltReleaseCopies : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease && !event->spontaneous() && watched->isWindowType()
+            && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Alt)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 // With a screen reader's key listener on the bus, Qt holds every key until
@@ -225,19 +315,10 @@ protected:
 // 26, a pause, 79 reaches gold, as it does without the listener.
 void TestAccessibilityEvents::typedNumbersPassAKeyListener()
 {
-    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
-    if (python.isEmpty() || QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+    TKeyListener listener;
+    if (!listener.available())
         QSKIP("needs python3-pyatspi to listen for keys as a screen reader does");
-    QProcess listener;
-    listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    listener.start(python, {QStringLiteral("-u"), qEnvironmentVariable("TESTDATA_DIR") + QStringLiteral("/screenreader/key-listener.py")});
-    const auto stop = qScopeGuard([&listener] {
-        listener.terminate();
-        if (!listener.waitForFinished(5000))
-            listener.kill();
-    });
-    QVERIFY(listener.waitForReadyRead(20000));
-    QVERIFY(listener.readAllStandardOutput().startsWith("listening"));
+    QVERIFY(listener.listening());
 
     const int interval = QGuiApplication::styleHints()->keyboardInputInterval();
     const auto restore = qScopeGuard([interval] { QGuiApplication::styleHints()->setKeyboardInputInterval(interval); });
@@ -245,13 +326,8 @@ void TestAccessibilityEvents::typedNumbersPassAKeyListener()
     TMain main;
     TPictureControl *picture = showWithFocusedChart(main);
     QVERIFY(picture);
-    TKeyTimes keys;
-    picture->installEventFilter(&keys);
     QWindow *window = main.windowHandle();
-    // The keys take the listener's way once Qt has heard of it: they then
-    // arrive without the time the platform gave them.
-    QTRY_VERIFY_WITH_TIMEOUT((QTest::keyClick(window, Qt::Key_Escape), !keys.times.isEmpty() && keys.times.last() == 0),
-                             20000);
+    QVERIFY(keysTakeTheListenersWay(window, picture));
 
     QTest::keyClick(window, '2');
     QTest::keyClick(window, '6');
@@ -260,6 +336,85 @@ void TestAccessibilityEvents::typedNumbersPassAKeyListener()
     QTest::keyClick(window, '7');
     QTest::keyClick(window, '9');
     QTRY_COMPARE(picture->framedElement(), 79);
+}
+
+void TestAccessibilityEvents::menusOpenByAltAndALetterPastAKeyListener_data()
+{
+    QTest::addColumn<bool>("altAlone");
+    QTest::newRow("Alt+H") << false;
+    QTest::newRow("Alt, then H") << true;
+}
+
+// With a screen reader's key listener on the bus, Alt and a menu's letter
+// open that menu every time, after a dialog as at any other moment. Qt holds
+// each key for the listener, Alt too, but takes Alt+H as the Help menu's
+// shortcut as it arrives, so the held Alt comes after the menu has opened;
+// and Alt pressed and let go at once has been let go before its press comes.
+void TestAccessibilityEvents::menusOpenByAltAndALetterPastAKeyListener()
+{
+    QFETCH(bool, altAlone);
+    TKeyListener listener;
+    if (!listener.available())
+        QSKIP("needs python3-pyatspi to listen for keys as a screen reader does");
+    QVERIFY(listener.listening());
+    m_settings->writeRaw("[ElementInfo]\nDialog=1\n");
+    const auto clear = qScopeGuard([this] { m_settings->writeRaw({}); });
+    const auto closeMenus = qScopeGuard([] {
+        while (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    TMain main;
+    Main = &main;
+    TPictureControl *picture = showWithFocusedChart(main);
+    QVERIFY(picture);
+    QWindow *window = main.windowHandle();
+    QVERIFY(keysTakeTheListenersWay(window, picture));
+    QTest::keyClick(window, Qt::Key_Right);
+    QTRY_COMPARE(picture->framedElement(), 1);
+    auto *help = main.findChild<QMenu *>(QStringLiteral("Help1"));
+    QVERIFY(help);
+    TAltReleaseCopies copies;
+    qApp->installEventFilter(&copies);
+
+    // Each as a window manager would: the window closed, the one below active again.
+    const auto backOnTheChart = [&main, picture] {
+        main.activateWindow();
+        return QTest::qWaitFor([picture] { return picture->hasFocus(); });
+    };
+    for (int round = 1; round <= 20; ++round) {
+        const QByteArray where = "round " + QByteArray::number(round);
+        TModalScript script;
+        script.then("TEInfo", [](QWidget *dialog) {
+            dialog->activateWindow();
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        });
+        script.then("TAboutBox", [](QWidget *box) {
+            box->activateWindow();
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+        });
+        QTest::keyClick(window, Qt::Key_Return);
+        QTRY_VERIFY2(!EInfo && script.seen().size() == 1, where);
+        QVERIFY2(backOnTheChart(), where);
+
+        const int before = copies.count;
+        if (altAlone) {
+            // As the X11 platform reports Alt: the modifiers held before the key.
+            qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+            qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+            QTRY_VERIFY2(copies.count > before, where);
+            QVERIFY2(main.menuBar()->hasFocus() && main.menuBar()->activeAction(), where);
+            QTest::keyClick(window, Qt::Key_H);
+            QTRY_VERIFY2(QApplication::activePopupWidget(), where);
+        } else {
+            QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+            QTRY_VERIFY2(copies.count > before, where);
+        }
+        QVERIFY2(QApplication::activePopupWidget() == help, where);
+        QTest::keyClick(help->windowHandle(), Qt::Key_A);
+        QTRY_VERIFY2(script.finished() && !AboutBox, where);
+        QCOMPARE(script.unexpected(), 0);
+        QVERIFY2(backOnTheChart(), where);
+    }
 }
 
 // Opened from the chart, the normal dialog's grid gives the focus to its
@@ -321,11 +476,234 @@ void TestAccessibilityEvents::optionsTellEveryMove()
     }
 }
 
+namespace {
+// The names of the objects under root that read as focused.
+QStringList focusedNames(QAccessibleInterface *root)
+{
+    QStringList names;
+    if (root->state().focused)
+        names << root->text(QAccessible::Name);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface *child = root->child(i))
+            names << focusedNames(child);
+    }
+    return names;
+}
+} // namespace
+
+// After Move Up the button keeps the focus, and it is the one object that
+// reads as focused: the moved row is told by the notification alone. The
+// focus entering the list then names the selected row.
+void TestAccessibilityEvents::optionsKeepTheFocusInOnePlace()
+{
+    TOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    options.activateWindow();
+    QPushButton *moveUp = control<QPushButton>(&options, "MoveUpButton");
+    moveUp->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(moveUp->hasFocus());
+    QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&options);
+    QListWidget *list = control<QListWidget>(&options, "ListBox1");
+    for (int press = 1; press <= 2; ++press) {
+        heard.clear();
+        QTest::keyClick(moveUp, Qt::Key_Space);
+        QTest::qWait(20);
+        QVERIFY(moveUp->hasFocus());
+        QCOMPARE(focusedNames(dialog), QStringList{moveUp->text()});
+        QVERIFY(!lastFocus(list).has_value());
+    }
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Atomic number"));
+
+    heard.clear();
+    list->setFocus(Qt::BacktabFocusReason);
+    QTRY_VERIFY(lastFocus(list).has_value() && lastFocus(list)->child == 14);
+    QCOMPARE(lastFocus(list)->name, QStringLiteral("Atomic number"));
+    QTest::qWait(50);
+    // Told once, last.
+    QCOMPARE(std::count_if(heard.cbegin(), heard.cend(),
+                           [](const THeard &h) { return h.type == QAccessible::Focus && h.child >= 0; }),
+             1);
+    QCOMPARE(list->selectedItems().value(0)->text(), QStringLiteral("Atomic number"));
+    // Within the list only its row reads as focused besides the list itself.
+    const QStringList focused = focusedNames(dialog);
+    QVERIFY2(focused.contains(QStringLiteral("Atomic number")) && !focused.contains(moveUp->text()),
+             qPrintable(focused.join(QLatin1String(", "))));
+}
+
+void TestAccessibilityEvents::menusOpenedByKeysTellTheirFirstEntry_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("property list, menu key") << "StringGrid1" << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("property list, Shift+F10") << "StringGrid1" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+    QTest::newRow("configuration, menu key") << "Memo1" << QKeyCombination(Qt::Key_Menu);
+    QTest::newRow("configuration, Shift+F10") << "Memo1" << QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+}
+
+// A context menu opened from the keyboard starts on its first entry, which
+// is told focused: the reader hears the menu with it, not silence.
+void TestAccessibilityEvents::menusOpenedByKeysTellTheirFirstEntry()
+{
+    QFETCH(QString, view);
+    QFETCH(QKeyCombination, key);
+    TEInfo2 dialog;
+    dialog.Props = propertyTexts(26);
+    dialog.Occupancy = ElectronTable[25];
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.activateWindow();
+    auto *widget = dialog.findChild<QWidget *>(view);
+    widget->setFocus();
+    QTRY_VERIFY(widget->hasFocus());
+    heard.clear();
+    // Through the window, as the platform delivers keys.
+    QTest::keyClick(dialog.windowHandle(), key.key(), key.keyboardModifiers());
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    auto *menu = static_cast<QMenu *>(QApplication::activePopupWidget());
+    const auto close = qScopeGuard([menu] { menu->close(); });
+    QAction *first = nullptr;
+    for (QAction *entry : menu->actions()) {
+        if (!first && entry->isEnabled() && !entry->isSeparator())
+            first = entry;
+    }
+    QVERIFY(first);
+    QCOMPARE(menu->activeAction(), first);
+    QTRY_VERIFY(lastFocus(menu).has_value());
+    QCOMPARE(lastFocus(menu)->child, int(menu->actions().indexOf(first)));
+}
+
+void TestAccessibilityEvents::numberSearchTellsEachElementOnce_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::newRow("one step") << 1;
+    QTest::newRow("a held key, 30 repeats") << 30;
+}
+
+// A step tells its value and each field's new text once, and no caret or
+// selection moves; the element is told once, after the last step: a held
+// key does not queue a reader's speech for minutes.
+void TestAccessibilityEvents::numberSearchTellsEachElementOnce()
+{
+    QFETCH(int, steps);
+    TSrchNumber search;
+    for (int n = 1; n <= ElementCount; ++n) {
+        search.Symbols[std::size_t(n - 1)] = propertyText(n, Property::Symbol);
+        search.Names[std::size_t(n - 1)] = propertyText(n, Property::Name);
+    }
+    search.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&search));
+    QSpinBox *spin = control<TStepSpinBox>(&search, "SpinEdit1");
+    search.activateWindow();
+    spin->setFocus();
+    QTRY_VERIFY(spin->hasFocus());
+    QTest::qWait(50);
+    heard.clear();
+    for (int i = 0; i < steps; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0);
+        QApplication::sendEvent(spin, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier, QString(), i + 1 < steps);
+        QApplication::sendEvent(spin, &release);
+    }
+    // The spin box itself may add a step to a held key.
+    const int v = spin->value();
+    QVERIFY(v > steps);
+    steps = v - 1;
+    const auto *announcement = search.findChild<TAnnouncement *>();
+    QVERIFY(announcement);
+    const auto count = [](QObject *object, std::initializer_list<QAccessible::Event> types) {
+        return std::count_if(heard.cbegin(), heard.cend(), [&](const THeard &h) {
+            return h.object == object && std::find(types.begin(), types.end(), h.type) != types.end();
+        });
+    };
+    // Nothing is told of the element while the key repeats.
+    QCOMPARE(count(const_cast<TAnnouncement *>(announcement), {QAccessible::ObjectShow}), 0);
+    QTRY_COMPARE(count(const_cast<TAnnouncement *>(announcement), {QAccessible::ObjectShow}), 1);
+    const auto shown = std::find_if(heard.cbegin(), heard.cend(), [](const THeard &h) { return h.type == QAccessible::ObjectShow; });
+    QCOMPARE(shown->name, QString::number(v) + QLatin1Char(' ') + propertyText(v, Property::Symbol).trimmed()
+                              + QLatin1Char(' ') + propertyText(v, Property::Name).trimmed());
+
+    QCOMPARE(count(spin, {QAccessible::ValueChanged}), steps);
+    const std::initializer_list<QAccessible::Event> textChanges = {QAccessible::TextInserted, QAccessible::TextRemoved,
+                                                                   QAccessible::TextUpdated};
+    for (QWidget *field : std::initializer_list<QWidget *>{spin, control<QLineEdit>(&search, "Edit2"), control<QLineEdit>(&search, "Edit3")})
+        QVERIFY2(count(field, textChanges) <= steps, qPrintable(field->objectName()));
+    // Every event heard is one of those: no caret, selection or description
+    // change, from the fields or the spin box's own edit.
+    QString others;
+    for (const THeard &h : heard) {
+        const bool expected = (h.type == QAccessible::ValueChanged && h.object == spin)
+            || (std::find(textChanges.begin(), textChanges.end(), h.type) != textChanges.end()
+                && (h.object == spin || h.object == control<QLineEdit>(&search, "Edit2") || h.object == control<QLineEdit>(&search, "Edit3")))
+            || (h.type == QAccessible::ObjectShow && h.object == announcement);
+        if (!expected)
+            others += QString::number(h.type, 16) + QLatin1Char(' ') + h.object->objectName() + QLatin1Char(';');
+    }
+    QVERIFY2(others.isEmpty(), qPrintable(others));
+    QCOMPARE(spin->accessibleDescription(), shown->name);
+}
+
+using Factory = std::function<QDialog *()>;
+Q_DECLARE_METATYPE(Factory)
+
+void TestAccessibilityEvents::readOnlyFieldsAreEnteredWithoutSelection_data()
+{
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<int>("readOnlyFields");
+    QTest::newRow("simplified dialog") << Factory([] {
+        auto *dialog = new TEInfo;
+        dialog->showProperties(propertyTexts(26));
+        return dialog;
+    }) << 15;
+    QTest::newRow("normal dialog, orbital boxes") << Factory([] {
+        auto *dialog = new TEInfo2;
+        dialog->Props = propertyTexts(26);
+        dialog->Occupancy = ElectronTable[25];
+        return dialog;
+    }) << 4;
+    QTest::newRow("number search") << Factory([] { return new TSrchNumber; }) << 2;
+}
+
+// Tab and Shift+Tab through a dialog: a read-only field entered so selects
+// nothing, and none tells a selection, or its end, to the reader, who would
+// hear the value as selected before its label, and "unselected" after. (A
+// field the user types into keeps Tab's selection, to type over.)
+void TestAccessibilityEvents::readOnlyFieldsAreEnteredWithoutSelection()
+{
+    QFETCH(Factory, make);
+    QFETCH(int, readOnlyFields);
+    std::unique_ptr<QDialog> dialog(make());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->activateWindow();
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTest::qWait(50);
+    heard.clear();
+    QSet<QLineEdit *> entered;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 24; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+            if (edit && edit->isReadOnly()) {
+                entered << edit;
+                QVERIFY2(!edit->hasSelectedText(), qPrintable(edit->objectName()));
+            }
+        }
+    }
+    QCOMPARE(int(entered.size()), readOnlyFields);
+    const auto selections = std::count_if(heard.cbegin(), heard.cend(), [](const THeard &h) {
+        const auto *edit = qobject_cast<QLineEdit *>(h.object);
+        return h.type == QAccessible::TextSelectionChanged && edit && edit->isReadOnly();
+    });
+    QCOMPARE(selections, 0);
+}
+
 int main(int argc, char **argv)
 {
     // As on a desktop where a screen reader has asked for it.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-    return execOnPrivateDesktop(argc, argv, {{}, QStringLiteral("xvfb, dbus and at-spi2-core"), true},
+    // Through the program's own application object, as a reader's keys are.
+    return execOnPrivateDesktop(argc, argv, {{}, QStringLiteral("xvfb, dbus and at-spi2-core"), true, true},
                                 [](int argc, char **argv) {
                                     TestAccessibilityEvents test;
                                     return QTest::qExec(&test, argc, argv);

@@ -4,6 +4,7 @@
 #include "app/forms/UMain.h"
 #include "data/ShownData.h"
 #include "dialogs/forms/UInfo2.h"
+#include "formsupport/Announcement.h"
 #include "FormTestSupport.h"
 
 #include <QAccessible>
@@ -12,6 +13,7 @@
 #include <memory>
 
 Q_DECLARE_METATYPE(TChartDirection)
+Q_DECLARE_METATYPE(TChartJump)
 
 // The chart without a mouse: arrow keys between cells, Enter to open one, and
 // the names that tooltips and assistive technology read.
@@ -22,6 +24,10 @@ class TestChartNavigation : public QObject
 private slots:
     void moves_data();
     void moves();
+    void jumps_data();
+    void jumps();
+    void jumpKeys_data();
+    void jumpKeys();
     void everyCellReachesItsNeighbours();
     void labels_data();
     void labels();
@@ -69,6 +75,76 @@ void TestChartNavigation::moves()
     QFETCH(TChartDirection, direction);
     QFETCH(int, to);
     QCOMPARE(neighbourCell(from, direction), to);
+}
+
+void TestChartNavigation::jumps_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<TChartJump>("jump");
+    QTest::addColumn<int>("to");
+    using J = TChartJump;
+
+    QTest::newRow("Fe, Home: K") << 26 << J::RowStart << 19;
+    QTest::newRow("Fe, End: Kr") << 26 << J::RowEnd << 36;
+    QTest::newRow("H, End: across the gap to He") << 1 << J::RowEnd << 2;
+    QTest::newRow("He, Home: H") << 2 << J::RowStart << 1;
+    QTest::newRow("K, Home stays") << 19 << J::RowStart << 19;
+    QTest::newRow("La, End: Rn, past the gap of the series") << 57 << J::RowEnd << 86;
+    QTest::newRow("Unq, End: 112, the last of period 7") << 104 << J::RowEnd << 112;
+    QTest::newRow("Nd, Home: Ce, the series row's first") << 60 << J::RowStart << 58;
+    QTest::newRow("Nd, End: Lu") << 60 << J::RowEnd << 71;
+    QTest::newRow("Fe, Page Up: Fe is the column's top") << 26 << J::ColumnTop << 26;
+    QTest::newRow("Os, Page Up: Fe") << 76 << J::ColumnTop << 26;
+    QTest::newRow("Fe, Page Down: Np, through the series rows") << 26 << J::ColumnBottom << 93;
+    QTest::newRow("H, Page Down: Fr") << 1 << J::ColumnBottom << 87;
+    QTest::newRow("Fr, Page Up: H") << 87 << J::ColumnTop << 1;
+    QTest::newRow("Ne, Page Down: Lr, as Down goes from Rn") << 10 << J::ColumnBottom << 103;
+    QTest::newRow("Lr, Page Down stays") << 103 << J::ColumnBottom << 103;
+    QTest::newRow("Lr, Page Up: He") << 103 << J::ColumnTop << 2;
+    QTest::newRow("Fe, Ctrl+Home: H") << 26 << J::First << 1;
+    QTest::newRow("Fe, Ctrl+End: 112") << 26 << J::Last << 112;
+}
+
+void TestChartNavigation::jumps()
+{
+    QFETCH(int, from);
+    QFETCH(TChartJump, jump);
+    QFETCH(int, to);
+    QCOMPARE(jumpCell(from, jump), to);
+}
+
+void TestChartNavigation::jumpKeys_data()
+{
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<int>("framed");
+    using K = QList<QKeyCombination>;
+    QTest::newRow("Ctrl+End before any arrow: 112") << K{Qt::ControlModifier | Qt::Key_End} << 112;
+    QTest::newRow("End before any arrow: from H to He") << K{QKeyCombination(Qt::Key_End)} << 2;
+    QTest::newRow("Ctrl+End, Ctrl+Home: H")
+        << K{Qt::ControlModifier | Qt::Key_End, Qt::ControlModifier | Qt::Key_Home} << 1;
+    QTest::newRow("Down, Page Down: Fr") << K{QKeyCombination(Qt::Key_Down), QKeyCombination(Qt::Key_PageDown)}
+                                         << 87;
+    QTest::newRow("Page Down, Page Up: H") << K{QKeyCombination(Qt::Key_PageDown), QKeyCombination(Qt::Key_PageUp)}
+                                           << 1;
+    QTest::newRow("Ctrl+End, Home: Fr") << K{Qt::ControlModifier | Qt::Key_End, QKeyCombination(Qt::Key_Home)}
+                                        << 87;
+}
+
+// The jump keys move the frame on the chart, and name the cell as the arrows do.
+void TestChartNavigation::jumpKeys()
+{
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(int, framed);
+    TTemporarySettings settings;
+    TMain main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    TPictureControl *picture = main.image1();
+    QTRY_VERIFY(picture->hasFocus());
+    for (const QKeyCombination key : keys)
+        QTest::keyClick(picture, key.key(), key.keyboardModifiers());
+    QCOMPARE(picture->framedElement(), framed);
+    QCOMPARE(picture->accessibleDescription(), elementLabel(framed));
 }
 
 void TestChartNavigation::everyCellReachesItsNeighbours()
@@ -141,6 +217,11 @@ void TestChartNavigation::keyboardOpensFramedElement()
     QTest::keyClick(picture, key, modifiers); // nothing framed yet: nothing opens
     QCOMPARE(picture->framedElement(), 0);
     QCOMPARE(untouched.seen(), QStringList());
+    // It says what to do instead, as the chart's description does.
+    const auto *hint = picture->findChild<TAnnouncement *>();
+    QVERIFY(hint);
+    QCOMPARE(hint->text(), QStringLiteral("Arrow keys, or typing a number or symbol, move between the elements; "
+                                          "Enter shows one."));
 
     QTest::keyClick(picture, Qt::Key_Down); // the first arrow shows the frame on H
     QCOMPARE(picture->framedElement(), 1);

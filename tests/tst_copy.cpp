@@ -176,6 +176,8 @@ private slots:
     void gridMenu();
     void copyConfiguration_data();
     void copyConfiguration();
+    void ctrlCOnTheConfiguration_data();
+    void ctrlCOnTheConfiguration();
     void simplifiedCopiesAll_data();
     void simplifiedCopiesAll();
     void fieldsKeepTheirOwnCopy();
@@ -366,6 +368,39 @@ void TestCopy::copyConfiguration()
     for (qsizetype i = 0; i < labels.size(); ++i)
         terms << labels[i] + counts[i];
     QCOMPARE(terms.join(QLatin1Char(' ')).toUtf8(), line);
+}
+
+void TestCopy::ctrlCOnTheConfiguration_data()
+{
+    QTest::addColumn<int>("selected"); // characters selected from the start
+    QTest::addColumn<QByteArray>("copied");
+    QTest::addColumn<QString>("confirmed");
+    QTest::newRow("nothing selected: the line") << 0 << QByteArray("1s2 2s2 2p6 3s2 3p6 4s2 3d6")
+                                                << "Copied the electron configuration";
+    QTest::newRow("a selection: the memo's own copy") << 6 << QByteArray() << "";
+}
+
+// Ctrl+C on the configuration copies the one line, and says so, unless text
+// is selected, which the memo copies itself.
+void TestCopy::ctrlCOnTheConfiguration()
+{
+    QFETCH(int, selected);
+    QFETCH(QByteArray, copied);
+    QFETCH(QString, confirmed);
+    const auto dialog = normalDialog(26);
+    QVERIFY(dialog);
+    QPlainTextEdit *memo = control<QPlainTextEdit>(dialog, "Memo1");
+    memo->setFocus();
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(selected, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+    setClipboard(Kept);
+    QTest::keySequence(memo, QKeySequence::Copy);
+    if (selected > 0)
+        copied = memo->toPlainText().left(selected).toUtf8();
+    QVERIFY(clipboardHolds(copied));
+    QCOMPARE(told(dialog.get()), confirmed);
 }
 
 void TestCopy::simplifiedCopiesAll_data()

@@ -114,9 +114,9 @@ void TestGerman::normalDialog()
         }
         QCOMPARE(grid->item(12, 0)->text(), QStringLiteral("Entdeckungsjahr"));
         QCOMPARE(grid->item(12, 1)->text(), QStringLiteral("Altertum     "));
-        // The units a German reader looks for, in the values' tooltips and descriptions.
+        // The units a German reader looks for, in the values' tooltips and what a screen reader hears.
         QCOMPARE(grid->item(3, 1)->toolTip(), QStringLiteral("55,847\u00a0u"));
-        QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("7,87\u00a0g/cm³"));
+        QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("7,87\u00a0g/cm³"));
         QCOMPARE(grid->item(15, 1)->toolTip(), QStringLiteral("Massenanteil 6,14\u00a0%"));
         QCOMPARE(control<QLabel>(dialog, "VOrb")->text(), QStringLiteral("4s"));
         QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->accessibleName(),
@@ -149,7 +149,8 @@ void TestGerman::simplifiedDialog()
         QCOMPARE(control<QLabel>(dialog, "Label16")->text(), QStringLiteral("Entdecker:"));
         QCOMPARE(control<QLineEdit>(dialog, "NameEdit")->text(), QStringLiteral("KOHLENSTOFF"));
         QCOMPARE(control<QLineEdit>(dialog, "YearEdit")->text(), QStringLiteral("Altertum     "));
-        QCOMPARE(control<QLineEdit>(dialog, "MeltingEdit")->accessibleDescription(), QStringLiteral("3652\u00a0°C"));
+        QCOMPARE(control<QLineEdit>(dialog, "MeltingEdit")->toolTip(), QStringLiteral("3652\u00a0°C"));
+        QCOMPARE(control<QLineEdit>(dialog, "MeltingEdit")->accessibleDescription(), QStringLiteral("°C"));
         // Named by its label for assistive technology, in German.
         QCOMPARE(control<QLabel>(dialog, "Label1")->buddy(), control<QLineEdit>(dialog, "AnumEdit"));
     });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/forms/PictureControl.h"
 #include "app/forms/UMain.h"
+#include "dialogs/forms/UAbout.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
 #include "FormTestSupport.h"
@@ -8,7 +9,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScrollArea>
@@ -30,6 +33,23 @@ QString shownElement(QWidget *dialog)
     if (auto *normal = qobject_cast<TEInfo2 *>(dialog))
         return normal->Props[propertyIndex(Property::AtomicNumber)];
     return QStringLiteral("no element dialog");
+}
+
+// Presses a key of the menus as a user does, where the keys go: to the open
+// menu, or else to the main window. "Alt" is Alt pressed and let go alone,
+// with the modifiers the X11 platform reports; anything else is a key
+// sequence ("Alt+O", "Escape", "A").
+void pressMenuKey(TMain &main, const QString &key)
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    QWindow *window = (popup ? popup : static_cast<QWidget *>(&main))->windowHandle();
+    if (key == QLatin1String("Alt")) {
+        qt_handleKeyEvent(window, QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+        return;
+    }
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QTest::keyClick(window, combination.key(), combination.keyboardModifiers());
 }
 } // namespace
 
@@ -65,6 +85,9 @@ private slots:
     void exitAsksFirst();
     void closeBoxEndsWithoutQuestion();
     void editCommandsActOnFocusedField();
+    void menuKeysGiveTheChartItsKeysBack_data();
+    void menuKeysGiveTheChartItsKeysBack();
+    void menuBarHoldingTheKeysShowsItsItem();
 
 private:
     // Press at one picture point, release at another, through the window so the
@@ -456,6 +479,64 @@ void TestMainWindow::editCommandsActOnFocusedField()
     QCOMPARE(clipboard->text(), QStringLiteral("IUM"));
     copy->trigger();
     QCOMPARE(clipboard->text(), QStringLiteral("IUMSOD"));
+}
+
+void TestMainWindow::menuKeysGiveTheChartItsKeysBack_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("Alt+O, Escape") << QStringList{"Alt+O", "Escape"};
+    QTest::newRow("Alt+O, Right, Escape") << QStringList{"Alt+O", "Right", "Escape"};
+    // The About box closes with Escape.
+    QTest::newRow("Alt+O, Escape, Alt+H, A") << QStringList{"Alt+O", "Escape", "Alt+H", "A"};
+    QTest::newRow("Alt, Alt+H, A") << QStringList{"Alt", "Alt+H", "A"};
+    QTest::newRow("Alt, Escape") << QStringList{"Alt", "Escape"};
+}
+
+// Once a menu has closed, with Escape or with a command, the chart answers
+// the keys again: Right moves the frame from hydrogen to helium.
+void TestMainWindow::menuKeysGiveTheChartItsKeysBack()
+{
+    QFETCH(QStringList, keys);
+    TPictureControl *picture = m_main->image1();
+    m_main->activateWindow();
+    picture->setFocus();
+    QTRY_VERIFY(picture->hasFocus());
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_Right);
+    QCOMPARE(picture->framedElement(), 1);
+
+    TModalScript script;
+    script.then("TAboutBox", [](QWidget *box) { QTest::keyClick(box, Qt::Key_Escape); });
+    for (const QString &key : keys)
+        pressMenuKey(*m_main, key);
+    // A, where it comes, was Help's About.
+    QCOMPARE(script.finished(), keys.constLast() == QLatin1String("A"));
+    QVERIFY(!AboutBox);
+    QCOMPARE(script.unexpected(), 0);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    // As a window manager does once a dialog has closed.
+    m_main->activateWindow();
+    QTRY_VERIFY(m_main->isActiveWindow());
+    QTest::keyClick(m_main->windowHandle(), Qt::Key_Right);
+    QCOMPARE(picture->framedElement(), 2);
+}
+
+// While the menu bar holds the keys, after Alt alone, its current item is
+// drawn otherwise than at rest, in every style.
+void TestMainWindow::menuBarHoldingTheKeysShowsItsItem()
+{
+    QMenuBar *bar = m_main->menuBar();
+    m_main->activateWindow();
+    m_main->image1()->setFocus();
+    QTRY_VERIFY(m_main->image1()->hasFocus());
+    const QRect item = bar->actionGeometry(bar->actions().constFirst());
+    const QImage atRest = bar->grab(item).toImage();
+    pressMenuKey(*m_main, QStringLiteral("Alt"));
+    QVERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), bar->actions().constFirst());
+    QVERIFY(bar->grab(item).toImage() != atRest);
+    pressMenuKey(*m_main, QStringLiteral("Escape"));
+    QVERIFY(m_main->image1()->hasFocus());
+    QCOMPARE(bar->grab(item).toImage(), atRest);
 }
 
 QTEST_MAIN(TestMainWindow)

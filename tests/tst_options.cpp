@@ -334,6 +334,13 @@ void TestOptions::okStores_data()
         << catalogueList();
     QTest::newRow("Enter in the chooser presses OK")
         << QByteArray() << QStringList{"choose 1", "up", "enter"} << 15 << 2 << swapped;
+    // The field completes what is typed; one Enter takes the completion and OK.
+    QTest::newRow("one Enter after S completes") << elementInfoFile({"Dialog=2"}) << QStringList{"complete S"} << 0
+                                                 << 1 << catalogueList();
+    QTest::newRow("one Enter after Norm completes") << QByteArray() << QStringList{"complete Norm"} << 0 << 2
+                                                    << catalogueList();
+    QTest::newRow("one Enter after Simplified completes")
+        << elementInfoFile({"Dialog=2"}) << QStringList{"complete Simplified"} << 0 << 1 << catalogueList();
 }
 
 void TestOptions::okStores()
@@ -367,6 +374,17 @@ void TestOptions::okStores()
                 edit->selectAll();
                 QTest::keyClick(edit, Qt::Key_Delete);
                 QTest::keyClicks(edit, action.mid(5));
+            } else if (action.startsWith(QLatin1String("complete "))) {
+                rows = rowsOf(control<QListWidget>(options, "ListBox1"));
+                selectedRow = selectedRowOf(control<QListWidget>(options, "ListBox1"));
+                QLineEdit *edit = control<QComboBox>(options, "ComboBox1")->lineEdit();
+                QTest::mouseClick(edit, Qt::LeftButton);
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, action.mid(9));
+                QVERIFY(edit->text().endsWith(QLatin1String(" dialog")));
+                QTest::keyClick(options->focusWidget(), Qt::Key_Return);
+                closed = true;
+                QVERIFY(!options->isVisible());
             } else if (action == QLatin1String("enter")) {
                 rows = rowsOf(control<QListWidget>(options, "ListBox1"));
                 selectedRow = selectedRowOf(control<QListWidget>(options, "ListBox1"));

@@ -15,17 +15,29 @@
 #include "dialogs/forms/UInfo2.h"
 #include "dialogs/forms/UOptions.h"
 #include "dialogs/forms/USrchNumber.h"
+#include "formsupport/ErrorBox.h"
 #include "formsupport/FittedText.h"
 #include "formsupport/FormLook.h"
 #include "FormTestSupport.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QStyleOptionViewItem>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
@@ -34,6 +46,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class TestReadability : public QObject
 {
@@ -56,6 +69,15 @@ private slots:
     void focusFrameStandsOut();
     void everyFocusStopShowsItsFocus_data();
     void everyFocusStopShowsItsFocus();
+    void messageBoxButtonsShowTheirFocus_data();
+    void messageBoxButtonsShowTheirFocus();
+    void framesStandOut_data();
+    void framesStandOut();
+    void toolTipsAreReadable_data();
+    void toolTipsAreReadable();
+    // Last: it changes the application's style.
+    void selectedPropertyStandsOut_data();
+    void selectedPropertyStandsOut();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
@@ -96,18 +118,20 @@ std::unique_ptr<TEInfo2> shownNormalDialog(int atomicNumber)
     return dialog;
 }
 
-// The device pixels of a grab that hold ink: dark and at least half covered,
-// on whatever ground (a child without a background of its own grabs as
+// The device pixels of a grab that hold ink: at least half covered and on
+// the ink's side of mid-grey (darker on a light ground, lighter on a dark
+// one), on whatever ground (a child without a background of its own grabs as
 // transparent).
 struct TInk
 {
     QImage image;
     qreal ratio = 1;
+    bool lightInk = false;
 
     [[nodiscard]] bool at(int x, int y) const
     {
         const QRgb pixel = image.pixel(x, y);
-        return qAlpha(pixel) >= 128 && qGray(pixel) < 128;
+        return qAlpha(pixel) >= 128 && (lightInk ? qGray(pixel) >= 128 : qGray(pixel) < 128);
     }
 
     // The ink's bounding box in device pixels, inside limits.
@@ -124,10 +148,14 @@ struct TInk
     }
 };
 
+// The widget's ink in its own text colour on its own ground.
 TInk grabInk(QWidget *widget)
 {
     const QPixmap pixmap = widget->grab();
-    return {pixmap.toImage().convertToFormat(QImage::Format_ARGB32), pixmap.devicePixelRatio()};
+    const QPalette &palette = widget->palette();
+    const bool lightInk = qGray(palette.color(widget->foregroundRole()).rgb())
+                        > qGray(palette.color(widget->backgroundRole()).rgb());
+    return {pixmap.toImage().convertToFormat(QImage::Format_ARGB32), pixmap.devicePixelRatio(), lightInk};
 }
 
 // How high the capitals of the dialog's own font stand, in device pixels.
@@ -244,7 +272,11 @@ void TestReadability::cellsTooWideOfferTheirWholeText()
     QVERIFY(table && table->tableInterface());
     QAccessibleInterface *reader = table->tableInterface()->cellAt(row, column);
     QVERIFY(reader);
-    QCOMPARE(reader->text(QAccessible::Name), stored);
+    // A reader hears the whole value, with its unit, and no trailing blank.
+    QString whole = stored;
+    while (whole.endsWith(QLatin1Char(' ')))
+        whole.chop(1);
+    QCOMPARE(reader->text(QAccessible::Name), unit.isEmpty() ? whole : unit);
 }
 
 void TestReadability::captionsAreNotSqueezedPastNinetyPercent()
@@ -364,9 +396,19 @@ void TestReadability::symbolWholeBetweenTheDots_data()
     // unless a letter would touch a dot: a fault that drew them all smaller
     // would still leave them clear of the dots.
     QTest::addColumn<bool>("fullSize");
-    for (int a = 1; a <= ElementCount; ++a) {
+    QTest::addColumn<QString>("palette");
+    const auto row = [](int a, const QString &palette) {
         const QString symbol = propertyText(a, Property::Symbol);
-        QTest::addRow("%d %s", a, qPrintable(symbol)) << a << (symbol.size() < 3 && !hasDescender(symbol));
+        QTest::addRow("%d %s%s", a, qPrintable(symbol),
+                      qPrintable(palette == QLatin1String("light") ? QString() : QStringLiteral(", ") + palette))
+            << a << (symbol.size() < 3 && !hasDescender(symbol)) << palette;
+    };
+    for (int a = 1; a <= ElementCount; ++a)
+        row(a, QStringLiteral("light"));
+    // On a dark ground the symbol keeps the size it has on a light one.
+    for (const QString &palette : {QStringLiteral("dark"), QStringLiteral("high contrast")}) {
+        for (int a : {26, 12, 111})
+            row(a, palette);
     }
 }
 
@@ -374,6 +416,14 @@ void TestReadability::symbolWholeBetweenTheDots()
 {
     QFETCH(int, atomicNumber);
     QFETCH(bool, fullSize);
+    QFETCH(QString, palette);
+    int lightSize = 0;
+    if (palette != QLatin1String("light")) {
+        auto light = shownNormalDialog(atomicNumber);
+        QVERIFY(light);
+        lightSize = QFontInfo(control<QLabel>(light, "LSymbol")->font()).pixelSize();
+    }
+    const TTestPalette shownOn(palette);
     auto dialog = shownNormalDialog(atomicNumber);
     QVERIFY(dialog);
     const QString symbol = propertyText(atomicNumber, Property::Symbol);
@@ -388,6 +438,8 @@ void TestReadability::symbolWholeBetweenTheDots()
     if (fullSize)
         QCOMPARE(size, 27);
     QVERIFY2(size >= 16, qPrintable(QStringLiteral("%1 at %2 px").arg(symbol).arg(size)));
+    if (lightSize != 0)
+        QCOMPARE(size, lightSize);
 
     // Every dot place at once, so no element's count can hide a collision:
     // the box with the letters alone, with the dots alone and with neither.
@@ -601,46 +653,47 @@ void TestReadability::everyFocusStopShowsItsFocus_data()
 {
     QTest::addColumn<WindowFactory>("make");
     QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("palette");
     const WindowFactory normal = [] {
         auto *dialog = new TEInfo2;
         dialog->Props = propertyTexts(26);
         dialog->Occupancy = ElectronTable[25];
         return dialog;
     };
-    QTest::newRow("normal dialog, OK, the default button") << normal << "OKButton";
-    QTest::newRow("normal dialog, valence energy level") << normal << "VELev";
-    QTest::newRow("normal dialog, valence orbital") << normal << "VOrb";
-    QTest::newRow("normal dialog, valence electrons") << normal << "VENo";
-    QTest::newRow("normal dialog, dot diagram") << normal << "LSymbol";
-    QTest::newRow("normal dialog, property list") << normal << "StringGrid1";
-    QTest::newRow("normal dialog, configuration") << normal << "Memo1";
-    QTest::newRow("normal dialog, an orbital box") << normal << "Edit2";
-    QTest::newRow("simplified dialog, OK") << WindowFactory([] { return new TEInfo; }) << "OKButton";
-    QTest::newRow("simplified dialog, a field") << WindowFactory([] { return new TEInfo; }) << "DensityEdit";
-    QTest::newRow("simplified dialog, Discoverer") << WindowFactory([] { return new TEInfo; }) << "DiscovererMemo";
-    QTest::newRow("number search, the number") << WindowFactory([] { return new TSrchNumber; }) << "SpinEdit1";
-    QTest::newRow("number search, the name") << WindowFactory([] { return new TSrchNumber; }) << "Edit2";
-    QTest::newRow("options, the chooser") << WindowFactory([] { return new TOptions; }) << "ComboBox1";
-    QTest::newRow("options, the order") << WindowFactory([] { return new TOptions; }) << "ListBox1";
-    QTest::newRow("number search, OK") << WindowFactory([] { return new TSrchNumber; }) << "OKButton";
-    QTest::newRow("number search, Cancel") << WindowFactory([] { return new TSrchNumber; }) << "CancelButton";
-    QTest::newRow("options, OK") << WindowFactory([] { return new TOptions; }) << "OKButton";
-    QTest::newRow("About box, OK") << WindowFactory([] { return new TAboutBox; }) << "OKButton";
+    const QList<std::tuple<const char *, WindowFactory, const char *>> stops = {
+        {"normal dialog, OK, the default button", normal, "OKButton"},
+        {"normal dialog, valence energy level", normal, "VELev"},
+        {"normal dialog, valence orbital", normal, "VOrb"},
+        {"normal dialog, valence electrons", normal, "VENo"},
+        {"normal dialog, dot diagram", normal, "LSymbol"},
+        {"normal dialog, property list", normal, "StringGrid1"},
+        {"normal dialog, configuration", normal, "Memo1"},
+        {"normal dialog, an orbital box", normal, "Edit2"},
+        {"simplified dialog, OK", [] { return new TEInfo; }, "OKButton"},
+        {"simplified dialog, a field", [] { return new TEInfo; }, "DensityEdit"},
+        {"simplified dialog, Discoverer", [] { return new TEInfo; }, "DiscovererMemo"},
+        {"number search, the number", [] { return new TSrchNumber; }, "SpinEdit1"},
+        {"number search, the name", [] { return new TSrchNumber; }, "Edit2"},
+        {"options, the chooser", [] { return new TOptions; }, "ComboBox1"},
+        {"options, the order", [] { return new TOptions; }, "ListBox1"},
+        {"number search, OK", [] { return new TSrchNumber; }, "OKButton"},
+        {"number search, Cancel", [] { return new TSrchNumber; }, "CancelButton"},
+        {"options, OK", [] { return new TOptions; }, "OKButton"},
+        {"About box, OK", [] { return new TAboutBox; }, "OKButton"},
+    };
+    for (const QString &palette : testPaletteNames()) {
+        const QString suffix = palette == QLatin1String("light") ? QString() : QStringLiteral(", ") + palette;
+        for (const auto &[tag, make, stop] : stops)
+            QTest::addRow("%s%s", tag, qPrintable(suffix)) << make << QString::fromLatin1(stop) << palette;
+    }
 }
 
+namespace {
 // Focus shows as a closed ring at least two pixels wide (device pixels at
 // scale 1, more at larger scales) whose every pixel stands out 3:1 from what
 // the same place shows without the focus.
-void TestReadability::everyFocusStopShowsItsFocus()
+void verifyFocusRing(QWidget *window, QWidget *target)
 {
-    QFETCH(WindowFactory, make);
-    QFETCH(QString, stop);
-    std::unique_ptr<QWidget> window(make());
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
-    auto *target = window->findChild<QWidget *>(stop);
-    QVERIFY(target);
     target->setFocus();
     QTRY_VERIFY(target->hasFocus());
     const QPixmap focusedGrab = window->grab();
@@ -651,35 +704,312 @@ void TestReadability::everyFocusStopShowsItsFocus()
     QCOMPARE(after.size(), before.size());
     const qreal ratio = focusedGrab.devicePixelRatio();
 
+    // Round the stop, near it (the dot diagram's round its dots too). The
+    // other buttons are left out: the default one hands its look to a focused
+    // button beside it, as styles draw it.
+    const QRect place(target->mapTo(window, QPoint(0, 0)) * ratio, target->size() * ratio);
+    const int near = int(12 * ratio);
+    QRegion others;
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button != target)
+            others += QRect(button->mapTo(window, QPoint(0, 0)) * ratio, button->size() * ratio);
+    }
     QImage ring(after.size(), QImage::Format_RGB32);
     ring.fill(Qt::black);
     QRect box;
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
-            if (contrast(after.pixel(x, y), before.pixel(x, y)) >= 3.0) {
+            if (contrast(after.pixel(x, y), before.pixel(x, y)) >= 3.0 && !others.contains(QPoint(x, y))) {
                 ring.setPixel(x, y, qRgb(255, 255, 255));
                 box |= QRect(x, y, 1, 1);
             }
         }
     }
     QVERIFY2(box.isValid(), "the focus shows nowhere");
-    // Round the stop, near it (the dot diagram's round its dots too).
-    const QRect place(target->mapTo(window.get(), QPoint(0, 0)) * ratio, target->size() * ratio);
-    const int near = int(12 * ratio);
     QVERIFY(place.adjusted(-near, -near, near, near).contains(box));
     QVERIFY(box.contains(place.center()));
     const int least = int(std::ceil(2 * ratio - 0.5));
-    const auto run = [&ring](QPoint from, QPoint step) {
-        int n = 0;
-        for (QPoint p = from; ring.rect().contains(p) && ring.pixel(p) == qRgb(255, 255, 255); p += step)
-            ++n;
-        return n;
+    // The longest run of the ring within the outermost pixels of each side: a
+    // default button's own rim, outside its ring, may change too.
+    const int depth = int(8 * ratio);
+    const auto run = [&ring, depth](QPoint from, QPoint step) {
+        int n = 0, longest = 0;
+        for (QPoint p = from; ring.rect().contains(p) && (p - from).manhattanLength() < depth; p += step) {
+            n = ring.pixel(p) == qRgb(255, 255, 255) ? n + 1 : 0;
+            longest = std::max(longest, n);
+        }
+        return longest;
     };
-    const QPoint middle = box.center();
-    QVERIFY(run({middle.x(), box.top()}, {0, 1}) >= least);
-    QVERIFY(run({middle.x(), box.bottom()}, {0, -1}) >= least);
-    QVERIFY(run({box.left(), middle.y()}, {1, 0}) >= least);
-    QVERIFY(run({box.right(), middle.y()}, {-1, 0}) >= least);
+    // At the middle of each side, or a quarter along it: where a button's
+    // access key underline (Wine's "&No") lies under the ring, the ring's
+    // pixels there were dark before.
+    for (const qreal along : {0.5, 0.25, 0.75}) {
+        const int x = box.left() + int(box.width() * along), y = box.top() + int(box.height() * along);
+        if (run({x, box.top()}, {0, 1}) >= least && run({x, box.bottom()}, {0, -1}) >= least
+            && run({box.left(), y}, {1, 0}) >= least && run({box.right(), y}, {-1, 0}) >= least)
+            return;
+    }
+    QFAIL("the ring is not two pixels wide on every side");
+}
+} // namespace
+
+void TestReadability::everyFocusStopShowsItsFocus()
+{
+    QFETCH(WindowFactory, make);
+    QFETCH(QString, stop);
+    QFETCH(QString, palette);
+    const TTestPalette shownOn(palette);
+    std::unique_ptr<QWidget> window(make());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->activateWindow();
+    auto *target = window->findChild<QWidget *>(stop);
+    QVERIFY(target);
+    verifyFocusRing(window.get(), target);
+}
+
+void TestReadability::messageBoxButtonsShowTheirFocus_data()
+{
+    QTest::addColumn<bool>("exitQuestion");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("palette");
+    for (const QString &palette : testPaletteNames()) {
+        QTest::addRow("Exit question, Yes, %s", qPrintable(palette)) << true << int(QMessageBox::Yes) << palette;
+        QTest::addRow("Exit question, No, %s", qPrintable(palette)) << true << int(QMessageBox::No) << palette;
+        QTest::addRow("error box, OK, %s", qPrintable(palette)) << false << int(QMessageBox::Ok) << palette;
+    }
+}
+
+// The message boxes as the program shows them, with the dialogs' ring.
+void TestReadability::messageBoxButtonsShowTheirFocus()
+{
+    QFETCH(bool, exitQuestion);
+    QFETCH(int, button);
+    QFETCH(QString, palette);
+    const TTestPalette shownOn(palette);
+    TMain main;
+    Main = &main;
+    const auto forget = qScopeGuard([] { Main = nullptr; });
+    bool checked = false;
+    TModalScript script;
+    script.then("QMessageBox", [&](QWidget *box) {
+        auto *target = static_cast<QMessageBox *>(box)->button(QMessageBox::StandardButton(button));
+        QVERIFY(target);
+        verifyFocusRing(box, target);
+        checked = true;
+        pressMessageButton(box, exitQuestion ? QMessageBox::No : QMessageBox::Ok);
+    });
+    if (exitQuestion)
+        main.Exit1Click();
+    else
+        showErrorMessage(QStringLiteral("Such an element does not exist!"));
+    QVERIFY(script.finished());
+    QVERIFY(checked);
+}
+
+void TestReadability::framesStandOut_data()
+{
+    QTest::addColumn<WindowFactory>("make");
+    QTest::addColumn<QString>("palette");
+    // Iron's three empty 4p boxes.
+    const WindowFactory normal = [] {
+        auto *dialog = new TEInfo2;
+        dialog->Props = propertyTexts(26);
+        dialog->Occupancy = ElectronTable[25];
+        return dialog;
+    };
+    for (const QString &palette : testPaletteNames()) {
+        QTest::addRow("normal dialog, %s", qPrintable(palette)) << normal << palette;
+        QTest::addRow("simplified dialog, %s", qPrintable(palette))
+            << WindowFactory([] { return new TEInfo; }) << palette;
+        QTest::addRow("number search, %s", qPrintable(palette))
+            << WindowFactory([] { return new TSrchNumber; }) << palette;
+    }
+}
+
+// Every text field's and group box's frame stands out 3:1 from the ground
+// beside it, at the middle of its left, right and bottom sides (a group
+// box's caption sits on its top).
+void TestReadability::framesStandOut()
+{
+    QFETCH(WindowFactory, make);
+    QFETCH(QString, palette);
+    const TTestPalette shownOn(palette);
+    std::unique_ptr<QWidget> window(make());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // No focus ring beside a frame.
+    if (auto *ok = window->findChild<QWidget *>(QStringLiteral("OKButton")))
+        ok->setFocus();
+    const QPixmap grabbed = window->grab();
+    const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grabbed.devicePixelRatio();
+
+    QList<QWidget *> framed;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const auto *edit = qobject_cast<QLineEdit *>(widget);
+        const auto *memo = qobject_cast<QPlainTextEdit *>(widget);
+        const bool owned = qobject_cast<QAbstractSpinBox *>(widget->parentWidget())
+                        || qobject_cast<QComboBox *>(widget->parentWidget());
+        if (widget->isVisible() && ((edit && edit->hasFrame() && !owned) || memo || qobject_cast<QGroupBox *>(widget)))
+            framed << widget;
+    }
+    QVERIFY(framed.size() >= 2);
+    for (QWidget *widget : framed) {
+        const QRect place(QPointF(widget->mapTo(window.get(), QPoint(0, 0))) .toPoint() * ratio,
+                          widget->size() * ratio);
+        const int outside = int(std::ceil(2 * ratio));
+        const QPoint middle = place.center();
+        // From the ground outside the side to its first two pixels inside.
+        const QList<std::pair<QPoint, QPoint>> sides = {
+            {{place.left() - outside, middle.y()}, {1, 0}},
+            {{place.right() + outside, middle.y()}, {-1, 0}},
+            {{middle.x(), place.bottom() + outside}, {0, -1}}};
+        for (const auto &[ground, inward] : sides) {
+            QVERIFY(shown.rect().contains(ground));
+            const QPoint edge = ground + inward * outside;
+            qreal best = 0;
+            for (int i = 0; i < outside; ++i)
+                best = std::max(best, contrast(shown.pixel(edge + inward * i), shown.pixel(ground)));
+            QVERIFY2(best >= 3, qPrintable(QStringLiteral("%1 at %2,%3: %4:1").arg(widget->objectName())
+                                               .arg(edge.x()).arg(edge.y()).arg(best, 0, 'f', 2)));
+        }
+    }
+}
+
+void TestReadability::toolTipsAreReadable_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("palette");
+    const QStringList palettes = testPaletteNames() << QStringLiteral("grey on white");
+    for (const QString &palette : palettes) {
+        for (const char *shown : {"chart", "grid cell too narrow", "value with its unit"})
+            QTest::addRow("%s, %s", shown, qPrintable(palette)) << QString::fromLatin1(shown) << palette;
+    }
+}
+
+// A tooltip's text stands out 4.5:1 from its ground, whatever colours the
+// tooltip palette or the style gives it: Wine's visual theme sets grey text
+// (166, 166, 166) on white, the last rows' palette.
+void TestReadability::toolTipsAreReadable()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, palette);
+    const QPalette before = QToolTip::palette();
+    QPalette tips = testPalette(palette);
+    if (palette == QLatin1String("grey on white")) {
+        tips.setColor(QPalette::ToolTipBase, Qt::white);
+        tips.setColor(QPalette::ToolTipText, QColor(166, 166, 166));
+    }
+    QToolTip::setPalette(tips);
+    const auto restore = qScopeGuard([&before] {
+        QToolTip::hideText();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QToolTip::setPalette(before);
+    });
+    QToolTip::hideText();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    std::unique_ptr<TMain> main;
+    std::unique_ptr<TEInfo2> dialog;
+    QWidget *target = nullptr;
+    QPoint at;
+    if (shown == QLatin1String("chart")) {
+        main = std::make_unique<TMain>();
+        Main = main.get();
+        main->resize(700, 500);
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        target = main->image1();
+        at = cellBox(26).center();
+    } else {
+        // Row 10 is 103's 50-character discoverer; row 6, iron's density, "7.87 g/cm³".
+        const bool unit = shown == QLatin1String("value with its unit");
+        dialog = shownNormalDialog(unit ? 26 : 103);
+        QVERIFY(dialog);
+        QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
+        target = grid->viewport();
+        at = grid->visualItemRect(grid->item(unit ? 6 : 10, 1)).center();
+    }
+    const auto forget = qScopeGuard([] { Main = nullptr; });
+    QHelpEvent help(QEvent::ToolTip, at, target->mapToGlobal(at));
+    QCoreApplication::sendEvent(target, &help);
+    QVERIFY(QToolTip::isVisible());
+    QWidget *tip = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->inherits("QTipLabel"))
+            tip = window;
+    }
+    QVERIFY(tip);
+    const QPixmap grabbed = tip->grab();
+    const QImage image = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    // Inside the tooltip's frame: its ground and its most distinct pixel.
+    const int frame = int(std::ceil(3 * grabbed.devicePixelRatio()));
+    const QRgb ground = image.pixel(frame, frame);
+    qreal best = 0;
+    for (int y = frame; y < image.height() - frame; ++y) {
+        for (int x = frame; x < image.width() - frame; ++x)
+            best = std::max(best, contrast(image.pixel(x, y), ground));
+    }
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1:1").arg(best, 0, 'f', 2)));
+}
+
+void TestReadability::selectedPropertyStandsOut_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("palette");
+    QTest::addColumn<QString>("focus");
+    // The platform's own style (Windows' on Windows and Wine), Windows' classic one and Fusion.
+    QStringList styles = {QApplication::style()->name()};
+    for (const QString &other : {QStringLiteral("windows"), QStringLiteral("fusion")}) {
+        if (!styles.contains(other, Qt::CaseInsensitive) && QStyleFactory::keys().contains(other, Qt::CaseInsensitive))
+            styles << other;
+    }
+    for (const QString &style : styles) {
+        for (const QString &palette : testPaletteNames()) {
+            for (const char *focus : {"ListBox1", "MoveUpButton"}) {
+                QTest::addRow("%s, %s, focus on %s", qPrintable(style), qPrintable(palette), focus)
+                    << style << palette << QString::fromLatin1(focus);
+            }
+        }
+    }
+}
+
+// The options list's selected row stands out 3:1 from the others, while the
+// list has the focus and while the buttons that move the row have it.
+void TestReadability::selectedPropertyStandsOut()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, palette);
+    QFETCH(QString, focus);
+    const QString before = QApplication::style()->name();
+    QApplication::setStyle(QStyleFactory::create(style));
+    const auto restore = qScopeGuard([&before] { QApplication::setStyle(QStyleFactory::create(before)); });
+    const TTestPalette shownOn(palette);
+    TOptions options;
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    options.activateWindow();
+    auto *list = options.findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    auto *focused = options.findChild<QWidget *>(focus);
+    QVERIFY(list && focused);
+    list->setCurrentRow(2);
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+    QVERIFY(list->item(2)->isSelected());
+
+    const QPixmap grabbed = list->viewport()->grab();
+    const QImage shown = grabbed.toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = grabbed.devicePixelRatio();
+    // Right of the captions, at the middle of the row and of the rows beside it.
+    const auto groundOf = [&](int row) {
+        const QRect place = list->visualItemRect(list->item(row));
+        return shown.pixel(QPoint(place.right() - 4, place.center().y()) * ratio);
+    };
+    for (int other : {1, 3}) {
+        const qreal ratioFound = contrast(groundOf(2), groundOf(other));
+        QVERIFY2(ratioFound >= 3, qPrintable(QStringLiteral("%1:1 against row %2").arg(ratioFound, 0, 'f', 2).arg(other)));
+    }
 }
 
 QTEST_MAIN(TestReadability)

@@ -2,9 +2,11 @@
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
 #include "dialogs/forms/UInfo2.h"
+#include "formsupport/ReaderTexts.h"
 #include "FormTestSupport.h"
 
 #include <QAccessible>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -19,11 +21,48 @@ class TestReaderTexts : public QObject
 
 private slots:
     void initTestCase() { m_settings = std::make_unique<TTemporarySettings>(); }
+    void buildsFollowTheReader_data();
+    void buildsFollowTheReader();
     void builtOnceAReaderListens();
 
 private:
     std::unique_ptr<TTemporarySettings> m_settings;
 };
+
+void TestReaderTexts::buildsFollowTheReader_data()
+{
+    QTest::addColumn<QStringList>("steps"); // build, on, off, gone (the owner)
+    QTest::addColumn<int>("built");
+    QTest::newRow("at once while a reader listens") << QStringList{"on", "build"} << 1;
+    QTest::newRow("kept while none listens") << QStringList{"build"} << 0;
+    QTest::newRow("kept, built when one starts") << QStringList{"build", "on"} << 1;
+    QTest::newRow("kept, not built when one stops") << QStringList{"build", "off"} << 0;
+    QTest::newRow("built once, not again at the next start")
+        << QStringList{"build", "on", "off", "on", "off", "on"} << 1;
+    QTest::newRow("the latest build of an owner alone") << QStringList{"build", "build", "on"} << 1;
+    QTest::newRow("kept again after the reader stopped") << QStringList{"on", "off", "build", "on"} << 1;
+    QTest::newRow("none for an owner gone") << QStringList{"build", "gone", "on"} << 0;
+}
+
+// When the builds run, counted over a reader starting and stopping.
+void TestReaderTexts::buildsFollowTheReader()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, built);
+    QAccessible::setActive(false);
+    const auto stop = qScopeGuard([] { QAccessible::setActive(false); });
+    auto owner = std::make_unique<QObject>();
+    int count = 0;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("build"))
+            buildForReaders(owner.get(), [&count] { ++count; });
+        else if (step == QLatin1String("gone"))
+            owner.reset();
+        else
+            QAccessible::setActive(step == QLatin1String("on"));
+    }
+    QCOMPARE(count, built);
+}
 
 void TestReaderTexts::builtOnceAReaderListens()
 {
@@ -55,8 +94,7 @@ void TestReaderTexts::builtOnceAReaderListens()
              QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
     // The units are worked out whenever asked, listening or not.
     QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->item(3, 1)->toolTip(), QStringLiteral("55.847 u"));
-    QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->item(3, 1)->data(Qt::AccessibleDescriptionRole).toString(),
-             QStringLiteral("55.847 u"));
+    QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->item(3, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("55.847 u"));
 
     // From now on each activation builds them at once.
     auto second = std::make_unique<TEInfo2>();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 //
 // Every dialog on the available screen area. Runs on the offscreen platform's
-// default screen, and on small ones at scale 2 (see tests/CMakeLists.txt):
-// 1366 x 768 and 640 x 480, which leave 683 x 384 and 320 x 240 to lay out in.
+// default screen, on small ones at scale 2 (see tests/CMakeLists.txt):
+// 1366 x 768 and 640 x 480, which leave 683 x 384 and 320 x 240 to lay out in,
+// and on a full HD screen at 300 %, 640 x 360.
 #include "dialogs/forms/UAbout.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
@@ -16,10 +17,13 @@
 
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtMath>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -122,8 +126,21 @@ void TestScreenFit::dialogStaysOnScreen()
     QVERIFY(ok);
     const QRect okButton(ok->mapToGlobal(QPoint(0, 0)), ok->size());
 
-    // Moved, never resized.
-    QCOMPARE(dialog->size(), size);
+    // Moved, never resized, unless taller than the area: then as high as the
+    // area, its content at the designed size in a scroll area.
+    const bool taller = size.height() + frame.height() - client.height() > area.height();
+    const auto *scroll = dialog->findChild<QScrollArea *>();
+    if (!taller) {
+        QCOMPARE(dialog->size(), size);
+        QVERIFY(!scroll);
+    } else {
+        QVERIFY(scroll);
+        QCOMPARE(frame.top(), area.top());
+        QCOMPARE(frame.height(), area.height());
+        QCOMPARE(scroll->widget()->size(), size);
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(dialog->width(), size.width() + scroll->verticalScrollBar()->width());
+    }
     const bool fits = frame.width() <= area.width() && frame.height() <= area.height();
     const QRect designedFrame(designed, frame.size());
     if (fits && placed && area.contains(designedFrame))
@@ -131,16 +148,42 @@ void TestScreenFit::dialogStaysOnScreen()
 
     // Qt rounds a negative position at scale 2 one pixel towards zero.
     const int slack = frame.left() < area.left() ? qCeil(dialog->devicePixelRatioF()) - 1 : 0;
-    // Down: inside, or for a dialog taller than the area its title bar at
-    // the top and the OK button in view as far as it reaches.
-    if (frame.height() <= area.height()) {
-        QVERIFY(frame.top() >= area.top() && frame.bottom() <= area.bottom());
+    // Down: inside, with the OK button in view; in a dialog taller than the
+    // area, every focus stop scrolls into view as it takes the focus.
+    QVERIFY(frame.top() >= area.top() && frame.bottom() <= area.bottom());
+    if (!taller) {
         QVERIFY(okButton.top() >= area.top() && okButton.bottom() <= area.bottom());
     } else {
-        QCOMPARE(frame.top(), area.top());
-        QVERIFY(client.top() <= area.bottom());
-        if (okButton.top() <= area.bottom())
-            QVERIFY(okButton.intersects(area));
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        const QRect shown = QRect(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size()) & area;
+        QList<QWidget *> stops;
+        for (QWidget *stop = dialog->nextInFocusChain(); stop != dialog.get(); stop = stop->nextInFocusChain()) {
+            if ((stop->focusPolicy() & Qt::TabFocus) && stop->isVisibleTo(dialog.get()) && stop->isEnabled()
+                && !stop->focusProxy())
+                stops << stop;
+        }
+        QVERIFY(stops.contains(ok));
+        // Down the dialog and back up again.
+        QList<QWidget *> walk = stops;
+        std::reverse(stops.begin(), stops.end());
+        walk << stops;
+        for (QWidget *stop : walk) {
+            stop->setFocus(Qt::TabFocusReason);
+            QCoreApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), stop);
+            const QRect place(stop->mapToGlobal(QPoint(0, 0)), stop->size());
+            const QString where = QStringLiteral("%1 from %2 to %3 in %4 to %5")
+                                      .arg(stop->objectName()).arg(place.top()).arg(place.bottom())
+                                      .arg(shown.top()).arg(shown.bottom());
+            // One taller than the view shows where its own focus is (a list's current row).
+            QRect needed = place;
+            if (place.height() > shown.height()) {
+                const QRect spot = stop->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+                needed = QRect(stop->mapToGlobal(spot.topLeft()), spot.size());
+            }
+            QVERIFY2(needed.top() >= shown.top() && needed.bottom() <= shown.bottom(), qPrintable(where));
+        }
     }
     // Across: inside, or for a dialog wider than the area the OK button inside it.
     if (frame.width() <= area.width()) {

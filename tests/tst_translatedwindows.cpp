@@ -136,6 +136,17 @@ bool isData(const QString &text)
         QStringLiteral("^(?:[0-9].*|[A-Z]+|[A-Z][a-z]{1,2}|[1-7][spdf]|\\x{2022}| )$"));
     return data.match(text).hasMatch();
 }
+
+// A unit told after its value ("u", "°C"), as the catalogue's own pattern
+// for the value with its unit writes it: symbols stay in every language.
+bool isUnitOfTranslatedPattern(const QString &text)
+{
+    for (int property = 1; property <= PropertyCount; ++property) {
+        if (!text.isEmpty() && unitOfValue(property, QStringLiteral("1")) == text)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 // Every window in every language the program speaks: access keys unique in
@@ -245,7 +256,8 @@ void TestTranslatedWindows::noTextIsLeftInEnglish()
                 continue;
             const QByteArray source = before.text.toUtf8();
             const bool sameOnPurpose = catalogue.translate(context, source.constData()) == before.text
-                || catalogue.translate("PropertyCaptions", source.constData()) == before.text;
+                || catalogue.translate("PropertyCaptions", source.constData()) == before.text
+                || isUnitOfTranslatedPattern(before.text);
             QVERIFY2(sameOnPurpose, qPrintable(classes[qsizetype(w)] + QLatin1Char(' ') + before.where
                                                + QStringLiteral(" is still \"") + before.text
                                                + QLatin1Char('"')));

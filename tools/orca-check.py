@@ -119,6 +119,9 @@ def keys(*sequence):
     for key in sequence:
         if key.startswith("type:"):
             subprocess.run(["xdotool", "type", "--delay", "80", key[5:]], check=True, timeout=30)
+        elif key.startswith("chord:"):
+            # Both keys down within a few milliseconds, as a practised hand types them.
+            subprocess.run(["xdotool", "key", "--delay", "0", key[6:]], check=True, timeout=10)
         elif key.startswith("alt+"):
             # Held a moment, as a hand would: the menu bar needs Alt down first.
             subprocess.run(["xdotool", "keydown", "alt"], check=True, timeout=10)
@@ -283,6 +286,31 @@ def check(speech):
                   "Memory in Use:", "%")
     keys("Return")
     speech.expect("back on the chart", "26 Fe IRON")
+
+    keys("alt+o")
+    speech.expect("Alt+O opens the Options menu", "Search by Atomic Number")
+    keys("Escape")
+    speech.expect("Escape closes it and gives the keys back to the chart", "26 Fe IRON")
+    keys("Right")
+    speech.expect("the chart answers Right", "27 Co COBALT")
+    keys("Left")
+    speech.expect("and Left", "26 Fe IRON")
+
+    # Alt and a menu's letter typed together right after a dialog, time after
+    # time, with the pauses of a user who listens: the menu opens every time.
+    for round in range(1, 11):
+        keys("Return")
+        speech.expect(f"round {round}: the dialog opens", "Information about the element 26 Fe IRON")
+        time.sleep(1.2)
+        keys("Return")
+        speech.expect(f"round {round}: back on the chart", "26 Fe IRON")
+        time.sleep(1.5)
+        keys("chord:alt+h")
+        time.sleep(0.5)
+        keys("a")
+        speech.expect(f"round {round}: Alt+H and A open the About box", "Physical Memory Available to Linux:")
+        keys("Escape")
+        speech.expect(f"round {round}: Escape closes it", "26 Fe IRON")
 
 
 def main():

@@ -46,3 +46,30 @@ int neighbourCell(int atomicNumber, TChartDirection direction)
     }
     return best;
 }
+
+int jumpCell(int atomicNumber, TChartJump jump)
+{
+    if (jump == TChartJump::First)
+        return 1;
+    if (jump == TChartJump::Last)
+        return ElementCount;
+    const QRect from = cellBox(atomicNumber);
+    if (from.isEmpty())
+        return atomicNumber;
+    const bool inRow = jump == TChartJump::RowStart || jump == TChartJump::RowEnd;
+    const bool towardsStart = jump == TChartJump::RowStart || jump == TChartJump::ColumnTop;
+    int best = atomicNumber;
+    QRect bestBox = from;
+    for (int a = 1; a <= ElementCount; ++a) {
+        const QRect to = cellBox(a);
+        if (inRow ? to.top() != from.top() : to.left() != from.left())
+            continue;
+        const int along = inRow ? to.left() - bestBox.left() : to.top() - bestBox.top();
+        if (towardsStart ? along < 0 : along > 0) {
+            best = a;
+            bestBox = to;
+        }
+    }
+    return best;
+}
+

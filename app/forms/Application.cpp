@@ -10,8 +10,21 @@
 
 #include <QIcon>
 
-TApplication::TApplication(int &argc, char **argv)
-    : QApplication(argc, argv)
+namespace {
+// Qt keeps the count and the list for the application's lifetime.
+int qtArgumentCount = 0;
+char *qtArguments[2] = {nullptr, nullptr};
+
+int &programNameOnly(int argc, char **argv)
+{
+    qtArguments[0] = argc > 0 && argv ? argv[0] : nullptr;
+    qtArgumentCount = qtArguments[0] ? 1 : 0;
+    return qtArgumentCount;
+}
+} // namespace
+
+TApplication::TApplication(int argc, char **argv)
+    : QApplication(programNameOnly(argc, argv), qtArguments)
 {
     setOrganizationName(QString::fromLatin1(SettingsOrganization));
     // The task-bar entry and window class; the title itself comes from the
@@ -29,6 +42,8 @@ TApplication::TApplication(int &argc, char **argv)
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
+    if (m_altPresses.isSpentCopy(event))
+        return true;
     bool handled = false;
     runHandler([&] { handled = QApplication::notify(receiver, event); });
     return handled;

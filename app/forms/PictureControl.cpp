@@ -9,6 +9,7 @@
 #include "data/ElementData.h"
 #include "data/ShownData.h"
 #include "formsupport/Announcement.h"
+#include "formsupport/FormLook.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -59,6 +60,20 @@ void drawFocusFrame(QPainter &painter, const QRect &box, const TFocusFrameTones 
 }
 } // namespace
 
+namespace {
+std::optional<TChartJump> chartJumpOf(const QKeyEvent *event)
+{
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    switch (event->key()) {
+    case Qt::Key_Home: return control ? TChartJump::First : TChartJump::RowStart;
+    case Qt::Key_End: return control ? TChartJump::Last : TChartJump::RowEnd;
+    case Qt::Key_PageUp: return TChartJump::ColumnTop;
+    case Qt::Key_PageDown: return TChartJump::ColumnBottom;
+    default: return std::nullopt;
+    }
+}
+} // namespace
+
 TPictureControl::TPictureControl(QWidget *parent)
     : QWidget(parent)
 {
@@ -101,6 +116,7 @@ bool TPictureControl::event(QEvent *event)
         if (atomicNumber) {
             QToolTip::showText(help->globalPos(), elementLabel(atomicNumber), this,
                                cellBox(atomicNumber));
+            keepToolTipReadable();
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -165,6 +181,11 @@ void TPictureControl::keyPressEvent(QKeyEvent *event)
 {
     if (typeToJump(event))
         return;
+    if (const std::optional<TChartJump> jump = chartJumpOf(event)) {
+        // Before any arrow, from hydrogen, where the first arrow shows the frame.
+        moveFrame(jumpCell(m_framed ? m_framed : 1, *jump));
+        return;
+    }
     std::optional<TChartDirection> direction;
     switch (event->key()) {
     case Qt::Key_Left: direction = TChartDirection::Left; break;
@@ -178,7 +199,11 @@ void TPictureControl::keyPressEvent(QKeyEvent *event)
             emit elementChosen(m_framed);
             return;
         }
-        break;
+        // Nothing framed yet: what to do, as the chart's description says.
+        if (!m_announcement)
+            m_announcement = new TAnnouncement(this);
+        m_announcement->announce(accessibleDescription());
+        return;
     default:
         break;
     }
@@ -204,6 +229,7 @@ void TPictureControl::moveFrame(int atomicNumber)
     const QRect cell = cellBox(m_framed);
     emit frameMoved(cell);
     QToolTip::showText(mapToGlobal(cell.center()), elementLabel(m_framed), this, cell);
+    keepToolTipReadable();
 }
 
 // Typing that can no longer name an element is told, briefly, where the frame

@@ -4,6 +4,7 @@
 #include "app/core/ElementSearch.h"
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
+#include "app/forms/MenuKeys.h"
 #include "app/forms/PictureControl.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
@@ -16,6 +17,7 @@
 #include "dialogs/forms/USrchNumber.h"
 #include "dialogs/forms/USrchSymbol.h"
 #include "formsupport/ErrorBox.h"
+#include "formsupport/FocusRing.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/ReaderTexts.h"
 #include "formsupport/Resources.h"
@@ -137,6 +139,7 @@ TMain::TMain(QWidget *parent)
     ui.StatusBar1->addWidget(StatusPanel);
 
     connectMenu();
+    keepMenuBarKeys(ui.MainMenu1, Image1);
 
     connect(Image1, &TPictureControl::mousePressed, this, &TMain::Image1MouseDown);
     connect(Image1, &TPictureControl::mouseReleased, this, &TMain::Image1MouseUp);
@@ -218,6 +221,7 @@ void TMain::Exit1Click()
         question.setObjectName(QStringLiteral("ExitQuestion"));
         question.setDefaultButton(QMessageBox::Yes);
         question.setEscapeButton(QMessageBox::No);
+        showFocusRingsOnButtons(&question);
         centreOnScreenWhenShown(&question);
         if (question.exec() == QMessageBox::Yes)
             close();

@@ -2,6 +2,7 @@
 #include "dialogs/forms/UAbout.h"
 
 #include "dialogs/core/MemoryCaptions.h"
+#include "formsupport/Decoration.h"
 #include "formsupport/FormLook.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
@@ -45,6 +46,12 @@ TAboutBox::TAboutBox(QWidget *parent)
     ui.ProgramIcon->resize(emblem.size());
     // The layout's caption names Windows; elsewhere the system it runs on.
     ui.Label3->setText(physicalMemoryLabel());
+    // Each caption carries its figure for a screen reader (FormCreate); the
+    // figure beside it would be read again, in a review of the window and
+    // wherever a reader counts its grouped digits as words of a label of its
+    // own ("24 678 064 Ko" in French).
+    markAsDecoration(ui.PhysMem);
+    markAsDecoration(ui.FreeRes);
 
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::reject);
     FormCreate();

@@ -129,10 +129,11 @@ void TEInfo::showProperties(const TByProperty<QString> &texts)
     for (const auto &[property, field] : fields) {
         field->setText(shown[propertyIndex(property)]);
         field->setCursorPosition(0); // show the start, not the trailing blanks
-        // The labels carry no unit; the value's tooltip and description do.
-        const QString withUnit = valueWithUnit(property, field->text());
-        field->setToolTip(withUnit);
-        field->setAccessibleDescription(withUnit);
+        // The labels carry no unit; the value's tooltip does, and a screen
+        // reader, which reads the value from the field, hears the unit after
+        // it as the description: the value once.
+        field->setToolTip(valueWithUnit(property, field->text()));
+        field->setAccessibleDescription(unitOfValue(property, field->text()));
     }
     ui.DiscovererMemo->setPlainText(shown[propertyIndex(Property::Discoverer)]);
 }

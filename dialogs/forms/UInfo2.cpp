@@ -4,11 +4,13 @@
 #include "data/ShownData.h"
 #include "dialogs/core/ClipboardTexts.h"
 #include "dialogs/core/ElectronViews.h"
+#include "formsupport/ContextMenus.h"
 #include "formsupport/CopyCommands.h"
 #include "formsupport/Decoration.h"
 #include "formsupport/FittedText.h"
 #include "formsupport/FocusRing.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/ItemFocus.h"
 #include "formsupport/ReaderTexts.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
@@ -23,6 +25,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include <algorithm>
 #include <cmath>
@@ -36,9 +40,10 @@ constexpr int GridRows = 16;
 constexpr int GridRowHeight = 14;
 constexpr int SymbolPixelSize = 27;
 
-// A value cell: its tooltip and its description for screen readers add the
-// property's unit to the text, worked out when asked rather than at every
-// activation.
+// A value cell: its tooltip adds the property's unit to the text, and a
+// screen reader hears the value with its unit as the cell's name, without
+// the stored text's trailing blanks ("7.87 g/cm³"), once: no description
+// repeats it. Worked out when asked rather than at every activation.
 class TValueItem : public QTableWidgetItem
 {
 public:
@@ -46,25 +51,10 @@ public:
 
     QVariant data(int role) const override
     {
-        if ((role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) && property > 0)
+        if (role == Qt::ToolTipRole && property > 0)
             return valueWithUnit(property, text());
-        return QTableWidgetItem::data(role);
-    }
-};
-
-// A caption of the property list as a screen reader reads it: described by
-// its row's value with the unit ("7.87 g/cm³"), worked out when the reader
-// asks, so walking down the captions hears the units as the values' own
-// descriptions tell them beside it.
-class TCaptionCell : public QTableWidgetItem
-{
-public:
-    QVariant data(int role) const override
-    {
-        if (role == Qt::AccessibleDescriptionRole && column() == 0 && tableWidget()) {
-            if (const QTableWidgetItem *value = tableWidget()->item(row(), 1))
-                return value->data(Qt::AccessibleDescriptionRole);
-        }
+        if (role == Qt::AccessibleTextRole && property > 0)
+            return spokenValue(property, text());
         return QTableWidgetItem::data(role);
     }
 };
@@ -90,8 +80,11 @@ void prepareGrid(QTableWidget *grid)
     // Stored texts carry trailing blanks; eliding would count them as text.
     grid->setTextElideMode(Qt::ElideNone);
     for (int row = 0; row < GridRows; ++row) {
-        grid->setItem(row, 0, new TCaptionCell);
+        grid->setItem(row, 0, new QTableWidgetItem);
         grid->setItem(row, 1, new TValueItem);
+        // Unseen too: a screen reader's table navigation and where-am-I name
+        // a row by its header, which is the row's caption, not its number.
+        grid->setVerticalHeaderItem(row, new QTableWidgetItem);
     }
     // Unseen, but a screen reader names the columns by them.
     grid->setHorizontalHeaderLabels({TEInfo2::tr("Property"), TEInfo2::tr("Value")});
@@ -178,12 +171,14 @@ void prepareElectronViews(Ui::TEInfo2 &ui)
 
 // The device pixels where the labels ink, drawn by themselves as the window
 // draws them on its ground, on one sheet covering area (in their parent's
-// coordinates) at ratio: 255 where a pixel shows dark, 0 elsewhere.
+// coordinates) at ratio: 255 where a pixel shows their text colour, on a dark
+// ground as on a light one, 0 elsewhere.
 QImage inkSheet(const QRect &area, qreal ratio, const QList<QLabel *> &labels)
 {
     QImage sheet((area.size() * ratio).grownBy({0, 0, 1, 1}), QImage::Format_RGB32);
     sheet.setDevicePixelRatio(ratio);
-    sheet.fill(labels.front()->parentWidget()->palette().color(QPalette::Window));
+    const QColor ground = labels.front()->parentWidget()->palette().color(QPalette::Window);
+    sheet.fill(ground);
     {
         QPainter painter(&sheet);
         for (QLabel *label : labels) {
@@ -193,15 +188,9 @@ QImage inkSheet(const QRect &area, qreal ratio, const QList<QLabel *> &labels)
             painter.restore();
         }
     }
-    QImage ink(sheet.size(), QImage::Format_Alpha8);
-    const int width = sheet.width(), height = sheet.height();
-    for (int y = 0; y < height; ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(sheet.constScanLine(y));
-        uchar *to = ink.scanLine(y);
-        for (int x = 0; x < width; ++x)
-            to[x] = qGray(from[x]) < 128 ? 255 : 0;
-    }
-    return ink;
+    const QLabel *first = labels.front();
+    // A pixel a little under half covered already joins a letter to a dot.
+    return inkMask(sheet, ground.rgb(), first->palette().color(first->foregroundRole()).rgb(), 0.45);
 }
 
 // Whether a pixel inked in one sheet is, or touches, one inked in the other.
@@ -280,6 +269,7 @@ void fitSymbolBetweenDots(Ui::TEInfo2 &ui)
         + QLatin1Char(' ') + QString::number(inWindow.x() % 4) + QLatin1Char(' ') + QString::number(inWindow.y() % 4)
         + QLatin1Char(' ') + QString::number(place.x()) + QLatin1Char(' ') + QString::number(place.y())
         + QLatin1Char(' ') + label->parentWidget()->palette().color(QPalette::Window).name()
+        + QLatin1Char(' ') + label->palette().color(label->foregroundRole()).name()
         + QLatin1Char(' ') + label->style()->name();
     if (const auto known = fittedSizes.constFind(key); known != fittedSizes.cend()) {
         font.setPixelSize(*known);
@@ -434,11 +424,61 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint &) const override { return -1; }
+    // Each character of the line where the memo shows it: a subshell's label
+    // on the lower row, its count raised on the upper row. A review of the
+    // window by position then finds the line's text, not only its name.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = line();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        // The term the offset falls in, and where in it: "3d10" is the
+        // label "3d" and the count "10"; the blank after a term is the
+        // filler behind its label.
+        const int term = int(text.left(offset).count(QLatin1Char(' ')));
+        const qsizetype termStart = offset == 0 ? 0 : text.lastIndexOf(QLatin1Char(' '), offset - 1) + 1;
+        const int within = int(offset - termStart);
+        constexpr int LabelLength = 2;
+        const bool blank = text[offset] == QLatin1Char(' ');
+        const bool inLabel = within < LabelLength || blank;
+        const int row = inLabel ? 1 : 0;
+        const int column = termColumn(row, term) + (blank ? LabelLength : inLabel ? within : within - LabelLength);
+        const auto *memo = static_cast<const QPlainTextEdit *>(widget());
+        const QTextBlock block = memo->document()->findBlockByNumber(row);
+        if (!block.isValid() || column < 0 || column > block.length() - 1)
+            return {};
+        QTextCursor at(block);
+        at.setPosition(block.position() + column);
+        const QRect caret = memo->cursorRect(at);
+        const int width = QFontMetrics(memo->font()).horizontalAdvance(text[offset]);
+        const QRect local(caret.left(), caret.top(), width, caret.height());
+        return QRect(memo->viewport()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset) {
+            if (characterRect(offset).contains(point))
+                return offset;
+        }
+        return -1;
+    }
     void scrollToSubstring(int, int) override {}
 
 private:
+    // The column where the term-th label (row 1) or count (row 0) starts in
+    // the memo's rows, or -1.
+    int termColumn(int row, int term) const
+    {
+        const auto *memo = static_cast<const QPlainTextEdit *>(widget());
+        const QString shown = memo->document()->findBlockByNumber(row).text();
+        int found = -1;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (shown[i] != QLatin1Char(' ') && (i == 0 || shown[i - 1] == QLatin1Char(' ')) && ++found == term)
+                return int(i);
+        }
+        return -1;
+    }
+
     QString line() const
     {
         const auto *dialog = qobject_cast<const TEInfo2 *>(widget()->window());
@@ -453,41 +493,6 @@ QAccessibleInterface *configurationFactory(const QString &className, QObject *ob
     auto *memo = static_cast<QWidget *>(object);
     return qobject_cast<TEInfo2 *>(memo->window()) ? new TConfigurationAccessible(memo) : nullptr;
 }
-
-// Qt reports the grid itself as focused after its current cell; the cell's
-// report has to come last to be the one a screen reader speaks.
-class TCurrentCellFocus : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            auto *grid = static_cast<QTableWidget *>(watched);
-            QMetaObject::invokeMethod(grid, [grid] { runHandler([grid] { announceCurrentCell(grid); }); },
-                                      Qt::QueuedConnection);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static void announceCurrentCell(QTableWidget *grid)
-    {
-        const QModelIndex current = grid->currentIndex();
-        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
-        if (!grid->hasFocus() || !current.isValid() || !table || !table->tableInterface())
-            return;
-        QAccessibleInterface *cell = table->tableInterface()->cellAt(current.row(), current.column());
-        const int index = cell ? table->indexOfChild(cell) : -1;
-        if (index < 0)
-            return;
-        QAccessibleEvent focus(grid, QAccessible::Focus);
-        focus.setChild(index);
-        QAccessible::updateAccessibility(&focus);
-    }
-};
 
 // The rows as the grid shows them, captions and texts.
 QList<TCaptionedText> shownRows(const QTableWidget *grid)
@@ -542,14 +547,28 @@ void prepareRowCopy(QTableWidget *grid)
             QAction *all = menu->addAction(withKeys(TEInfo2::tr("Select &all"), QKeySequence::SelectAll), grid,
                                            [grid] { runHandler([grid] { grid->selectAll(); }); });
             all->setObjectName(QStringLiteral("SelectAllRows"));
-            menu->popup(grid->viewport()->mapToGlobal(position));
+            popupContextMenu(menu, grid->viewport()->mapToGlobal(position));
         });
     });
+    openContextMenuByKeys(grid);
 }
 
-// The memo's own menu, and below it the configuration in one line.
+// The configuration in one line, told as the other copies are.
+void copyConfiguration(TEInfo2 *dialog)
+{
+    copyPlainText(configurationText(dialog->Occupancy));
+    confirmCopy(dialog, TEInfo2::tr("Copied the electron configuration"));
+}
+
+// The memo's own menu, and below it the configuration in one line; Ctrl+C
+// with nothing selected copies that line too.
 void prepareConfigurationCopy(TEInfo2 *dialog, QPlainTextEdit *memo)
 {
+    auto *keys = new TCopyKeys(
+        memo, [memo](const QWidget *) { return !memo->textCursor().hasSelection(); },
+        [dialog] { copyConfiguration(dialog); });
+    keys->watch(memo);
+    openContextMenuByKeys(memo);
     memo->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [dialog, memo](QPoint position) {
         runHandler([dialog, memo, position] {
@@ -557,14 +576,10 @@ void prepareConfigurationCopy(TEInfo2 *dialog, QPlainTextEdit *memo)
             menu->setObjectName(QStringLiteral("ConfigurationMenu"));
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addSeparator();
-            QAction *line = menu->addAction(TEInfo2::tr("Copy con&figuration"), memo, [dialog] {
-                runHandler([dialog] {
-                    copyPlainText(configurationText(dialog->Occupancy));
-                    confirmCopy(dialog, TEInfo2::tr("Copied the electron configuration"));
-                });
-            });
+            QAction *line = menu->addAction(TEInfo2::tr("Copy con&figuration"), memo,
+                                            [dialog] { runHandler([dialog] { copyConfiguration(dialog); }); });
             line->setObjectName(QStringLiteral("CopyConfiguration"));
-            menu->popup(memo->viewport()->mapToGlobal(position));
+            popupContextMenu(menu, memo->viewport()->mapToGlobal(position));
         });
     });
 }
@@ -591,11 +606,18 @@ TEInfo2::TEInfo2(QWidget *parent)
     ui.StringGrid1->setItemDelegate(new TFittedTextDelegate(ui.StringGrid1));
     prepareElectronViews(ui);
     prepareRowCopy(ui.StringGrid1);
-    ui.StringGrid1->installEventFilter(new TCurrentCellFocus(ui.StringGrid1));
+    // Qt reports the grid itself as focused after its current cell; the
+    // cell's report has to come last to be the one a screen reader speaks.
+    tellCurrentItemOnFocus(ui.StringGrid1);
     prepareConfigurationCopy(this, ui.Memo1);
-    // Named for assistive technology after their group boxes.
+    // Named for assistive technology after their group boxes, and each box,
+    // which holds nothing else, by the same name: a screen reader then takes
+    // the box for layout and names the view once, not box and view in turn.
+    const std::pair<QGroupBox *, QWidget *> named[] = {{ui.GroupBox1, ui.StringGrid1}, {ui.GroupBox2, ui.Memo1}};
     ui.StringGrid1->setAccessibleName(tr("List of properties"));
     ui.Memo1->setAccessibleName(tr("Electron configuration"));
+    for (const auto &[box, view] : named)
+        box->setAccessibleName(view->accessibleName());
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -605,7 +627,9 @@ void TEInfo2::FormActivate()
         // The reads already keep the order in range; a stray number set from
         // elsewhere shows as the default would, by the same rule.
         const int property = propertyForRow(Order[propertyIndex(i)], i);
-        ui.StringGrid1->item(i - 1, 0)->setText(propertyCaption(property));
+        const QString caption = propertyCaption(property);
+        ui.StringGrid1->item(i - 1, 0)->setText(caption);
+        ui.StringGrid1->verticalHeaderItem(i - 1)->setText(caption);
         auto *value = static_cast<TValueItem *>(ui.StringGrid1->item(i - 1, 1));
         // The captions carry no unit; the value's tooltip and description do.
         value->property = property;

@@ -3,15 +3,47 @@
 
 #include "dialogs/core/OptionOrder.h"
 #include "formsupport/Announcement.h"
+#include "formsupport/ChooserKeys.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/ItemFocus.h"
 #include "formsupport/RunHandler.h"
 #include "settings/SettingsStore.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 TOptions *Options = nullptr;
+
+namespace {
+// The selected property in the palette's own highlight, whatever has the
+// focus and whatever the style: Windows' theme draws it a pale blue (1.4:1
+// against the other rows), paler still while the focus is on Move Up or Move
+// Down, exactly while the user moves it. Without the style's mark of the
+// current row over it, which Fusion lays as a pale wash that takes the
+// highlight under 3:1 on Wine's colours: the highlight marks the row, the
+// list's ring the focus.
+class TSelectionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (!(option.state & QStyle::State_Selected)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem row(option);
+        painter->fillRect(row.rect, option.palette.color(QPalette::Active, QPalette::Highlight));
+        row.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        row.palette.setColor(QPalette::Text, option.palette.color(QPalette::Active, QPalette::HighlightedText));
+        QStyledItemDelegate::paint(painter, row, index);
+    }
+};
+} // namespace
 
 TOptions::TOptions(QWidget *parent)
     : QDialog(parent)
@@ -33,7 +65,14 @@ TOptions::TOptions(QWidget *parent)
     // The drop-down's own edit is a field of its own to a reader.
     if (ui.ComboBox1->lineEdit())
         ui.ComboBox1->lineEdit()->setAccessibleName(ui.ComboBox1->accessibleName());
+    // OK is the default button: one Enter takes a completed entry and OK.
+    enterTakesCompletionAndGoesOn(ui.ComboBox1);
     m_announcement = new TAnnouncement(this);
+    ui.ListBox1->setItemDelegate(new TSelectionDelegate(ui.ListBox1));
+    // The focus is in one place: the list's row is current only while the
+    // list has the focus, and entering the list names it.
+    keepCurrentRowWithFocus(ui.ListBox1);
+    tellCurrentItemOnFocus(ui.ListBox1);
 
     connect(ui.MoveUpButton, &QPushButton::clicked, this, &TOptions::MoveUpButtonClick);
     connect(ui.MoveDownButton, &QPushButton::clicked, this, &TOptions::MoveDownButtonClick);
@@ -133,7 +172,7 @@ void TOptions::showOrder()
     ui.ListBox1->clear();
     for (const int property : Order)
         ui.ListBox1->addItem(propertyCaption(property));
-    ui.ListBox1->setCurrentRow(0);
+    selectListRow(ui.ListBox1, 0);
 }
 
 void TOptions::exchangeRows(int row, int to)
@@ -143,7 +182,7 @@ void TOptions::exchangeRows(int row, int to)
     const QString caption = moved->text();
     moved->setText(other->text());
     other->setText(caption);
-    ui.ListBox1->setCurrentRow(to);
+    selectListRow(ui.ListBox1, to);
 }
 
 // The focus stays on the button that was pressed, so the list's change is

@@ -4,6 +4,7 @@
 #include "data/ShownData.h"
 #include "formsupport/Announcement.h"
 #include "formsupport/FormLook.h"
+#include "formsupport/ReaderEvents.h"
 #include "formsupport/RunHandler.h"
 
 #include <QEvent>
@@ -70,15 +71,20 @@ void TSrchNumber::SpinEdit1Change()
         if (v < 1 || v > ElementCount)
             return;
         const QString name = shownPropertyText(Property::Name, Names[std::size_t(v - 1)]);
-        ui.Edit2->setText(name);
-        ui.Edit3->setText(Symbols[std::size_t(v - 1)]);
-        // A reader hears the number step; the fields beside it change away
-        // from the focus, so the element is told with it, as the chart
-        // names it: "2 He HELIUM".
+        // Told as the chart names the element.
         const QString element = elementLabel(v);
-        ui.SpinEdit1->setAccessibleDescription(element);
+        // Each field tells its new text once; the description, read when
+        // asked, needs no event of its own.
+        tellReadersOnly(isTextOrValueChange, [&] {
+            ui.Edit2->setText(name);
+            ui.Edit3->setText(Symbols[std::size_t(v - 1)]);
+            ui.SpinEdit1->setAccessibleDescription(element);
+        });
+        // A reader hears the number step; the fields beside it change away
+        // from the focus, so the element is told with it: "2 He HELIUM",
+        // once the steps stop.
         if (!m_announcement)
             m_announcement = new TAnnouncement(this);
-        m_announcement->announce(element);
+        m_announcement->announceWhenSettled(element);
     });
 }

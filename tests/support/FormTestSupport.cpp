@@ -224,3 +224,55 @@ QList<std::pair<QPushButton *, QString>> optionsMoveSteps(TOptions &options)
         {control<QPushButton>(&options, "UndoButton"), QStringLiteral("Atomic number, 1 of 16")},
     };
 }
+
+QPalette testPalette(const QString &name)
+{
+    if (name == QLatin1String("dark")) {
+        // A dark desktop's scheme (Breeze Dark's colours).
+        QPalette dark(QColor(0xfc, 0xfc, 0xfc), QColor(0x31, 0x36, 0x3b), QColor(0x47, 0x4d, 0x54),
+                      QColor(0x1b, 0x1e, 0x20), QColor(0x2a, 0x2e, 0x32), QColor(0xfc, 0xfc, 0xfc),
+                      QColor(0xff, 0xff, 0xff), QColor(0x1b, 0x1e, 0x20), QColor(0x31, 0x36, 0x3b));
+        dark.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+        dark.setColor(QPalette::Shadow, QColor(0x0f, 0x10, 0x11));
+        dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+        dark.setColor(QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(QPalette::ToolTipBase, QColor(0x31, 0x36, 0x3b));
+        dark.setColor(QPalette::ToolTipText, QColor(0xfc, 0xfc, 0xfc));
+        dark.setColor(QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(QPalette::Disabled, role, QColor(0x6e, 0x71, 0x75));
+        return dark;
+    }
+    if (name == QLatin1String("high contrast")) {
+        const QColor black(Qt::black), white(Qt::white);
+        QPalette contrast(white, black, black, black, black, white, white, black, black);
+        contrast.setColor(QPalette::Shadow, black);
+        contrast.setColor(QPalette::AlternateBase, black);
+        contrast.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+        contrast.setColor(QPalette::HighlightedText, black);
+        contrast.setColor(QPalette::ToolTipBase, black);
+        contrast.setColor(QPalette::ToolTipText, white);
+        contrast.setColor(QPalette::PlaceholderText, white);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            contrast.setColor(QPalette::Disabled, role, QColor(0x3f, 0xf2, 0x3f));
+        return contrast;
+    }
+    return QApplication::palette();
+}
+
+QStringList testPaletteNames()
+{
+    return {QStringLiteral("light"), QStringLiteral("dark"), QStringLiteral("high contrast")};
+}
+
+TTestPalette::TTestPalette(const QString &name)
+    : m_before(QApplication::palette())
+{
+    if (name != QLatin1String("light"))
+        QApplication::setPalette(testPalette(name));
+}
+
+TTestPalette::~TTestPalette()
+{
+    QApplication::setPalette(m_before);
+}

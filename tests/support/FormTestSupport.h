@@ -6,6 +6,7 @@
 #include "CoreTestSupport.h"
 #include "app/forms/UMain.h"
 
+#include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -119,6 +120,27 @@ void pressFrameMoveKey(QWidget *chart, const QString &key);
 // selected property ("Atomic number, 16 of 16"), starting from the catalogue
 // order with the first row selected.
 [[nodiscard]] QList<std::pair<QPushButton *, QString>> optionsMoveSteps(TOptions &options);
+
+// The palettes every window must stay readable on, set in the test rather
+// than by a theme: "light" (the style's own), "dark" (a dark desktop's
+// colours) and "high contrast" (white on black, every shade role black as
+// well, as high-contrast schemes set them).
+[[nodiscard]] QPalette testPalette(const QString &name);
+[[nodiscard]] QStringList testPaletteNames();
+
+// The application's palette set to one of those while it lives, the one
+// before again afterwards.
+class TTestPalette
+{
+public:
+    explicit TTestPalette(const QString &name);
+    ~TTestPalette();
+    TTestPalette(const TTestPalette &) = delete;
+    TTestPalette &operator=(const TTestPalette &) = delete;
+
+private:
+    QPalette m_before;
+};
 
 // The base of suites that work through the main window: each test gets an
 // empty settings folder and a fresh main window, kept in Main, as at start-up.

@@ -2,6 +2,7 @@
 #include "LayoutCheck.h"
 
 #include "formsupport/FittedText.h"
+#include "formsupport/ScreenFit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -345,6 +346,13 @@ private:
 
     void walk(QWidget *widget)
     {
+        // A window taller than the screen shows its content, as laid out, in
+        // a scroll area: judged as it stands there.
+        if (QWidget *sheet = scrolledContent(m_window); sheet && widget->isAncestorOf(sheet)) {
+            for (QWidget *child : shownChildren(sheet))
+                walk(child);
+            return;
+        }
         checkPlacement(widget);
         if (auto *box = qobject_cast<QGroupBox *>(widget)) {
             checkGroupBox(box);
@@ -520,7 +528,9 @@ private:
     }
 
     // A cell not drawn whole must offer its whole text as tooltip (a value
-    // followed by its unit counts) and to assistive technology.
+    // followed by its unit counts) and to assistive technology (there without
+    // its trailing blanks, and with its unit before or after it as the
+    // language puts it).
     void checkWholeTextReachable(QTableWidget *grid, const QTableWidgetItem *item, const QRect &cell)
     {
         QHelpEvent help(QEvent::ToolTip, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
@@ -529,6 +539,7 @@ private:
         QToolTip::hideText();
         const QString own = item->toolTip();
         const bool withUnit = !item->text().trimmed().isEmpty() && own.startsWith(item->text().trimmed());
+        const bool heardWithUnit = !item->text().trimmed().isEmpty() && own.contains(item->text().trimmed());
         if (tip != (withUnit ? own : item->text())) {
             add(grid, QStringLiteral("cell %1,%2 \"%3\" is not drawn whole, and its tooltip is \"%4\"")
                           .arg(item->row()).arg(item->column()).arg(item->text(), tip));
@@ -537,7 +548,12 @@ private:
         QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
         QAccessibleInterface *reader = cells ? cells->cellAt(item->row(), item->column()) : nullptr;
         const QString read = reader ? reader->text(QAccessible::Name) : QString();
-        if (read != item->text()) {
+        // Read without the stored trailing blanks, and with the unit where
+        // the tooltip gives one.
+        QString whole = item->text();
+        while (whole.endsWith(QLatin1Char(' ')))
+            whole.chop(1);
+        if (read != (heardWithUnit ? own : whole)) {
             add(grid, QStringLiteral("cell %1,%2 reads \"%3\" to assistive technology")
                           .arg(item->row()).arg(item->column()).arg(read));
         }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "PrivateDesktop.h"
 
+#include "app/forms/Application.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QList>
@@ -8,6 +10,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -156,7 +159,9 @@ int execOnPrivateDesktop(int argc, char **argv, const TPrivateDesktopNeeds &need
     qputenv("QT_QPA_PLATFORM", "xcb");
     int result = 0;
     {
-        QApplication app(argc, argv);
+        const std::unique_ptr<QApplication> app = needs.programApplication
+                                                      ? std::make_unique<TApplication>(argc, argv)
+                                                      : std::make_unique<QApplication>(argc, argv);
         result = exec(argc, argv);
     }
     stopPrivateDesktop();

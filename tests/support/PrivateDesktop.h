@@ -34,13 +34,15 @@ void stopPrivateDesktop();
 // the reason printed) under the address sanitizer and where Xvfb, or one of
 // the programs needed (their names and the Debian packages that hold them),
 // is missing; then the display, with the accessibility bus when asked, the
-// X11 platform, an application, and exec, which runs the suite; then the
+// X11 platform, an application (the program's own, TApplication, when asked:
+// it sees every event first), and exec, which runs the suite; then the
 // display's end. exec gets argc and argv for QTest::qExec.
 struct TPrivateDesktopNeeds
 {
     QStringList programs;
     QString packages;
     bool accessibilityBus = false;
+    bool programApplication = false;
 };
 [[nodiscard]] int execOnPrivateDesktop(int argc, char **argv, const TPrivateDesktopNeeds &needs,
                                        const std::function<int(int, char **)> &exec);
