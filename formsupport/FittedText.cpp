@@ -2,7 +2,8 @@
 #include "formsupport/FittedText.h"
 
 #include "data/ShownData.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
+#include "formsupport/ReadableColours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -4,7 +4,8 @@
 #include "data/ShownData.h"
 #include "dialogs/core/ClipboardTexts.h"
 #include "formsupport/CopyCommands.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/DialogPreparation.h"
+#include "formsupport/LabelFit.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
 

@@ -3,7 +3,8 @@
 
 #include "data/ShownData.h"
 #include "formsupport/Announcement.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/DialogPreparation.h"
+#include "formsupport/LabelFit.h"
 #include "formsupport/ReaderEvents.h"
 #include "formsupport/RunHandler.h"
 
