@@ -9,7 +9,7 @@
 #include "data/ElementData.h"
 #include "data/ShownData.h"
 #include "formsupport/Announcement.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/ReadableColours.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

@@ -202,6 +202,12 @@ TEInfo2::TEInfo2(QWidget *parent)
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void TEInfo2::nameElement(const QString &label)
+{
+    setAccessibleName(windowTitle() + QLatin1Char(' ') + label);
+    ui.StringGrid1->setAccessibleDescription(label);
+}
+
 void TEInfo2::FormActivate()
 {
     for (int i = 1; i <= PropertyGridRows; ++i) {
