@@ -18,7 +18,7 @@
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
 #include "dialogs/forms/UInfo2.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "settings/DisplaySettings.h"
 #include "settings/SettingsStore.h"
 

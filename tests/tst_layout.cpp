@@ -7,7 +7,7 @@
 #include "data/ElementData.h"
 #include "dialogs/forms/UOptions.h"
 #include "formsupport/FittedText.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "FormTestSupport.h"
 #include "formsupport/Translations.h"
 #include "LayoutCheck.h"

@@ -17,7 +17,7 @@
 #include "dialogs/forms/USrchNumber.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FittedText.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "FormTestSupport.h"
 
 #include <QAbstractSpinBox>

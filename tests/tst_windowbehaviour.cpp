@@ -8,7 +8,7 @@
 #include "app/forms/UMain.h"
 #include "dialogs/core/MemoryCaptions.h"
 #include "dialogs/forms/UAbout.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "FormTestSupport.h"
 
 #include <QApplication>
