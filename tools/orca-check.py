@@ -212,6 +212,10 @@ def check(speech):
     keys("Tab")
     speech.expect("Tab: the configuration in one line", "Electron configuration", "1s2 2s2 2p6 3s2 3p6 4s2 3d6")
     speech.never_said("the configuration's two rows are not read", r"2 +2 +6")
+    keys("KP_Subtract", "KP_Up")
+    speech.expect("flat review reads the configuration's line", "1s2 2s2 2p6 3s2 3p6 4s2 3d6")
+    keys("KP_Subtract")
+    speech.expect("flat review left", "Leaving flat review")
     keys("Tab")
     speech.expect("Tab: the valence level with its caption", "Valence energy level: 4")
     keys("Tab", "Tab", "Tab")
@@ -334,6 +338,18 @@ def check(speech):
     keys("alt+h", "a")
     speech.expect("About reads the figures with their captions", "Physical Memory Available to Linux:", " KB",
                   "Memory in Use:", "%")
+    # Flat review, from OK up line by line: each figure once.
+    keys("KP_Subtract", *(["KP_Home"] * 5))
+    time.sleep(1)
+    speech.read()
+    reviewed = speech.heard[speech.seen:]
+    for figure in (r"\d[\d,]* KB", r"\d+ %"):
+        found = [t for t in reviewed if re.search(figure, t)]
+        if len(found) != 1:
+            raise AssertionError(f"flat review of the About box: {figure!r} heard in {found!r} of {reviewed!r}")
+    print("ok: flat review of the About box hears each figure once")
+    keys("KP_Subtract")
+    speech.expect("flat review left", "Leaving flat review")
     keys("Return")
     speech.expect("back on the chart", "26 Fe IRON")
 
