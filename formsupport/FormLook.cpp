@@ -2,6 +2,7 @@
 #include "formsupport/FormLook.h"
 
 #include "formsupport/FocusRing.h"
+#include "formsupport/ReaderEvents.h"
 #include "formsupport/ScreenFit.h"
 
 #include <QAbstractItemView>
@@ -435,6 +436,7 @@ QStyle *classicGroupBoxStyle()
 
 void prepareDialog(QDialog *dialog, bool escapeCloses)
 {
+    tellReadersOfShownWindowsOnly();
     dialog->setFont(formFont());
     keepOnScreenWhenShown(dialog);
     for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
