@@ -69,11 +69,16 @@ void passShownOnly(QAccessibleEvent *event)
 
 void tellReadersOfShownWindowsOnly()
 {
-    static const bool installed = [] {
-        beforeShownOnly = QAccessible::installUpdateHandler(passShownOnly);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(passShownOnly);
+    if (current == passKept) {
+        // Inside a change that tellReadersOnly sorts: its handler stays in
+        // front, and puts the one it stands before back when the change ends.
+        QAccessible::installUpdateHandler(passKept);
+        return;
+    }
+    // A handler installed in front of ours since goes behind it.
+    if (current != passShownOnly)
+        beforeShownOnly = current;
 }
 
 void tellReadersOnly(TReaderEventRule keep, const std::function<void()> &change)

@@ -25,5 +25,6 @@ void tellReadersOnly(TReaderEventRule keep, const std::function<void()> &change)
 // reads them when the window shows, and a dialog filled before it maps would
 // otherwise queue an event for every text it sets (more than a reader can
 // take before it speaks the dialog). A window's creation, showing and focus
-// are told as ever. Installed once; safe to call again.
+// are told as ever. Safe to call again: a handler installed in front of it
+// since (a test's record of what a reader hears) then goes behind it.
 void tellReadersOfShownWindowsOnly();
