@@ -4,21 +4,49 @@
 //   start-bars PICTURE SETTINGS  the same with a menu bar and a status bar
 //   memory PICTURE SETTINGS  show the window and the dialog, report VmHWM
 //   phases PICTURE SETTINGS SPAWN-NS  where the time of start-up goes
+//   reader PICTURE SETTINGS  for a screen reader beside the program
+//                            (tools/orca-check.py): Enter on the window opens
+//                            the bare dialog with iron's texts, its OK Enter
 #include "BareForms.h"
 #include "BenchSupport.h"
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+// Enter on the picture opens the dialog, as Enter on the program's chart does.
+class TOpenOnEnter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                TBareDialog dialog;
+                dialog.fill(sampleContent());
+                dialog.exec();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s start|start-bars|memory|phases PICTURE SETTINGS-FOLDER\n", argv[0]);
+        std::fprintf(stderr, "usage: %s start|start-bars|memory|phases|reader PICTURE SETTINGS-FOLDER\n", argv[0]);
         return 2;
     }
     const char *mode = argv[1];
@@ -53,6 +81,15 @@ int main(int argc, char *argv[])
     if (std::strcmp(mode, "start") == 0 || std::strcmp(mode, "start-bars") == 0) {
         reportFirstPaint(window.picture());
         window.showMaximized();
+        return application.exec();
+    }
+    if (std::strcmp(mode, "reader") == 0) {
+        window.picture()->setFocusPolicy(Qt::StrongFocus);
+        window.picture()->setAccessibleName(QStringLiteral("Picture"));
+        TOpenOnEnter opener;
+        window.picture()->installEventFilter(&opener);
+        window.show();
+        window.picture()->setFocus();
         return application.exec();
     }
     if (std::strcmp(mode, "memory") == 0) {

@@ -4,6 +4,7 @@
 #include "formsupport/FocusRing.h"
 #include "formsupport/FormFonts.h"
 #include "formsupport/GroupBoxLook.h"
+#include "formsupport/ReaderEvents.h"
 #include "formsupport/ScreenFit.h"
 
 #include <QAbstractItemView>
@@ -76,6 +77,7 @@ protected:
 
 void prepareDialog(QDialog *dialog, bool escapeCloses)
 {
+    tellReadersOfShownWindowsOnly();
     dialog->setFont(formFont());
     keepOnScreenWhenShown(dialog);
     for (QGroupBox *box : dialog->findChildren<QGroupBox *>())

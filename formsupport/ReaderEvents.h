@@ -19,3 +19,12 @@ void tellReadersOnly(TReaderEventRule keep, const std::function<void()> &change)
 // A change of a text or a value itself: no caret move, selection, name or
 // description.
 [[nodiscard]] bool isTextOrValueChange(const QAccessibleEvent &event);
+
+// Tells assistive technology nothing of the texts, names, descriptions and
+// values of a window's controls until the window is on the screen: a reader
+// reads them when the window shows, and a dialog filled before it maps would
+// otherwise queue an event for every text it sets (more than a reader can
+// take before it speaks the dialog). A window's creation, showing and focus
+// are told as ever. Safe to call again: a handler installed in front of it
+// since (a test's record of what a reader hears) then goes behind it.
+void tellReadersOfShownWindowsOnly();

@@ -18,6 +18,7 @@
 #include "data/ElementData.h"
 #include "dialogs/forms/USrchNumber.h"
 #include "formsupport/Announcement.h"
+#include "formsupport/ReaderEvents.h"
 #include "formsupport/TextFieldAccessible.h"
 #include "FormTestSupport.h"
 #include "PrivateDesktop.h"
@@ -38,6 +39,7 @@
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -65,6 +67,7 @@ struct THeard
     QObject *object;
     int child;
     QString name;
+    bool onScreen; // the object's window was on the screen
 };
 
 QList<THeard> heard;
@@ -72,8 +75,10 @@ QList<THeard> heard;
 void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *about = event->accessibleInterface();
+    const auto *widget = qobject_cast<QWidget *>(event->object());
+    const QWindow *window = widget ? widget->window()->windowHandle() : nullptr;
     heard.append({event->type(), event->object(), event->child(),
-                  about ? about->text(QAccessible::Name) : QString()});
+                  about ? about->text(QAccessible::Name) : QString(), window && window->isExposed()});
 }
 
 // The last focus event heard for object, if any.
@@ -108,6 +113,8 @@ private slots:
     void menusOpenedByKeysTellTheirFirstEntry();
     void numberSearchTellsEachElementOnce_data();
     void numberSearchTellsEachElementOnce();
+    void openingTellsNoFillingBeforeTheDialogShows_data();
+    void openingTellsNoFillingBeforeTheDialogShows();
     void readOnlyFieldsAreEnteredWithoutSelection_data();
     void readOnlyFieldsAreEnteredWithoutSelection();
 
@@ -123,6 +130,9 @@ void TestAccessibilityEvents::initTestCase()
     // Qt turns to assistive technology once it has found the AT-SPI bus.
     QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
     QAccessible::installUpdateHandler(recordEvent);
+    // As the application object does, before any window is made; what it
+    // holds back never reaches the record.
+    tellReadersOfShownWindowsOnly();
 }
 
 void TestAccessibilityEvents::init()
@@ -641,6 +651,71 @@ void TestAccessibilityEvents::numberSearchTellsEachElementOnce()
     }
     QVERIFY2(others.isEmpty(), qPrintable(others));
     QCOMPARE(spin->accessibleDescription(), shown->name);
+}
+
+void TestAccessibilityEvents::openingTellsNoFillingBeforeTheDialogShows_data()
+{
+    QTest::addColumn<QByteArray>("dialogKind");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("normal dialog") << QByteArray("2") << "TEInfo2";
+    QTest::newRow("simplified dialog") << QByteArray("1") << "TEInfo";
+}
+
+// A dialog is filled as it opens, before its window is on the screen: every
+// text, name and description it sets would reach the reader as a change of
+// its own (some hundred events for the normal dialog, more than a bare Qt
+// dialog with the same controls sends), all before the reader can speak the
+// dialog. None is told; the reader reads the dialog as it shows, and its
+// focus is told. (Qt's own first painting of a selectable label tells its
+// text once the window is on the screen.)
+void TestAccessibilityEvents::openingTellsNoFillingBeforeTheDialogShows()
+{
+    QFETCH(QByteArray, dialogKind);
+    QFETCH(QString, className);
+    m_settings->writeRaw("[ElementInfo]\nDialog=" + dialogKind + "\n");
+    const auto clear = qScopeGuard([this] { m_settings->writeRaw({}); });
+    TMain main;
+    Main = &main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    for (int opening = 1; opening <= 2; ++opening) {
+        heard.clear();
+        QStringList told;
+        bool focused = false;
+        TModalScript script;
+        script.then(className.toLatin1().constData(), [&](QWidget *dialog) {
+            dialog->activateWindow();
+            QTRY_VERIFY(dialog->isActiveWindow());
+            QTest::qWait(100);
+            for (const THeard &h : heard) {
+                auto *widget = qobject_cast<QWidget *>(h.object);
+                if (!widget || widget->window() != dialog)
+                    continue;
+                focused = focused || h.type == QAccessible::Focus;
+                if (h.onScreen)
+                    continue;
+                switch (h.type) {
+                case QAccessible::NameChanged:
+                case QAccessible::DescriptionChanged:
+                case QAccessible::TextInserted:
+                case QAccessible::TextRemoved:
+                case QAccessible::TextUpdated:
+                case QAccessible::TextCaretMoved:
+                case QAccessible::ValueChanged:
+                case QAccessible::TableModelChanged:
+                    told << QString::number(h.type, 16) + QLatin1Char(' ') + h.object->objectName();
+                    break;
+                default:
+                    break;
+                }
+            }
+            clickButton(dialog, "OKButton");
+        });
+        main.DisplayElement(26);
+        QVERIFY(script.finished());
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(QLatin1String(", "))));
+        QVERIFY(focused);
+    }
 }
 
 using Factory = std::function<QDialog *()>;

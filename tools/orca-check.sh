@@ -52,7 +52,7 @@ display=":$(head -n1 "$work/display")"
 mkdir -p "$work/home" && mkdir -m 700 "$work/runtime"
 # Everything else runs in its own D-Bus session, so no desktop's bus is used.
 status=0
-timeout 420 env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS DISPLAY="$display" HOME="$work/home" \
+timeout 600 env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS DISPLAY="$display" HOME="$work/home" \
     XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home/.config" \
     dbus-run-session -- /usr/bin/python3 tools/orca-check.py "$program" "$work" || status=$?
 if [ "$status" -eq 124 ]; then

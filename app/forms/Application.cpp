@@ -2,6 +2,7 @@
 #include "app/forms/Application.h"
 
 #include "app/forms/ChartAccessible.h"
+#include "formsupport/ReaderEvents.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/TextFieldAccessible.h"
@@ -38,6 +39,9 @@ TApplication::TApplication(int argc, char **argv)
     // Before any widget is asked for its interface: an interface, once made, stays.
     installTextFieldAccessibility();
     installChartAccessibility();
+    // Before any window fills itself: what it sets before it is on the
+    // screen is not told to a reader one event at a time.
+    tellReadersOfShownWindowsOnly();
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -111,6 +111,28 @@ void showLabel(QLabel *label, const QString &text)
     label->resize(label->sizeHint());
 }
 
+// Every later activation sets the same texts; Qt would tell a screen reader of
+// each as a change, so only a new one is set.
+void setTextIfNew(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setTextIfNew(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void setReaderTexts(QWidget *widget, const QString &name, const QString &description)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
 void showConfiguration(Ui::TEInfo2 &ui, const TConfigurationLine &line)
 {
     const QString text = line.counts + QLatin1Char('\n') + line.labels;
@@ -126,35 +148,33 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     showLabel(ui.VELev, view.level);
     showLabel(ui.VENo, view.electrons);
 
-    ui.LOrb1->setText(view.sLabel);
+    setTextIfNew(ui.LOrb1, view.sLabel);
     if (view.singleBox) {
         for (QWidget *unused : std::initializer_list<QWidget *>{ui.LOrb2, ui.Edit2, ui.Edit3, ui.Edit4})
             unused->hide();
     } else {
-        ui.LOrb2->setText(view.pLabel);
+        setTextIfNew(ui.LOrb2, view.pLabel);
     }
     const std::array<QLineEdit *, OrbitalBoxCount> boxes = orbitalBoxes(ui);
     for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(view.boxes[i]);
+        setTextIfNew(boxes[i], view.boxes[i]);
     buildForReaders(ui.GroupBox4, [&ui, view, boxes] {
         // The boxes have no label of their own to be named by; each says what
         // it holds, and the diagram sums them up.
-        ui.Edit1->setAccessibleName(TEInfo2::tr("%1 box").arg(view.sLabel));
+        setReaderTexts(ui.Edit1, TEInfo2::tr("%1 box").arg(view.sLabel), orbitalBoxDescription(view.boxes[0]));
         // Hydrogen and helium have no p boxes to name: those stay hidden, unnamed.
         for (std::size_t i = 1; i < boxes.size(); ++i) {
-            boxes[i]->setAccessibleName(view.singleBox ? QString()
-                                                       : TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)));
+            setReaderTexts(boxes[i],
+                           view.singleBox ? QString() : TEInfo2::tr("%1 box %2").arg(view.pLabel, QString::number(i)),
+                           orbitalBoxDescription(view.boxes[i]));
         }
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            boxes[i]->setAccessibleDescription(orbitalBoxDescription(view.boxes[i]));
         // The summary goes into the box's name as well: a screen reader speaks
         // the name of the group the focus enters, not its description.
         const QString summary = orbitalDiagramSummary(view);
-        ui.GroupBox4->setAccessibleName(ui.GroupBox4->title() + QLatin1Char(' ') + summary);
-        ui.GroupBox4->setAccessibleDescription(summary);
+        setReaderTexts(ui.GroupBox4, ui.GroupBox4->title() + QLatin1Char(' ') + summary, summary);
     });
 
-    ui.LSymbol->setText(symbol);
+    setTextIfNew(ui.LSymbol, symbol);
     // Centred in its layout width however long the symbol is.
     ui.LSymbol->resize(33, ui.LSymbol->height());
     ui.LSymbol->setAlignment(Qt::AlignCenter);
@@ -170,8 +190,7 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     buildForReaders(ui.LSymbol, [label = ui.LSymbol, dots = view.dots, symbol] {
         const QString dotted = (dots == 1 ? TEInfo2::tr("%1 with %2 dot") : TEInfo2::tr("%1 with %2 dots"))
                                    .arg(symbol, QString::number(dots));
-        label->setAccessibleName(dotted);
-        label->setAccessibleDescription(dotted);
+        setReaderTexts(label, dotted, dotted);
     });
 }
 

@@ -260,13 +260,22 @@ void TUiaCheck::dialogFieldsAreReadWhole()
             for (const QString &field : SimplifiedFields) {
                 FIND_FIELD(element, root, field);
                 auto *widget = simplified->findChild<QWidget *>(field);
-                QCOMPARE(valueOf(element), shownText(widget));
+                // A read-only field without the trailing blanks of the stored
+                // text, which a reader would speak; the memo as it is typed.
+                const auto *edit = qobject_cast<const QLineEdit *>(widget);
+                QCOMPARE(valueOf(element),
+                         edit && edit->isReadOnly() ? withoutTrailingBlanks(shownText(widget)) : shownText(widget));
                 const QString caption = captionOf(widget);
                 QVERIFY2(!caption.isEmpty() && nameOf(element).contains(caption),
                          qPrintable(QStringLiteral("%1 is named \"%2\"").arg(field, nameOf(element))));
-                // The tooltip is the value with its unit.
-                if (!widget->toolTip().isEmpty())
-                    QCOMPARE(descriptionOf(element), widget->toolTip());
+                // The value with its unit, as the tooltip shows it: the unit
+                // is the description, heard after the value, the value once.
+                if (!widget->toolTip().isEmpty()) {
+                    const QString unit = descriptionOf(element);
+                    QVERIFY2(!unit.isEmpty() && widget->toolTip().startsWith(valueOf(element))
+                                 && widget->toolTip().endsWith(unit) && !unit.contains(valueOf(element)),
+                             qPrintable(QStringLiteral("%1 is described \"%2\"").arg(field, unit)));
+                }
             }
             FIND_FIELD(number, root, QStringLiteral("AnumEdit"));
             FIND_FIELD(symbol, root, QStringLiteral("SymbolEdit"));
@@ -284,7 +293,8 @@ void TUiaCheck::dialogFieldsAreReadWhole()
             const TProvider value = gridCell(grid, row, 1);
             QVERIFY(caption && value);
             const QString captionText = control<QTableWidget>(dialog, "StringGrid1")->item(row, 0)->text();
-            const QString valueText = control<QTableWidget>(dialog, "StringGrid1")->item(row, 1)->text();
+            const QString valueText
+                = withoutTrailingBlanks(control<QTableWidget>(dialog, "StringGrid1")->item(row, 1)->text());
             QVERIFY2(nameOf(caption).contains(captionText),
                      qPrintable(QStringLiteral("row %1: \"%2\" for \"%3\"").arg(row).arg(nameOf(caption), captionText)));
             QVERIFY2(nameOf(value).contains(valueText),
