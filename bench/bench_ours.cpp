@@ -18,7 +18,7 @@
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
 #include "dialogs/forms/UInfo2.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "settings/DisplaySettings.h"
 #include "settings/SettingsStore.h"
 
@@ -27,8 +27,12 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QSettings>
+#include <QTableWidget>
 
 #include <malloc.h>
 
@@ -53,22 +57,25 @@ TBareContent contentOf(int atomicNumber)
     dialog.Props = propertyTexts(atomicNumber);
     dialog.Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
     dialog.FormActivate();
-    const Ui::TEInfo2 &ui = dialog.ui;
+    // By the layout's object names, as the tests find them.
+    const auto label = [&dialog](const char *name) { return dialog.findChild<QLabel *>(QLatin1String(name))->text(); };
+    const auto box = [&dialog](const char *name) { return dialog.findChild<QLineEdit *>(QLatin1String(name))->text(); };
+    const auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
     TBareContent content;
     for (int row = 0; row < 16; ++row) {
-        content.captions[std::size_t(row)] = ui.StringGrid1->item(row, 0)->text();
-        content.values[std::size_t(row)] = ui.StringGrid1->item(row, 1)->text();
+        content.captions[std::size_t(row)] = grid->item(row, 0)->text();
+        content.values[std::size_t(row)] = grid->item(row, 1)->text();
     }
-    content.configuration = ui.Memo1->toPlainText();
-    content.level = ui.VELev->text();
-    content.orbital = ui.VOrb->text();
-    content.electrons = ui.VENo->text();
-    content.boxes = {ui.Edit1->text(), ui.Edit2->text(), ui.Edit3->text(), ui.Edit4->text()};
-    content.sLabel = ui.LOrb1->text();
-    content.pLabel = ui.LOrb2->text();
-    content.symbol = ui.LSymbol->text();
-    for (const QLabel *dot : {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8})
-        content.dots += dot->isHidden() ? 0 : 1;
+    content.configuration = dialog.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"))->toPlainText();
+    content.level = label("VELev");
+    content.orbital = label("VOrb");
+    content.electrons = label("VENo");
+    content.boxes = {box("Edit1"), box("Edit2"), box("Edit3"), box("Edit4")};
+    content.sLabel = label("LOrb1");
+    content.pLabel = label("LOrb2");
+    content.symbol = label("LSymbol");
+    for (const char *dot : {"Dot1", "Dot2", "Dot3", "Dot4", "Dot5", "Dot6", "Dot7", "Dot8"})
+        content.dots += dialog.findChild<QLabel *>(QLatin1String(dot))->isHidden() ? 0 : 1;
     return content;
 }
 

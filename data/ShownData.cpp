@@ -183,14 +183,6 @@ QString shownPhraseOf(const char *const (&phrases)[N], const QString &text)
     return text;
 }
 
-QString withoutTrailingBlanks(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return text.left(end);
-}
-
 QString paddedTo(QString text, qsizetype width)
 {
     if (text.size() < width)
@@ -347,6 +339,14 @@ QString shownDiscoverer(const QString &text)
 }
 } // namespace
 
+QString withoutTrailingBlanks(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.left(end);
+}
+
 QString shownElementName(int atomicNumber)
 {
     if (atomicNumber < 1 || atomicNumber > ElementCount)
@@ -410,6 +410,20 @@ QString shownTodaysName(int atomicNumber)
 {
     const TTodaysName *entry = todays(atomicNumber);
     return entry ? QCoreApplication::translate("ElementNames", entry->name) : QString();
+}
+
+QString elementLabel(int atomicNumber)
+{
+    if (atomicNumber < 1 || atomicNumber > ElementCount)
+        return {};
+    const QString label = QString::number(atomicNumber) + QLatin1Char(' ')
+        + propertyText(atomicNumber, Property::Symbol).trimmed() + QLatin1Char(' ') + shownElementName(atomicNumber);
+    if (todaysName(atomicNumber).isEmpty())
+        return label;
+    // The stored systematic name stays; today's name is what a reader knows.
+    // The context is the one the catalogues have always had for it.
+    return QCoreApplication::translate("ChartNavigation", "%1, today %2 (%3)")
+        .arg(label, shownTodaysName(atomicNumber), todaysSymbol(atomicNumber));
 }
 
 bool elementNamesTranslated()

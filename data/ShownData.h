@@ -13,6 +13,10 @@
 // English and every C/POSIX run, each text comes back exactly as stored. The
 // stored texts themselves never change.
 
+// A stored text without the blanks that pad it to its field's length (its
+// trailing blanks; leading ones stay).
+[[nodiscard]] QString withoutTrailingBlanks(const QString &text);
+
 // The name of element a, 1 to ElementCount, in capitals as the interface
 // language writes it ("EISEN" for 26 in German); the stored name in English.
 [[nodiscard]] QString shownElementName(int atomicNumber);
@@ -34,6 +38,14 @@
 [[nodiscard]] QString todaysSymbol(int atomicNumber);
 // Today's name in the interface language ("rutherfordio" in Spanish).
 [[nodiscard]] QString shownTodaysName(int atomicNumber);
+
+// "26 Fe IRON": number, symbol and name, without the stored padding, the name
+// as the interface language writes it ("26 Fe EISEN"); for 104 to 112 with
+// today's name ("104 Unq UNNILQUADIUM, today rutherfordium (Rf)"). The one
+// source of every text that names an element by itself: the chart's tooltips
+// and its names for assistive technology, the element dialogs' names and
+// the number search's steps.
+[[nodiscard]] QString elementLabel(int atomicNumber);
 
 // Whether the installed catalogue writes the element names otherwise than
 // stored: in English and every C/POSIX run it does not.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/FittedText.h"
 
-#include "formsupport/FormLook.h"
+#include "data/ShownData.h"
+#include "formsupport/FormFonts.h"
+#include "formsupport/ReadableColours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -13,14 +15,6 @@
 #include <QToolTip>
 
 namespace {
-qsizetype visibleLength(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    return end;
-}
-
 // The width a view's style leaves for an item's text, as QStyledItemDelegate draws it.
 qreal textRoom(const QStyleOptionViewItem &option)
 {
@@ -55,7 +49,7 @@ size_t qHash(const TFittedKey &key, size_t seed = 0)
 
 TFittedText fittedText(const QString &text, const QFont &font, qreal width)
 {
-    const QString visible = text.left(visibleLength(text));
+    const QString visible = withoutTrailingBlanks(text);
     if (QFontMetricsF(font).horizontalAdvance(visible) <= width)
         return {font, text, true, false};
     QFont narrower = font;

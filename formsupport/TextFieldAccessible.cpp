@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "formsupport/TextFieldAccessible.h"
 
+#include "data/ShownData.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -207,12 +209,7 @@ private:
     QString readText() const
     {
         const QString text = edit()->text();
-        if (!edit()->isReadOnly())
-            return text;
-        qsizetype end = text.size();
-        while (end > 0 && text[end - 1] == QLatin1Char(' '))
-            --end;
-        return text.left(end);
+        return edit()->isReadOnly() ? withoutTrailingBlanks(text) : text;
     }
 
     QString shownText() const

@@ -25,6 +25,8 @@ protected:
 
 private slots:
     void layout();
+    void places_data();
+    void places();
     void emblemIsTransparentWhereWhite();
     void showsThisMachinesFiguresInTheLocale_data();
     void showsThisMachinesFiguresInTheLocale();
@@ -42,41 +44,55 @@ void TestAbout::layout()
     QVERIFY(box.windowFlags() & Qt::WindowMinMaxButtonsHint);
     QVERIFY(box.minimumSize() != box.maximumSize());
 
-    const QList<std::pair<QString, QPoint>> labels = {
-        {QStringLiteral("Label1"), {81, 22}}, {QStringLiteral("Label2"), {81, 45}},
-        {QStringLiteral("Label3"), {81, 145}}, {QStringLiteral("PhysMem"), {275, 145}},
-        {QStringLiteral("Label4"), {81, 167}}, {QStringLiteral("FreeRes"), {276, 167}},
-    };
-    for (const auto &[name, at] : labels) {
-        auto *label = box.findChild<QLabel *>(name);
-        QVERIFY2(label, qPrintable(name));
-        QCOMPARE(label->pos(), at);
+    // Each label is as large as its text.
+    for (const char *name : {"Label1", "Label2", "Label3", "PhysMem", "Label4", "FreeRes"}) {
+        auto *label = box.findChild<QLabel *>(QLatin1String(name));
+        QVERIFY2(label, name);
         QCOMPARE(label->size(), label->sizeHint());
     }
-    QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis table of elements"));
-    QVERIFY(!box.ui.Label2->text().isEmpty());
+    QCOMPARE(control<QLabel>(&box, "Label1")->text(), QStringLiteral("Orvantis table of elements"));
+    QVERIFY(!control<QLabel>(&box, "Label2")->text().isEmpty());
     // Windows is named on Windows only; elsewhere the system the box runs on.
 #if defined(Q_OS_WIN)
-    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Windows:"));
+    QCOMPARE(control<QLabel>(&box, "Label3")->text(), QStringLiteral("Physical Memory Available to Windows:"));
 #elif defined(Q_OS_LINUX)
-    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Linux:"));
+    QCOMPARE(control<QLabel>(&box, "Label3")->text(), QStringLiteral("Physical Memory Available to Linux:"));
 #endif
-    QCOMPARE(box.ui.Label4->text(), QStringLiteral("Memory in Use:"));
+    QCOMPARE(control<QLabel>(&box, "Label4")->text(), QStringLiteral("Memory in Use:"));
 
-    QCOMPARE(box.ui.Bevel1->geometry(), QRect(81, 134, 260, 2));
-    QCOMPARE(box.ui.Bevel1->frameShape(), QFrame::HLine);
-    QCOMPARE(box.ui.Bevel1->frameShadow(), QFrame::Sunken);
+    QCOMPARE(control<QFrame>(&box, "Bevel1")->frameShape(), QFrame::HLine);
+    QCOMPARE(control<QFrame>(&box, "Bevel1")->frameShadow(), QFrame::Sunken);
 
-    QCOMPARE(box.ui.ProgramIcon->geometry(), QRect(8, 12, 47, 41));
-    QCOMPARE(box.ui.OKButton->geometry(), QRect(269, 208, 75, 25));
-    QCOMPARE(box.ui.OKButton->text(), QStringLiteral("OK"));
-    QVERIFY(box.ui.OKButton->isDefault());
+    QCOMPARE(control<QPushButton>(&box, "OKButton")->text(), QStringLiteral("OK"));
+    QVERIFY(control<QPushButton>(&box, "OKButton")->isDefault());
+}
+
+void TestAbout::places_data()
+{
+    addPlaceColumns();
+    addPlaces("AboutBox", {
+        {"ProgramIcon", "dialog", {8, 12, 47, 41}},
+        {"Label1", "dialog", {81, 22, 0, 0}},
+        {"Label2", "dialog", {81, 45, 0, 0}},
+        {"Bevel1", "dialog", {81, 134, 260, 2}},
+        {"Label3", "dialog", {81, 145, 0, 0}},
+        {"PhysMem", "dialog", {275, 145, 0, 0}},
+        {"Label4", "dialog", {81, 167, 0, 0}},
+        {"FreeRes", "dialog", {276, 167, 0, 0}},
+        {"OKButton", "dialog", {269, 208, 75, 25}},
+    });
+}
+
+void TestAbout::places()
+{
+    TAboutBox box;
+    verifyPlace(box);
 }
 
 void TestAbout::emblemIsTransparentWhereWhite()
 {
     TAboutBox box;
-    const QImage shown = box.ui.ProgramIcon->pixmap().toImage();
+    const QImage shown = control<QLabel>(&box, "ProgramIcon")->pixmap().toImage();
     QCOMPARE(shown.size(), QSize(47, 41));
     const QImage source(QStringLiteral(":/images/emblem.xpm"));
     QCOMPARE(source.size(), shown.size());
@@ -126,8 +142,8 @@ void TestAbout::showsThisMachinesFiguresInTheLocale()
         script.then("TAboutBox", [&](QWidget *window) {
             auto *box = qobject_cast<TAboutBox *>(window);
             QVERIFY(box && box == AboutBox);
-            physMem = box->ui.PhysMem->text();
-            freeRes = box->ui.FreeRes->text();
+            physMem = control<QLabel>(box, "PhysMem")->text();
+            freeRes = control<QLabel>(box, "FreeRes")->text();
             clickButton(box, "OKButton");
         });
         const TSystemMemory before = systemMemory();

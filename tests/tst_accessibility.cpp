@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 #include "app/core/ChartCells.h"
-#include "app/core/ChartNavigation.h"
 #include "app/core/TablePicture.h"
 #include "app/forms/ChartAccessible.h"
 #include "app/forms/PictureControl.h"
@@ -218,14 +217,14 @@ void TestAccessibility::gridCellsAndMemoAreReadable()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(dialog->ui.StringGrid1);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(control<QTableWidget>(dialog, "StringGrid1"));
     QAccessibleTableInterface *table = grid->tableInterface();
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 16);
     QCOMPARE(table->columnCount(), 2);
     QCOMPARE(table->cellAt(12, 0)->text(QAccessible::Name), QStringLiteral("Year of discovery"));
     // The stored text shows its blanks; the reader hears the value without them.
-    QCOMPARE(dialog->ui.StringGrid1->item(12, 1)->text(), QStringLiteral("1766        "));
+    QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->item(12, 1)->text(), QStringLiteral("1766        "));
     QCOMPARE(table->cellAt(12, 1)->text(QAccessible::Name), QStringLiteral("1766"));
 
     // The columns are named, though their headers are not shown.
@@ -233,12 +232,12 @@ void TestAccessibility::gridCellsAndMemoAreReadable()
     QCOMPARE(table->columnDescription(1), QStringLiteral("Value"));
 
     // The configuration is read as its one line, not as the memo's two rows.
-    QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(dialog->ui.Memo1);
+    QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(control<QPlainTextEdit>(dialog, "Memo1"));
     QAccessibleTextInterface *text = memo->textInterface();
     QVERIFY(text);
     QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1s1"));
     QCOMPARE(memo->text(QAccessible::Value), QStringLiteral("1s1"));
-    QCOMPARE(dialog->ui.Memo1->toPlainText(), QStringLiteral("   1\n 1s "));
+    QCOMPARE(control<QPlainTextEdit>(dialog, "Memo1")->toPlainText(), QStringLiteral("   1\n 1s "));
 }
 
 void TestAccessibility::rowsAreHeadedByTheirCaptions_data()
@@ -260,10 +259,10 @@ void TestAccessibility::rowsAreHeadedByTheirCaptions()
     dialog->Order[15] = last;
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(dialog->ui.StringGrid1)->tableInterface();
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(control<QTableWidget>(dialog, "StringGrid1"))->tableInterface();
     QVERIFY(table);
     for (int row = 0; row < 16; ++row) {
-        const QString caption = dialog->ui.StringGrid1->item(row, 0)->text();
+        const QString caption = control<QTableWidget>(dialog, "StringGrid1")->item(row, 0)->text();
         QCOMPARE(table->rowDescription(row), caption);
         for (int column = 0; column < 2; ++column) {
             QAccessibleTableCellInterface *cell = table->cellAt(row, column)->tableCellInterface();
@@ -284,12 +283,12 @@ void TestAccessibility::diagramsAreDescribed()
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     auto name = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
     auto value = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Value); };
-    QCOMPARE(name(dialog->ui.Edit1), QStringLiteral("2s box"));
-    QCOMPARE(name(dialog->ui.Edit4), QStringLiteral("2p box 3"));
-    QCOMPARE(value(dialog->ui.Edit1), QStringLiteral("\u2191\u2193"));
-    QCOMPARE(value(dialog->ui.Edit4), QStringLiteral("\u2191"));
-    QCOMPARE(name(dialog->ui.VENo), QStringLiteral("5"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(dialog->ui.LSymbol)->text(QAccessible::Description),
+    QCOMPARE(name(control<QLineEdit>(dialog, "Edit1")), QStringLiteral("2s box"));
+    QCOMPARE(name(control<QLineEdit>(dialog, "Edit4")), QStringLiteral("2p box 3"));
+    QCOMPARE(value(control<QLineEdit>(dialog, "Edit1")), QStringLiteral("\u2191\u2193"));
+    QCOMPARE(value(control<QLineEdit>(dialog, "Edit4")), QStringLiteral("\u2191"));
+    QCOMPARE(name(control<QLabel>(dialog, "VENo")), QStringLiteral("5"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QLabel>(dialog, "LSymbol"))->text(QAccessible::Description),
              QStringLiteral("N with 5 dots"));
 }
 
@@ -434,12 +433,12 @@ void TestAccessibility::fieldsAreReadWhole_data()
     QTest::newRow("number search, name") << Factory([] { return new TSrchNumber; }) << "Edit2" << "HYDROGEN";
     QTest::newRow("number search, number") << Factory([] {
         auto *dialog = new TSrchNumber;
-        dialog->ui.SpinEdit1->setValue(26);
+        control<QSpinBox>(dialog, "SpinEdit1")->setValue(26);
         return dialog;
     }) << "SpinEdit1" << "26";
     QTest::newRow("name search, typed") << Factory([] {
         auto *dialog = new TSrchName;
-        QTest::keyClicks(dialog->ui.Edit1, QStringLiteral("iron"));
+        QTest::keyClicks(control<QLineEdit>(dialog, "Edit1"), QStringLiteral("iron"));
         return dialog;
     }) << "Edit1" << "IRON";
     QTest::newRow("orbital box, paired") << Factory([] { return normalDialog(26); }) << "Edit1"
@@ -491,7 +490,7 @@ namespace {
 struct TNameField
 {
     std::unique_ptr<TSrchName> dialog = std::make_unique<TSrchName>();
-    QLineEdit *edit = dialog->ui.Edit1;
+    QLineEdit *edit = control<QLineEdit>(dialog, "Edit1");
     QAccessibleTextInterface *text = nullptr;
 
     TNameField()
@@ -564,10 +563,10 @@ void TestAccessibility::spinBoxEditIsReadThroughTheSpinBox()
     TSrchNumber dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.ui.SpinEdit1->setValue(26);
-    auto *inner = dialog.ui.SpinEdit1->findChild<QLineEdit *>();
+    control<QSpinBox>(&dialog, "SpinEdit1")->setValue(26);
+    auto *inner = control<QSpinBox>(&dialog, "SpinEdit1")->findChild<QLineEdit *>();
     QVERIFY(inner);
-    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(dialog.ui.SpinEdit1);
+    QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(control<QSpinBox>(&dialog, "SpinEdit1"));
     QVERIFY(spin->textInterface());
     QCOMPARE(spin->textInterface()->text(0, spin->textInterface()->characterCount()), QStringLiteral("26"));
     QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(inner);
@@ -586,6 +585,8 @@ void TestAccessibility::numberSearchTellsEachStep_data()
     QTest::newRow("Up") << K{Qt::Key_Up} << 2 << "2 He HELIUM";
     QTest::newRow("Up and Down") << K{Qt::Key_Up, Qt::Key_Down} << 1 << "1 H HYDROGEN";
     QTest::newRow("a typed digit stays refused") << K{Qt::Key_Up, Qt::Key_5} << 2 << "2 He HELIUM";
+    // Told as the chart tells it, with today's name.
+    QTest::newRow("104") << K(103, Qt::Key_Up) << 104 << "104 Unq UNNILQUADIUM, today rutherfordium (Rf)";
 }
 
 // Each step is told with its element, as the fields beside the number change
@@ -602,15 +603,15 @@ void TestAccessibility::numberSearchTellsEachStep()
     }
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.ui.SpinEdit1->setFocus();
+    control<QSpinBox>(&dialog, "SpinEdit1")->setFocus();
     for (const int key : keys)
-        QTest::keyClick(dialog.ui.SpinEdit1, Qt::Key(key), Qt::NoModifier);
-    QCOMPARE(dialog.ui.SpinEdit1->value(), value);
+        QTest::keyClick(control<TStepSpinBox>(&dialog, "SpinEdit1"), Qt::Key(key), Qt::NoModifier);
+    QCOMPARE(control<TStepSpinBox>(&dialog, "SpinEdit1")->value(), value);
     // Told once the steps stop.
     const auto *announcement = dialog.findChild<TAnnouncement *>();
     QTRY_COMPARE(announcement ? announcement->text() : QString(), told);
     if (!told.isEmpty())
-        QCOMPARE(accessibleDescription(dialog.ui.SpinEdit1), told);
+        QCOMPARE(accessibleDescription(control<QSpinBox>(&dialog, "SpinEdit1")), told);
 }
 
 // The options chooser's own edit and the status bar's text have names.
@@ -619,8 +620,8 @@ void TestAccessibility::innerFieldsAreNamed()
     TOptions options;
     options.show();
     QVERIFY(QTest::qWaitForWindowExposed(&options));
-    QVERIFY(options.ui.ComboBox1->lineEdit());
-    QCOMPARE(accessibleName(options.ui.ComboBox1->lineEdit()), QStringLiteral("Dialog kind"));
+    QVERIFY(control<QComboBox>(&options, "ComboBox1")->lineEdit());
+    QCOMPARE(accessibleName(control<QComboBox>(&options, "ComboBox1")->lineEdit()), QStringLiteral("Dialog kind"));
 
     TMain main;
     main.show();
@@ -635,11 +636,19 @@ void TestAccessibility::normalDialogTabsThroughEveryView()
     std::unique_ptr<TEInfo2> dialog(normalDialog(26));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto &ui = dialog->ui;
-    ui.StringGrid1->setFocus();
-    QTRY_VERIFY(ui.StringGrid1->hasFocus());
-    const QList<QWidget *> order = {ui.Memo1, ui.VELev, ui.VOrb, ui.VENo, ui.Edit1, ui.Edit2,
-                                    ui.Edit3, ui.Edit4, ui.LSymbol, ui.OKButton, ui.StringGrid1};
+    control<QTableWidget>(dialog, "StringGrid1")->setFocus();
+    QTRY_VERIFY(control<QTableWidget>(dialog, "StringGrid1")->hasFocus());
+    const QList<QWidget *> order = {control<QPlainTextEdit>(dialog, "Memo1"),
+                                    control<QLabel>(dialog, "VELev"),
+                                    control<QLabel>(dialog, "VOrb"),
+                                    control<QLabel>(dialog, "VENo"),
+                                    control<QLineEdit>(dialog, "Edit1"),
+                                    control<QLineEdit>(dialog, "Edit2"),
+                                    control<QLineEdit>(dialog, "Edit3"),
+                                    control<QLineEdit>(dialog, "Edit4"),
+                                    control<QLabel>(dialog, "LSymbol"),
+                                    control<QPushButton>(dialog, "OKButton"),
+                                    control<QTableWidget>(dialog, "StringGrid1")};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -649,8 +658,8 @@ void TestAccessibility::normalDialogTabsThroughEveryView()
         QCOMPARE(QApplication::focusWidget(), order[i]);
     }
     // The memo stays read-only, with a caret the keys move.
-    QVERIFY(ui.Memo1->isReadOnly());
-    QVERIFY(ui.Memo1->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    QVERIFY(control<QPlainTextEdit>(dialog, "Memo1")->isReadOnly());
+    QVERIFY(control<QPlainTextEdit>(dialog, "Memo1")->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 }
 
 void TestAccessibility::normalDialogViewsSayWhatTheyShow()
@@ -658,44 +667,49 @@ void TestAccessibility::normalDialogViewsSayWhatTheyShow()
     std::unique_ptr<TEInfo2> dialog(normalDialog(26));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    auto &ui = dialog->ui;
     // The one line is the memo's text and value, once: no description repeats it.
-    QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(ui.Memo1);
+    QAccessibleInterface *memo = QAccessible::queryAccessibleInterface(control<QPlainTextEdit>(dialog, "Memo1"));
     QCOMPARE(memo->text(QAccessible::Value), QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
     QCOMPARE(memo->textInterface()->text(0, memo->textInterface()->characterCount()),
              QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
     QCOMPARE(memo->text(QAccessible::Description), QString());
     // Walking down the rows hears each caption and its value with the unit.
-    QAccessibleTableInterface *rows = QAccessible::queryAccessibleInterface(ui.StringGrid1)->tableInterface();
+    QAccessibleTableInterface *rows = QAccessible::queryAccessibleInterface(control<QTableWidget>(dialog, "StringGrid1"))->tableInterface();
     QCOMPARE(rows->cellAt(6, 0)->text(QAccessible::Name), QStringLiteral("Density"));
     QCOMPARE(rows->cellAt(6, 1)->text(QAccessible::Name), QStringLiteral("7.87 g/cm\u00b3"));
     QCOMPARE(rows->cellAt(3, 1)->text(QAccessible::Name), QStringLiteral("55.847 u"));
-    QCOMPARE(accessibleName(ui.VELev), QStringLiteral("4"));
+    QCOMPARE(accessibleName(control<QLabel>(dialog, "VELev")), QStringLiteral("4"));
     // Named by their captions (and, as every control, by their group box).
-    QVERIFY(labelsOf(ui.VELev).contains(QStringLiteral("Valence energy level:")));
-    QVERIFY(labelsOf(ui.VOrb).contains(QStringLiteral("Valence orbital:")));
-    QVERIFY(labelsOf(ui.VENo).contains(QStringLiteral("No. of valence electrons:")));
-    QCOMPARE(accessibleDescription(ui.Edit1), QStringLiteral("2 electrons, paired"));
-    QCOMPARE(accessibleDescription(ui.Edit2), QStringLiteral("empty"));
-    QCOMPARE(accessibleDescription(ui.GroupBox4), QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
-    QCOMPARE(accessibleName(ui.GroupBox4), QStringLiteral("Orbital box diagram: 4s: 2 of 2; 4p: 0 of 6"));
-    QCOMPARE(accessibleName(ui.LSymbol), QStringLiteral("Fe with 2 dots"));
+    QVERIFY(labelsOf(control<QLabel>(dialog, "VELev")).contains(QStringLiteral("Valence energy level:")));
+    QVERIFY(labelsOf(control<QLabel>(dialog, "VOrb")).contains(QStringLiteral("Valence orbital:")));
+    QVERIFY(labelsOf(control<QLabel>(dialog, "VENo")).contains(QStringLiteral("No. of valence electrons:")));
+    QCOMPARE(accessibleDescription(control<QLineEdit>(dialog, "Edit1")), QStringLiteral("2 electrons, paired"));
+    QCOMPARE(accessibleDescription(control<QLineEdit>(dialog, "Edit2")), QStringLiteral("empty"));
+    QCOMPARE(accessibleDescription(control<QGroupBox>(dialog, "GroupBox4")), QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
+    QCOMPARE(accessibleName(control<QGroupBox>(dialog, "GroupBox4")),
+             QStringLiteral("Orbital box diagram: 4s: 2 of 2; 4p: 0 of 6"));
+    QCOMPARE(accessibleName(control<QLabel>(dialog, "LSymbol")), QStringLiteral("Fe with 2 dots"));
     // The dots themselves, shown or not, are left out of a review of the
     // window: the symbol's name has told them.
-    for (QLabel *dot : ui.GroupBox5->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Dot\\d$")))) {
+    for (QLabel *dot : control<QGroupBox>(dialog, "GroupBox5")
+                           ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Dot\\d$")))) {
         QAccessibleInterface *seen = QAccessible::queryAccessibleInterface(dot);
         QVERIFY2(seen->state().invisible, qPrintable(dot->objectName()));
         QCOMPARE(seen->text(QAccessible::Name), QString());
     }
-    QCOMPARE(ui.GroupBox5->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Dot\\d$"))).size(), 8);
-    QVERIFY(!QAccessible::queryAccessibleInterface(ui.LSymbol)->state().invisible);
+    QCOMPARE(control<QGroupBox>(dialog, "GroupBox5")
+                 ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Dot\\d$")))
+                 .size(),
+             8);
+    QVERIFY(!QAccessible::queryAccessibleInterface(control<QLabel>(dialog, "LSymbol"))->state().invisible);
 
     // A current row from the start, unselected, which the grid's focus reaches.
-    QCOMPARE(ui.StringGrid1->currentIndex(), ui.StringGrid1->model()->index(0, 0));
-    QVERIFY(!ui.StringGrid1->selectionModel()->hasSelection());
-    ui.StringGrid1->setFocus();
-    QTRY_VERIFY(ui.StringGrid1->hasFocus());
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(ui.StringGrid1);
+    QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->currentIndex(),
+             control<QTableWidget>(dialog, "StringGrid1")->model()->index(0, 0));
+    QVERIFY(!control<QTableWidget>(dialog, "StringGrid1")->selectionModel()->hasSelection());
+    control<QTableWidget>(dialog, "StringGrid1")->setFocus();
+    QTRY_VERIFY(control<QTableWidget>(dialog, "StringGrid1")->hasFocus());
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(control<QTableWidget>(dialog, "StringGrid1"));
     QAccessibleInterface *current = grid->focusChild();
     QVERIFY(current);
     QCOMPARE(current->text(QAccessible::Name), QStringLiteral("Atomic number"));
@@ -760,7 +774,7 @@ void TestAccessibility::dialogsNameTheirElement()
         title = dialog->windowTitle();
         described = accessibleDescription(dialog);
         if (auto *normal = qobject_cast<TEInfo2 *>(dialog))
-            gridDescribed = accessibleDescription(normal->ui.StringGrid1);
+            gridDescribed = accessibleDescription(control<QTableWidget>(normal, "StringGrid1"));
         clickButton(dialog, "OKButton");
     });
     main.DisplayElement(26);
@@ -780,12 +794,12 @@ void TestAccessibility::discovererMemoLetsTabGo()
     dialog->showProperties(propertyTexts(26));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QPlainTextEdit *memo = dialog->ui.DiscovererMemo;
+    QPlainTextEdit *memo = control<QPlainTextEdit>(dialog, "DiscovererMemo");
     const QString before = memo->toPlainText();
     memo->setFocus();
     QTRY_VERIFY(memo->hasFocus());
     QTest::keyClick(memo, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), dialog->ui.OKButton);
+    QCOMPARE(QApplication::focusWidget(), control<QPushButton>(dialog, "OKButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), memo);
     QTest::keyClick(memo, Qt::Key_Backtab, Qt::ShiftModifier);
@@ -800,9 +814,11 @@ void TestAccessibility::aboutCaptionsCarryTheirFigures()
     TAboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
-    QCOMPARE(accessibleName(about.ui.Label3), about.ui.Label3->text() + QLatin1Char(' ') + about.ui.PhysMem->text());
-    QCOMPARE(accessibleName(about.ui.Label4), about.ui.Label4->text() + QLatin1Char(' ') + about.ui.FreeRes->text());
-    QVERIFY(about.ui.PhysMem->text().endsWith(QLatin1String(" KB")));
+    QCOMPARE(accessibleName(control<QLabel>(&about, "Label3")),
+             control<QLabel>(&about, "Label3")->text() + QLatin1Char(' ') + control<QLabel>(&about, "PhysMem")->text());
+    QCOMPARE(accessibleName(control<QLabel>(&about, "Label4")),
+             control<QLabel>(&about, "Label4")->text() + QLatin1Char(' ') + control<QLabel>(&about, "FreeRes")->text());
+    QVERIFY(control<QLabel>(&about, "PhysMem")->text().endsWith(QLatin1String(" KB")));
 }
 
 namespace {
@@ -846,7 +862,7 @@ void TestAccessibility::aboutFiguresAreReadOnce()
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     const QStringList names = readableNames(QAccessible::queryAccessibleInterface(&about));
-    for (const QLabel *figure : {about.ui.PhysMem, about.ui.FreeRes}) {
+    for (const QLabel *figure : {control<QLabel>(&about, "PhysMem"), control<QLabel>(&about, "FreeRes")}) {
         QVERIFY(!figure->text().isEmpty());
         QCOMPARE(names.filter(figure->text()).size(), 1);
     }
@@ -869,7 +885,7 @@ void TestAccessibility::configurationIsFoundWhereItIsShown()
     std::unique_ptr<TEInfo2> dialog(normalDialog(atomicNumber));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QPlainTextEdit *memo = dialog->ui.Memo1;
+    QPlainTextEdit *memo = control<QPlainTextEdit>(dialog, "Memo1");
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(memo)->textInterface();
     const QString line = text->text(0, text->characterCount());
     QVERIFY(!line.isEmpty());
@@ -890,9 +906,9 @@ void TestAccessibility::optionsTellWhereThePropertyStands()
     TOptions options;
     options.show();
     QVERIFY(QTest::qWaitForWindowExposed(&options));
-    QCOMPARE(options.ui.ComboBox1->accessibleName(), QStringLiteral("Dialog kind"));
+    QCOMPARE(control<QComboBox>(&options, "ComboBox1")->accessibleName(), QStringLiteral("Dialog kind"));
     // Linux names a combo box by its label: an unseen one says the same.
-    QVERIFY(labelsOf(options.ui.ComboBox1).contains(QStringLiteral("Dialog kind")));
+    QVERIFY(labelsOf(control<QComboBox>(&options, "ComboBox1")).contains(QStringLiteral("Dialog kind")));
     auto *announcement = options.findChild<TAnnouncement *>();
     QVERIFY(announcement);
     QVERIFY(!announcement->isVisible());
@@ -912,13 +928,13 @@ void TestAccessibility::notificationsStandOutsideTheirWindow_data()
     QTest::newRow("a copy in the normal dialog") << Factory([] {
         TEInfo2 *dialog = normalDialog(11);
         dialog->show();
-        QTest::keyClick(dialog->ui.StringGrid1, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(control<QTableWidget>(dialog, "StringGrid1"), Qt::Key_C, Qt::ControlModifier);
         return dialog;
     }) << "Copied 1 property";
     QTest::newRow("a move in the options") << Factory([] {
         auto *options = new TOptions;
         options->show();
-        options->ui.MoveUpButton->click();
+        control<QPushButton>(options, "MoveUpButton")->click();
         return options;
     }) << "Atomic number, 16 of 16";
     QTest::newRow("a step of the number search") << Factory([] {
@@ -926,8 +942,8 @@ void TestAccessibility::notificationsStandOutsideTheirWindow_data()
         search->Symbols[1] = propertyText(2, Property::Symbol);
         search->Names[1] = propertyText(2, Property::Name);
         search->show();
-        search->ui.SpinEdit1->setValue(2);
-        search->findChild<TAnnouncement *>()->announce(search->ui.SpinEdit1->accessibleDescription());
+        control<TStepSpinBox>(search, "SpinEdit1")->setValue(2);
+        search->findChild<TAnnouncement *>()->announce(control<TStepSpinBox>(search, "SpinEdit1")->accessibleDescription());
         return search;
     }) << "2 He HELIUM";
     QTest::newRow("a typed number in the chart") << Factory([] {

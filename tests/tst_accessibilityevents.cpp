@@ -443,7 +443,7 @@ void TestAccessibilityEvents::elementDialogFocusesItsCurrentCell()
     QString heardName;
     TModalScript script;
     script.then("TEInfo2", [&](QWidget *dialog) {
-        auto *grid = static_cast<TEInfo2 *>(dialog)->ui.StringGrid1;
+        auto *grid = control<QTableWidget>(dialog, "StringGrid1");
         QAccessibleInterface *table = QAccessible::queryAccessibleInterface(grid);
         QAccessibleInterface *cell = table->tableInterface()->cellAt(grid->currentRow(), grid->currentColumn());
         current = cell ? table->indexOfChild(cell) : -1;
@@ -510,11 +510,11 @@ void TestAccessibilityEvents::optionsKeepTheFocusInOnePlace()
     options.show();
     QVERIFY(QTest::qWaitForWindowExposed(&options));
     options.activateWindow();
-    QPushButton *moveUp = options.ui.MoveUpButton;
+    QPushButton *moveUp = control<QPushButton>(&options, "MoveUpButton");
     moveUp->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(moveUp->hasFocus());
     QAccessibleInterface *dialog = QAccessible::queryAccessibleInterface(&options);
-    QListWidget *list = options.ui.ListBox1;
+    QListWidget *list = control<QListWidget>(&options, "ListBox1");
     for (int press = 1; press <= 2; ++press) {
         heard.clear();
         QTest::keyClick(moveUp, Qt::Key_Space);
@@ -603,7 +603,7 @@ void TestAccessibilityEvents::numberSearchTellsEachElementOnce()
     }
     search.show();
     QVERIFY(QTest::qWaitForWindowExposed(&search));
-    QSpinBox *spin = search.ui.SpinEdit1;
+    QSpinBox *spin = control<TStepSpinBox>(&search, "SpinEdit1");
     search.activateWindow();
     spin->setFocus();
     QTRY_VERIFY(spin->hasFocus());
@@ -636,7 +636,7 @@ void TestAccessibilityEvents::numberSearchTellsEachElementOnce()
     QCOMPARE(count(spin, {QAccessible::ValueChanged}), steps);
     const std::initializer_list<QAccessible::Event> textChanges = {QAccessible::TextInserted, QAccessible::TextRemoved,
                                                                    QAccessible::TextUpdated};
-    for (QWidget *field : std::initializer_list<QWidget *>{spin, search.ui.Edit2, search.ui.Edit3})
+    for (QWidget *field : std::initializer_list<QWidget *>{spin, control<QLineEdit>(&search, "Edit2"), control<QLineEdit>(&search, "Edit3")})
         QVERIFY2(count(field, textChanges) <= steps, qPrintable(field->objectName()));
     // Every event heard is one of those: no caret, selection or description
     // change, from the fields or the spin box's own edit.
@@ -644,7 +644,7 @@ void TestAccessibilityEvents::numberSearchTellsEachElementOnce()
     for (const THeard &h : heard) {
         const bool expected = (h.type == QAccessible::ValueChanged && h.object == spin)
             || (std::find(textChanges.begin(), textChanges.end(), h.type) != textChanges.end()
-                && (h.object == spin || h.object == search.ui.Edit2 || h.object == search.ui.Edit3))
+                && (h.object == spin || h.object == control<QLineEdit>(&search, "Edit2") || h.object == control<QLineEdit>(&search, "Edit3")))
             || (h.type == QAccessible::ObjectShow && h.object == announcement);
         if (!expected)
             others += QString::number(h.type, 16) + QLatin1Char(' ') + h.object->objectName() + QLatin1Char(';');

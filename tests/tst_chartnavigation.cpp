@@ -2,6 +2,7 @@
 #include "app/core/ChartNavigation.h"
 #include "app/forms/PictureControl.h"
 #include "app/forms/UMain.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UInfo2.h"
 #include "formsupport/Announcement.h"
 #include "FormTestSupport.h"

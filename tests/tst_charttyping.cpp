@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "app/core/ChartNavigation.h"
 #include "app/core/TablePicture.h"
 #include "app/forms/PictureControl.h"
 #include "app/forms/UMain.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UInfo2.h"
 #include "formsupport/Announcement.h"
 #include "FormTestSupport.h"

@@ -194,7 +194,7 @@ void TestCopy::nothingSelectedWhenOpened()
         ran = true;
         auto *dialog = qobject_cast<TEInfo2 *>(window);
         const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
-        QTableWidget *grid = dialog->ui.StringGrid1;
+        QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
         QVERIFY(!grid->selectionModel()->hasSelection());
         // Ctrl+C with nothing selected copies the row the focus is on, the
         // first, and says so.
@@ -254,7 +254,7 @@ void TestCopy::copyRows()
     std::copy(order.begin(), order.end(), stored.begin());
     const auto dialog = normalDialog(26, stored);
     QVERIFY(dialog);
-    QTableWidget *grid = dialog->ui.StringGrid1;
+    QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
     grid->setFocus();
     QTRY_VERIFY(grid->hasFocus());
 
@@ -274,7 +274,7 @@ void TestCopy::gridMenu()
 {
     const auto dialog = normalDialog(26);
     QVERIFY(dialog);
-    QTableWidget *grid = dialog->ui.StringGrid1;
+    QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
 
     {
         // Nothing selected: Copy takes the current row.
@@ -340,7 +340,7 @@ void TestCopy::copyConfiguration()
 
     const auto dialog = normalDialog(atomicNumber);
     QVERIFY(dialog);
-    QPlainTextEdit *memo = dialog->ui.Memo1;
+    QPlainTextEdit *memo = control<QPlainTextEdit>(dialog, "Memo1");
     QMenu *menu = contextMenu(memo->viewport(), QPoint(20, 10));
     QVERIFY(menu);
     const auto close = qScopeGuard([menu] { menu->close(); });
@@ -389,7 +389,7 @@ void TestCopy::ctrlCOnTheConfiguration()
     QFETCH(QString, confirmed);
     const auto dialog = normalDialog(26);
     QVERIFY(dialog);
-    QPlainTextEdit *memo = dialog->ui.Memo1;
+    QPlainTextEdit *memo = control<QPlainTextEdit>(dialog, "Memo1");
     memo->setFocus();
     QTextCursor cursor = memo->textCursor();
     cursor.setPosition(0);
@@ -449,7 +449,7 @@ void TestCopy::fieldsKeepTheirOwnCopy()
 {
     const auto dialog = simplifiedDialog(26);
     QVERIFY(dialog);
-    QLineEdit *name = dialog->ui.NameEdit;
+    QLineEdit *name = control<QLineEdit>(dialog, "NameEdit");
     name->setFocus();
     QTRY_VERIFY(name->hasFocus());
     name->setSelection(1, 2);
@@ -469,7 +469,7 @@ void TestCopy::fieldsKeepTheirOwnCopy()
     QVERIFY(!entry(menu, "CopyProperties"));
 
     // The Discoverer memo copies its selection as plain text alone.
-    QPlainTextEdit *memo = dialog->ui.DiscovererMemo;
+    QPlainTextEdit *memo = control<QPlainTextEdit>(dialog, "DiscovererMemo");
     memo->setPlainText(QStringLiteral("A. Cronstedt\nand others"));
     memo->setFocus();
     QTRY_VERIFY(memo->hasFocus());
@@ -488,7 +488,7 @@ void TestCopy::editMenuStillActsOnTextFields()
         ran = true;
         auto *dialog = qobject_cast<TEInfo2 *>(window);
         const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
-        QTableWidget *grid = dialog->ui.StringGrid1;
+        QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
         grid->setFocus();
         QTRY_VERIFY(grid->hasFocus());
         grid->selectAll();
@@ -500,7 +500,7 @@ void TestCopy::editMenuStillActsOnTextFields()
 
         // The memo is one, and gives its selection, as plain text alone,
         // from the Edit menu and from its own Ctrl+C.
-        QPlainTextEdit *memo = dialog->ui.Memo1;
+        QPlainTextEdit *memo = control<QPlainTextEdit>(dialog, "Memo1");
         memo->setFocus();
         QTRY_VERIFY(memo->hasFocus());
         memo->selectAll();

@@ -30,6 +30,8 @@ private slots:
     void simplifiedDialogShowsEveryProperty();
     void simplifiedDialogTellingTexts();
     void normalDialogLayout();
+    void places_data();
+    void places();
     void propertyListFollowsOrder_data();
     void propertyListFollowsOrder();
     void propertyListKeepsBlanks();
@@ -104,7 +106,6 @@ void TestElementDialogs::simplifiedDialogLayout()
         QVERIFY(!qobject_cast<QPlainTextEdit *>(widget)->isReadOnly());
 
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OKButton"));
-    QCOMPARE(ok->geometry(), QRect(246, 368, 75, 25));
     QVERIFY(ok->isDefault());
     QCOMPARE(ok->text(), QStringLiteral("OK"));
 }
@@ -157,21 +158,20 @@ void TestElementDialogs::normalDialogLayout()
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
 
-    const QList<std::pair<QString, QRect>> boxes = {
-        {QStringLiteral("List of properties:"), {8, 8, 329, 273}},
-        {QStringLiteral("Electron configuration:"), {8, 296, 545, 57}},
-        {QStringLiteral("Valence electrons:"), {352, 48, 201, 65}},
-        {QStringLiteral("Orbital box diagram:"), {352, 128, 137, 57}},
-        {QStringLiteral("Electron dot diagram:"), {352, 200, 201, 81}},
+    const QList<std::pair<QString, QString>> boxes = {
+        {QStringLiteral("GroupBox1"), QStringLiteral("List of properties:")},
+        {QStringLiteral("GroupBox2"), QStringLiteral("Electron configuration:")},
+        {QStringLiteral("GroupBox3"), QStringLiteral("Valence electrons:")},
+        {QStringLiteral("GroupBox4"), QStringLiteral("Orbital box diagram:")},
+        {QStringLiteral("GroupBox5"), QStringLiteral("Electron dot diagram:")},
     };
-    QList<std::pair<QString, QRect>> actual;
+    QList<std::pair<QString, QString>> actual;
     for (QGroupBox *box : dialog.findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
-        actual.append({box->title(), box->geometry()});
+        actual.append({box->objectName(), box->title()});
     QCOMPARE(actual, boxes);
 
-    QTableWidget *grid = dialog.ui.StringGrid1;
-    QCOMPARE(grid->objectName(), QStringLiteral("StringGrid1"));
-    QCOMPARE(grid->geometry(), QRect(8, 16, 313, 249));
+    auto *grid = dialog.findChild<QTableWidget *>(QStringLiteral("StringGrid1"));
+    QVERIFY(grid);
     QCOMPARE(grid->columnCount(), 2);
     QCOMPARE(grid->rowCount(), 16);
     QCOMPARE(grid->columnWidth(0), 150);
@@ -184,8 +184,34 @@ void TestElementDialogs::normalDialogLayout()
     QCOMPARE(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
 
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OKButton"));
-    QCOMPARE(ok->geometry(), QRect(480, 16, 75, 25));
     QVERIFY(ok->isDefault());
+}
+
+void TestElementDialogs::places_data()
+{
+    addPlaceColumns();
+    addPlaces("EInfo", {{"OKButton", "dialog", {246, 368, 75, 25}}});
+    addPlaces("EInfo2", {
+        {"GroupBox1", "dialog", {8, 8, 329, 273}},
+        {"StringGrid1", "GroupBox1", {8, 16, 313, 249}},
+        {"GroupBox2", "dialog", {8, 296, 545, 57}},
+        {"GroupBox3", "dialog", {352, 48, 201, 65}},
+        {"GroupBox4", "dialog", {352, 128, 137, 57}},
+        {"GroupBox5", "dialog", {352, 200, 201, 81}},
+        {"OKButton", "dialog", {480, 16, 75, 25}},
+    });
+}
+
+void TestElementDialogs::places()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QDialog> dialog;
+    if (window == QLatin1String("EInfo"))
+        dialog = std::make_unique<TEInfo>();
+    else
+        dialog = std::make_unique<TEInfo2>();
+    QCOMPARE(dialog->objectName(), window);
+    verifyPlace(*dialog);
 }
 
 void TestElementDialogs::propertyListFollowsOrder_data()

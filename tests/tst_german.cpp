@@ -95,16 +95,16 @@ void TestGerman::normalDialog()
         auto *dialog = qobject_cast<TEInfo2 *>(window);
         const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Informationen zum Element"));
-        QCOMPARE(dialog->ui.GroupBox1->title(), QStringLiteral("Liste der Eigenschaften:"));
-        QCOMPARE(dialog->ui.GroupBox2->title(), QStringLiteral("Elektronenkonfiguration:"));
-        QCOMPARE(dialog->ui.GroupBox3->title(), QStringLiteral("Valenzelektronen:"));
-        QCOMPARE(dialog->ui.Label1->text(), QStringLiteral("Valenzschale:"));
-        QCOMPARE(dialog->ui.Label3->text(), QStringLiteral("Anzahl Valenzelektronen:"));
-        QCOMPARE(dialog->ui.GroupBox4->title(), QStringLiteral("Kästchenschreibweise:"));
-        QCOMPARE(dialog->ui.GroupBox5->title(), QStringLiteral("Lewis-Schreibweise:"));
-        QCOMPARE(dialog->ui.OKButton->text(), QStringLiteral("OK"));
+        QCOMPARE(control<QGroupBox>(dialog, "GroupBox1")->title(), QStringLiteral("Liste der Eigenschaften:"));
+        QCOMPARE(control<QGroupBox>(dialog, "GroupBox2")->title(), QStringLiteral("Elektronenkonfiguration:"));
+        QCOMPARE(control<QGroupBox>(dialog, "GroupBox3")->title(), QStringLiteral("Valenzelektronen:"));
+        QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QStringLiteral("Valenzschale:"));
+        QCOMPARE(control<QLabel>(dialog, "Label3")->text(), QStringLiteral("Anzahl Valenzelektronen:"));
+        QCOMPARE(control<QGroupBox>(dialog, "GroupBox4")->title(), QStringLiteral("Kästchenschreibweise:"));
+        QCOMPARE(control<QGroupBox>(dialog, "GroupBox5")->title(), QStringLiteral("Lewis-Schreibweise:"));
+        QCOMPARE(control<QPushButton>(dialog, "OKButton")->text(), QStringLiteral("OK"));
         // Captions and the element's texts in German, padded as stored.
-        const QTableWidget *grid = dialog->ui.StringGrid1;
+        const QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
         const QList<std::pair<QString, QString>> rows = {
             {"Ordnungszahl", "26"}, {"Symbol", "Fe"}, {"Name", "EISEN"}, {"Mittlere Atommasse", "55,847"},
             {"Elektronegativität", "1,9"}, {"Ionisierungsenergie", "761 "}};
@@ -118,10 +118,11 @@ void TestGerman::normalDialog()
         QCOMPARE(grid->item(3, 1)->toolTip(), QStringLiteral("55,847\u00a0u"));
         QCOMPARE(grid->item(6, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("7,87\u00a0g/cm³"));
         QCOMPARE(grid->item(15, 1)->toolTip(), QStringLiteral("Massenanteil 6,14\u00a0%"));
-        QCOMPARE(dialog->ui.VOrb->text(), QStringLiteral("4s"));
-        QCOMPARE(dialog->ui.StringGrid1->accessibleName(), QStringLiteral("Liste der Eigenschaften"));
-        QCOMPARE(dialog->ui.Edit2->accessibleName(), QStringLiteral("4p-Kästchen 1"));
-        QCOMPARE(dialog->ui.LSymbol->accessibleDescription(), QStringLiteral("Fe mit 2 Punkten"));
+        QCOMPARE(control<QLabel>(dialog, "VOrb")->text(), QStringLiteral("4s"));
+        QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->accessibleName(),
+                 QStringLiteral("Liste der Eigenschaften"));
+        QCOMPARE(control<QLineEdit>(dialog, "Edit2")->accessibleName(), QStringLiteral("4p-Kästchen 1"));
+        QCOMPARE(control<QLabel>(dialog, "LSymbol")->accessibleDescription(), QStringLiteral("Fe mit 2 Punkten"));
         // A copy is confirmed in German, its count in the plural's form.
         QCOMPARE(copiedProperties(16), QStringLiteral("16 Eigenschaften kopiert"));
         QCOMPARE(copiedProperties(1), QStringLiteral("1 Eigenschaft kopiert"));
@@ -141,17 +142,17 @@ void TestGerman::simplifiedDialog()
         auto *dialog = qobject_cast<TEInfo *>(window);
         const auto close = qScopeGuard([dialog] { clickButton(dialog, "OKButton"); });
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Informationen zum Element"));
-        QCOMPARE(dialog->ui.GroupBox1->title(), QStringLiteral("Allgemeine Angaben:"));
-        QCOMPARE(dialog->ui.Label1->text(), QStringLiteral("Ordnungszahl:"));
-        QCOMPARE(dialog->ui.Label8->text(), QStringLiteral("Elektronegativität:"));
-        QCOMPARE(dialog->ui.GroupBox4->title(), QStringLiteral("Entdeckung:"));
-        QCOMPARE(dialog->ui.Label16->text(), QStringLiteral("Entdecker:"));
-        QCOMPARE(dialog->ui.NameEdit->text(), QStringLiteral("KOHLENSTOFF"));
-        QCOMPARE(dialog->ui.YearEdit->text(), QStringLiteral("Altertum     "));
-        QCOMPARE(dialog->ui.MeltingEdit->toolTip(), QStringLiteral("3652\u00a0°C"));
-        QCOMPARE(dialog->ui.MeltingEdit->accessibleDescription(), QStringLiteral("°C"));
+        QCOMPARE(control<QGroupBox>(dialog, "GroupBox1")->title(), QStringLiteral("Allgemeine Angaben:"));
+        QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QStringLiteral("Ordnungszahl:"));
+        QCOMPARE(control<QLabel>(dialog, "Label8")->text(), QStringLiteral("Elektronegativität:"));
+        QCOMPARE(control<QGroupBox>(dialog, "GroupBox4")->title(), QStringLiteral("Entdeckung:"));
+        QCOMPARE(control<QLabel>(dialog, "Label16")->text(), QStringLiteral("Entdecker:"));
+        QCOMPARE(control<QLineEdit>(dialog, "NameEdit")->text(), QStringLiteral("KOHLENSTOFF"));
+        QCOMPARE(control<QLineEdit>(dialog, "YearEdit")->text(), QStringLiteral("Altertum     "));
+        QCOMPARE(control<QLineEdit>(dialog, "MeltingEdit")->toolTip(), QStringLiteral("3652\u00a0°C"));
+        QCOMPARE(control<QLineEdit>(dialog, "MeltingEdit")->accessibleDescription(), QStringLiteral("°C"));
         // Named by its label for assistive technology, in German.
-        QCOMPARE(dialog->ui.Label1->buddy(), dialog->ui.AnumEdit);
+        QCOMPARE(control<QLabel>(dialog, "Label1")->buddy(), control<QLineEdit>(dialog, "AnumEdit"));
     });
     m_main->DisplayElement(6);
     QVERIFY(seen);
@@ -220,7 +221,7 @@ void TestGerman::searchFindsGermanAndStoredNames()
     TModalScript script;
     const auto type = [](const QString &text) {
         return [text](QWidget *dialog) {
-            QTest::keyClicks(qobject_cast<TSrchName *>(dialog)->ui.Edit1, text);
+            QTest::keyClicks(control<QLineEdit>(dialog, "Edit1"), text);
             clickButton(dialog, "OKButton");
         };
     };
@@ -230,7 +231,7 @@ void TestGerman::searchFindsGermanAndStoredNames()
     };
     script.then("TSrchName", [&](QWidget *dialog) {
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Suche nach Namen"));
-        QCOMPARE(qobject_cast<TSrchName *>(dialog)->ui.Label1->text(), QStringLiteral("Name des Elements:"));
+        QCOMPARE(control<QLabel>(dialog, "Label1")->text(), QStringLiteral("Name des Elements:"));
         type(QStringLiteral("eisen"))(dialog);
     });
     script.then("TEInfo2", record);
@@ -254,19 +255,19 @@ void TestGerman::optionsDialogStoresAsBefore()
 {
     auto dialog = std::make_unique<TOptions>();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Optionen"));
-    QCOMPARE(dialog->ui.ComboBox1->itemText(0), QStringLiteral("Vereinfachter Dialog"));
-    QCOMPARE(dialog->ui.ComboBox1->itemText(1), QStringLiteral("Normaler Dialog"));
-    QCOMPARE(dialog->ui.ComboBox1->currentText(), QStringLiteral("Vereinfachter Dialog"));
-    QCOMPARE(dialog->ui.ListBox1->item(0)->text(), QStringLiteral("Ordnungszahl"));
-    QCOMPARE(dialog->ui.ListBox1->item(15)->text(), QStringLiteral("Anteil an der Erdkruste"));
-    QCOMPARE(dialog->ui.MoveUpButton->text(), QStringLiteral("Nach oben"));
-    QCOMPARE(dialog->ui.UndoButton->text(), QStringLiteral("Rückgängig"));
-    QCOMPARE(dialog->ui.CancelButton->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(control<QComboBox>(dialog, "ComboBox1")->itemText(0), QStringLiteral("Vereinfachter Dialog"));
+    QCOMPARE(control<QComboBox>(dialog, "ComboBox1")->itemText(1), QStringLiteral("Normaler Dialog"));
+    QCOMPARE(control<QComboBox>(dialog, "ComboBox1")->currentText(), QStringLiteral("Vereinfachter Dialog"));
+    QCOMPARE(control<QListWidget>(dialog, "ListBox1")->item(0)->text(), QStringLiteral("Ordnungszahl"));
+    QCOMPARE(control<QListWidget>(dialog, "ListBox1")->item(15)->text(), QStringLiteral("Anteil an der Erdkruste"));
+    QCOMPARE(control<QPushButton>(dialog, "MoveUpButton")->text(), QStringLiteral("Nach oben"));
+    QCOMPARE(control<QPushButton>(dialog, "UndoButton")->text(), QStringLiteral("Rückgängig"));
+    QCOMPARE(control<QPushButton>(dialog, "CancelButton")->text(), QStringLiteral("Abbrechen"));
     // The chooser's German entries map to the same stored numbers.
-    dialog->ui.ComboBox1->setCurrentIndex(1);
+    control<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(1);
     dialog->OKButtonClick();
     QVERIFY(m_settings->readRaw().contains("Dialog=2"));
-    dialog->ui.ComboBox1->setCurrentIndex(0);
+    control<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(0);
     dialog->OKButtonClick();
     QVERIFY(m_settings->readRaw().contains("Dialog=1"));
 }
@@ -275,15 +276,16 @@ void TestGerman::aboutBox()
 {
     TAboutBox box;
     QCOMPARE(box.windowTitle(), QStringLiteral("Über"));
-    QCOMPARE(box.ui.Label1->text(), QStringLiteral("Orvantis Periodensystem der Elemente"));
-    QCOMPARE(box.ui.Label4->text(), QStringLiteral("Speicherauslastung:"));
-    QVERIFY2(box.ui.PhysMem->text().endsWith(QStringLiteral("\u00a0KB")), qPrintable(box.ui.PhysMem->text()));
+    QCOMPARE(control<QLabel>(&box, "Label1")->text(), QStringLiteral("Orvantis Periodensystem der Elemente"));
+    QCOMPARE(control<QLabel>(&box, "Label4")->text(), QStringLiteral("Speicherauslastung:"));
+    QVERIFY2(control<QLabel>(&box, "PhysMem")->text().endsWith(QStringLiteral("\u00a0KB")),
+             qPrintable(control<QLabel>(&box, "PhysMem")->text()));
 }
 
 void TestGerman::editFieldMenuIsQts()
 {
     TSrchName dialog;
-    const std::unique_ptr<QMenu> menu(dialog.ui.Edit1->createStandardContextMenu());
+    const std::unique_ptr<QMenu> menu(control<QLineEdit>(&dialog, "Edit1")->createStandardContextMenu());
     const QStringList entries = entryTexts(menu->actions());
     for (const char *entry : {"&Rückgängig", "&Ausschneiden", "&Kopieren", "Einf&ügen", "Alles auswählen"})
         QVERIFY2(entries.contains(QString::fromUtf8(entry)), qPrintable(entries.join(QLatin1Char('|'))));

@@ -129,7 +129,7 @@ void TestHighDpi::dialogsKeepTheirProportions()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.size(), QSize(565, 371));
     QCOMPARE(dialog.grab().size(), QSize(qRound(565 * m_ratio), qRound(371 * m_ratio)));
-    QCOMPARE(dialog.ui.StringGrid1->geometry(), QRect(8, 16, 313, 249));
+    QCOMPARE(control<QTableWidget>(&dialog, "StringGrid1")->geometry(), QRect(8, 16, 313, 249));
 }
 
 QTEST_MAIN(TestHighDpi)

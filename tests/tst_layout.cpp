@@ -7,7 +7,7 @@
 #include "data/ElementData.h"
 #include "dialogs/forms/UOptions.h"
 #include "formsupport/FittedText.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "FormTestSupport.h"
 #include "formsupport/Translations.h"
 #include "LayoutCheck.h"
@@ -176,7 +176,7 @@ void TestLayout::everyWindowFits_data()
                     messageBox([](TTemporarySettings &, TModalScript &script) {
                         script.then("TOptions", [](QWidget *window) {
                             auto *options = qobject_cast<TOptions *>(window);
-                            options->ui.ListBox1->clearSelection();
+                            control<QListWidget>(options, "ListBox1")->clearSelection();
                             // After the step, so the script can act on the box it opens.
                             QTimer::singleShot(0, options, [options] { clickButton(options, "MoveUpButton"); });
                         });

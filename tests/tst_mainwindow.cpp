@@ -29,7 +29,7 @@ namespace {
 QString shownElement(QWidget *dialog)
 {
     if (auto *simple = qobject_cast<TEInfo *>(dialog))
-        return simple->ui.AnumEdit->text();
+        return control<QLineEdit>(simple, "AnumEdit")->text();
     if (auto *normal = qobject_cast<TEInfo2 *>(dialog))
         return normal->Props[propertyIndex(Property::AtomicNumber)];
     return QStringLiteral("no element dialog");

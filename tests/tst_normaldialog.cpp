@@ -46,7 +46,7 @@ QRect inkOf(QLabel *label)
 QStringList snapshot(TEInfo2 *dialog)
 {
     QStringList shown;
-    shown << dialog->ui.Memo1->toPlainText();
+    shown << control<QPlainTextEdit>(dialog, "Memo1")->toPlainText();
     for (QLabel *label : dialog->findChildren<QLabel *>()) {
         shown << QStringLiteral("%1 '%2' %3 %4")
                      .arg(label->objectName(), label->text())
@@ -134,10 +134,9 @@ void TestNormalDialog::showsElectronStructure()
     withElementDialog(*m_main, atomicNumber, [&](QDialog *window) {
         auto *dialog = qobject_cast<TEInfo2 *>(window);
         QVERIFY(dialog);
-        const Ui::TEInfo2 &ui = dialog->ui;
 
         // Two rows, each on one line of the memo and wholly in view.
-        QPlainTextEdit *text = ui.Memo1;
+        QPlainTextEdit *text = control<QPlainTextEdit>(dialog, "Memo1");
         QCOMPARE(text->toPlainText(), memo);
         QCOMPARE(text->document()->blockCount(), 2);
         for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next())
@@ -149,18 +148,19 @@ void TestNormalDialog::showsElectronStructure()
         QVERIFY(QFontInfo(text->font()).fixedPitch());
         QCOMPARE(QFontInfo(text->font()).pixelSize(), 11);
 
-        const QList<QLabel *> values = {ui.VELev, ui.VOrb, ui.VENo};
+        const QList<QLabel *> values
+            = {control<QLabel>(dialog, "VELev"), control<QLabel>(dialog, "VOrb"), control<QLabel>(dialog, "VENo")};
         for (qsizetype i = 0; i < values.size(); ++i) {
             QCOMPARE(values[i]->text(), valence[i]);
             QVERIFY(values[i]->width() >= values[i]->sizeHint().width());
         }
 
         const bool single = boxLabels.size() == 1;
-        QCOMPARE(ui.LOrb1->text(), boxLabels[0]);
-        QCOMPARE(ui.LOrb2->isHidden(), single);
+        QCOMPARE(control<QLabel>(dialog, "LOrb1")->text(), boxLabels[0]);
+        QCOMPARE(control<QLabel>(dialog, "LOrb2")->isHidden(), single);
         if (!single)
-            QCOMPARE(ui.LOrb2->text(), boxLabels[1]);
-        const QList<QLineEdit *> edits = {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4};
+            QCOMPARE(control<QLabel>(dialog, "LOrb2")->text(), boxLabels[1]);
+        const QList<QLineEdit *> edits = orbitalBoxes(dialog);
         for (qsizetype i = 0; i < edits.size(); ++i) {
             QCOMPARE(edits[i]->isHidden(), i >= boxes.size());
             if (i < boxes.size())
@@ -174,15 +174,14 @@ void TestNormalDialog::showsElectronStructure()
                 QVERIFY2(name.isEmpty(), qPrintable(name));
         }
 
-        QCOMPARE(ui.LSymbol->text(), symbol);
-        QCOMPARE(ui.LSymbol->geometry(), QRect(72, 32, 33, 31));
-        QCOMPARE(ui.LSymbol->alignment(), Qt::AlignCenter);
+        QCOMPARE(control<QLabel>(dialog, "LSymbol")->text(), symbol);
+        QCOMPARE(control<QLabel>(dialog, "LSymbol")->geometry(), QRect(72, 32, 33, 31));
+        QCOMPARE(control<QLabel>(dialog, "LSymbol")->alignment(), Qt::AlignCenter);
 
-        const QList<QLabel *> dotLabels = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4,
-                                           ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
-        for (qsizetype i = 0; i < dotLabels.size(); ++i) {
-            QCOMPARE(dotLabels[i]->isVisibleTo(dialog), i < dots);
-            QCOMPARE(dotLabels[i]->text(), QStringLiteral("\u2022"));
+        const QList<QLabel *> places = dotLabels(dialog);
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            QCOMPARE(places[i]->isVisibleTo(dialog), i < dots);
+            QCOMPARE(places[i]->text(), QStringLiteral("\u2022"));
         }
 
         // Coming back to the dialog rebuilds everything: nothing may change.
@@ -216,15 +215,13 @@ void TestNormalDialog::dotsStandApart()
     withElementDialog(*m_main, atomicNumber, [&](QDialog *window) {
         auto *dialog = qobject_cast<TEInfo2 *>(window);
         QVERIFY(dialog);
-        const Ui::TEInfo2 &ui = dialog->ui;
-        const QList<QLabel *> dots = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4,
-                                      ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
-        const QRect symbol = inkOf(ui.LSymbol);
+        const QList<QLabel *> dots = dotLabels(dialog);
+        const QRect symbol = inkOf(control<QLabel>(dialog, "LSymbol"));
         QVERIFY(!symbol.isEmpty());
         QList<QRect> inks;
         for (qsizetype i = 0; i < dots.size(); ++i) {
             const QString name = dots[i]->objectName();
-            QCOMPARE(dots[i]->parentWidget(), ui.LSymbol->parentWidget());
+            QCOMPARE(dots[i]->parentWidget(), control<QLabel>(dialog, "LSymbol")->parentWidget());
             QCOMPARE(dots[i]->geometry(), designed[i]);
             const QRect ink = inkOf(dots[i]);
             QVERIFY2(!ink.isEmpty(), qPrintable(name));

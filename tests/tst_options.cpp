@@ -137,6 +137,8 @@ class TestOptions : public TMainWindowTestCase
 
 private slots:
     void layout();
+    void places_data();
+    void places();
     void loads_data();
     void loads();
     void okStores_data();
@@ -172,6 +174,28 @@ bool TestOptions::runOptions(const Step &step)
     return ran && script.unexpected() == 0 && !Options;
 }
 
+void TestOptions::places_data()
+{
+    addPlaceColumns();
+    addPlaces("Options", {
+        {"GroupBox1", "dialog", {8, 8, 241, 281}},
+        {"ComboBox1", "GroupBox1", {16, 24, 209, 21}},
+        {"ListBox1", "GroupBox1", {16, 56, 209, 129}},
+        {"MoveUpButton", "GroupBox1", {32, 200, 75, 25}},
+        {"MoveDownButton", "GroupBox1", {136, 200, 75, 25}},
+        {"DefaultButton", "GroupBox1", {32, 240, 75, 25}},
+        {"UndoButton", "GroupBox1", {136, 240, 75, 25}},
+        {"OKButton", "dialog", {264, 16, 75, 25}},
+        {"CancelButton", "dialog", {264, 56, 75, 25}},
+    });
+}
+
+void TestOptions::places()
+{
+    TOptions dialog;
+    verifyPlace(dialog);
+}
+
 void TestOptions::layout()
 {
     TOptions dialog;
@@ -183,50 +207,33 @@ void TestOptions::layout()
     QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(dialog.minimumSize() != dialog.maximumSize());
 
-    const QList<std::pair<QString, QRect>> bounds = {
-        {QStringLiteral("GroupBox1"), {8, 8, 241, 281}},
-        {QStringLiteral("ComboBox1"), {16, 24, 209, 21}},
-        {QStringLiteral("ListBox1"), {16, 56, 209, 129}},
-        {QStringLiteral("MoveUpButton"), {32, 200, 75, 25}},
-        {QStringLiteral("MoveDownButton"), {136, 200, 75, 25}},
-        {QStringLiteral("DefaultButton"), {32, 240, 75, 25}},
-        {QStringLiteral("UndoButton"), {136, 240, 75, 25}},
-        {QStringLiteral("OKButton"), {264, 16, 75, 25}},
-        {QStringLiteral("CancelButton"), {264, 56, 75, 25}},
-    };
-    for (const auto &[name, rect] : bounds) {
-        QWidget *widget = dialog.findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(widget->geometry(), rect);
-        QCOMPARE(widget->parentWidget() == dialog.ui.GroupBox1,
-                 name != QLatin1String("GroupBox1") && !name.startsWith(QLatin1String("OK"))
-                     && !name.startsWith(QLatin1String("Cancel")));
-    }
-    QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Display:"));
-    QCOMPARE(dialog.ui.MoveUpButton->text(), QStringLiteral("Move Up"));
-    QCOMPARE(dialog.ui.MoveDownButton->text(), QStringLiteral("Move Down"));
-    QCOMPARE(dialog.ui.DefaultButton->text(), QStringLiteral("Default"));
-    QCOMPARE(dialog.ui.UndoButton->text(), QStringLiteral("Undo"));
-    QCOMPARE(dialog.ui.OKButton->text(), QStringLiteral("OK"));
-    QCOMPARE(dialog.ui.CancelButton->text(), QStringLiteral("Cancel"));
-    QVERIFY(dialog.ui.OKButton->isDefault());
+    QCOMPARE(control<QGroupBox>(&dialog, "GroupBox1")->title(), QStringLiteral("Display:"));
+    QCOMPARE(control<QPushButton>(&dialog, "MoveUpButton")->text(), QStringLiteral("Move Up"));
+    QCOMPARE(control<QPushButton>(&dialog, "MoveDownButton")->text(), QStringLiteral("Move Down"));
+    QCOMPARE(control<QPushButton>(&dialog, "DefaultButton")->text(), QStringLiteral("Default"));
+    QCOMPARE(control<QPushButton>(&dialog, "UndoButton")->text(), QStringLiteral("Undo"));
+    QCOMPARE(control<QPushButton>(&dialog, "OKButton")->text(), QStringLiteral("OK"));
+    QCOMPARE(control<QPushButton>(&dialog, "CancelButton")->text(), QStringLiteral("Cancel"));
+    QVERIFY(control<QPushButton>(&dialog, "OKButton")->isDefault());
 
-    QVERIFY(dialog.ui.ComboBox1->isEditable());
-    QCOMPARE(dialog.ui.ComboBox1->count(), 2);
-    QCOMPARE(dialog.ui.ComboBox1->itemText(0), QStringLiteral("Simplified dialog"));
-    QCOMPARE(dialog.ui.ComboBox1->itemText(1), QStringLiteral("Normal dialog"));
-    QCOMPARE(dialog.ui.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
-    QVERIFY(!dialog.ui.ListBox1->isSortingEnabled());
+    QVERIFY(control<QComboBox>(&dialog, "ComboBox1")->isEditable());
+    QCOMPARE(control<QComboBox>(&dialog, "ComboBox1")->count(), 2);
+    QCOMPARE(control<QComboBox>(&dialog, "ComboBox1")->itemText(0), QStringLiteral("Simplified dialog"));
+    QCOMPARE(control<QComboBox>(&dialog, "ComboBox1")->itemText(1), QStringLiteral("Normal dialog"));
+    QCOMPARE(control<QListWidget>(&dialog, "ListBox1")->selectionMode(), QAbstractItemView::SingleSelection);
+    QVERIFY(!control<QListWidget>(&dialog, "ListBox1")->isSortingEnabled());
 
     QList<QWidget *> chain;
-    for (QWidget *w = dialog.ui.ComboBox1; chain.size() < 8; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() != dialog.ui.ComboBox1)
+    for (QWidget *w = control<QComboBox>(&dialog, "ComboBox1"); chain.size() < 8; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() != control<QComboBox>(&dialog, "ComboBox1"))
             chain << w;
     }
-    QCOMPARE(chain, (QList<QWidget *>{dialog.ui.ComboBox1, dialog.ui.ListBox1, dialog.ui.MoveUpButton,
-                                      dialog.ui.MoveDownButton, dialog.ui.DefaultButton,
-                                      dialog.ui.UndoButton, dialog.ui.OKButton,
-                                      dialog.ui.CancelButton}));
+    QCOMPARE(chain,
+             (QList<QWidget *>{
+                 control<QComboBox>(&dialog, "ComboBox1"), control<QListWidget>(&dialog, "ListBox1"),
+                 control<QPushButton>(&dialog, "MoveUpButton"), control<QPushButton>(&dialog, "MoveDownButton"),
+                 control<QPushButton>(&dialog, "DefaultButton"), control<QPushButton>(&dialog, "UndoButton"),
+                 control<QPushButton>(&dialog, "OKButton"), control<QPushButton>(&dialog, "CancelButton")}));
 }
 
 void TestOptions::loads_data()
@@ -263,9 +270,9 @@ void TestOptions::loads()
     int selected = -1;
     QList<int> working;
     QVERIFY(runOptions([&](TOptions *dialog) {
-        shownChooser = dialog->ui.ComboBox1->currentText();
-        rows = rowsOf(dialog->ui.ListBox1);
-        selected = selectedRowOf(dialog->ui.ListBox1);
+        shownChooser = control<QComboBox>(dialog, "ComboBox1")->currentText();
+        rows = rowsOf(control<QListWidget>(dialog, "ListBox1"));
+        selected = selectedRowOf(control<QListWidget>(dialog, "ListBox1"));
         working = QList<int>(dialog->Order.begin(), dialog->Order.end());
         clickButton(dialog, "CancelButton");
     }));
@@ -351,7 +358,7 @@ void TestOptions::okStores()
         bool closed = false;
         for (const QString &action : actions) {
             if (action.startsWith(QLatin1String("select ")))
-                options->ui.ListBox1->setCurrentRow(action.mid(7).toInt());
+                control<QListWidget>(options, "ListBox1")->setCurrentRow(action.mid(7).toInt());
             else if (action == QLatin1String("up"))
                 clickButton(options, "MoveUpButton");
             else if (action == QLatin1String("down"))
@@ -361,16 +368,16 @@ void TestOptions::okStores()
             else if (action == QLatin1String("undo"))
                 clickButton(options, "UndoButton");
             else if (action.startsWith(QLatin1String("choose ")))
-                options->ui.ComboBox1->setCurrentIndex(action.mid(7).toInt());
+                control<QComboBox>(options, "ComboBox1")->setCurrentIndex(action.mid(7).toInt());
             else if (action.startsWith(QLatin1String("type "))) {
-                QLineEdit *edit = options->ui.ComboBox1->lineEdit();
+                QLineEdit *edit = control<QComboBox>(options, "ComboBox1")->lineEdit();
                 edit->selectAll();
                 QTest::keyClick(edit, Qt::Key_Delete);
                 QTest::keyClicks(edit, action.mid(5));
             } else if (action.startsWith(QLatin1String("complete "))) {
-                rows = rowsOf(options->ui.ListBox1);
-                selectedRow = selectedRowOf(options->ui.ListBox1);
-                QLineEdit *edit = options->ui.ComboBox1->lineEdit();
+                rows = rowsOf(control<QListWidget>(options, "ListBox1"));
+                selectedRow = selectedRowOf(control<QListWidget>(options, "ListBox1"));
+                QLineEdit *edit = control<QComboBox>(options, "ComboBox1")->lineEdit();
                 QTest::mouseClick(edit, Qt::LeftButton);
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(edit, action.mid(9));
@@ -379,21 +386,22 @@ void TestOptions::okStores()
                 closed = true;
                 QVERIFY(!options->isVisible());
             } else if (action == QLatin1String("enter")) {
-                rows = rowsOf(options->ui.ListBox1);
-                selectedRow = selectedRowOf(options->ui.ListBox1);
+                rows = rowsOf(control<QListWidget>(options, "ListBox1"));
+                selectedRow = selectedRowOf(control<QListWidget>(options, "ListBox1"));
                 // Into the field first, as a user would; a focused button
                 // would take Enter for itself.
-                QTest::mouseClick(options->ui.ComboBox1->lineEdit(), Qt::LeftButton);
+                QTest::mouseClick(control<QComboBox>(options, "ComboBox1")->lineEdit(), Qt::LeftButton);
                 QWidget *focus = options->focusWidget();
-                QVERIFY(focus == options->ui.ComboBox1 || focus == options->ui.ComboBox1->lineEdit());
+                QVERIFY(focus == control<QComboBox>(options, "ComboBox1")
+                        || focus == control<QComboBox>(options, "ComboBox1")->lineEdit());
                 QTest::keyClick(focus, Qt::Key_Return);
                 closed = true;
                 QVERIFY(!options->isVisible());
             }
         }
         if (!closed) {
-            rows = rowsOf(options->ui.ListBox1);
-            selectedRow = selectedRowOf(options->ui.ListBox1);
+            rows = rowsOf(control<QListWidget>(options, "ListBox1"));
+            selectedRow = selectedRowOf(control<QListWidget>(options, "ListBox1"));
             clickButton(options, "OKButton");
         }
     }));
@@ -420,7 +428,7 @@ void TestOptions::cancelStoresNothing()
 
     QVERIFY(runOptions([&](TOptions *dialog) {
         clickButton(dialog, "MoveUpButton");
-        dialog->ui.ComboBox1->setCurrentIndex(0);
+        control<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(0);
         clickButton(dialog, "DefaultButton");
         if (closeBox)
             dialog->close();
@@ -433,7 +441,7 @@ void TestOptions::cancelStoresNothing()
     // The next opening shows the stored order again.
     QStringList rows;
     QVERIFY(runOptions([&](TOptions *dialog) {
-        rows = rowsOf(dialog->ui.ListBox1);
+        rows = rowsOf(control<QListWidget>(dialog, "ListBox1"));
         clickButton(dialog, "CancelButton");
     }));
     QCOMPARE(rows, captionsOf(file.isEmpty() ? catalogueList() : exchanged(catalogueList(), 3, 9)));
@@ -443,8 +451,8 @@ void TestOptions::escapeDoesNotClose()
 {
     bool stillOpen = false;
     QVERIFY(runOptions([&](TOptions *dialog) {
-        QTest::keyClick(dialog->ui.ListBox1, Qt::Key_Escape);
-        QTest::keyClick(dialog->ui.ComboBox1->lineEdit(), Qt::Key_Escape);
+        QTest::keyClick(control<QListWidget>(dialog, "ListBox1"), Qt::Key_Escape);
+        QTest::keyClick(control<QComboBox>(dialog, "ComboBox1")->lineEdit(), Qt::Key_Escape);
         stillOpen = dialog->isVisible();
         clickButton(dialog, "CancelButton");
     }));
@@ -465,8 +473,8 @@ void TestOptions::moveWithoutSelectionIsRefused()
     m_settings->writeRaw(fileOf(1, exchanged(catalogueList(), 0, 15)));
     TOptions dialog;
     dialog.show();
-    dialog.ui.ListBox1->clearSelection();
-    const QStringList before = rowsOf(dialog.ui.ListBox1);
+    control<QListWidget>(&dialog, "ListBox1")->clearSelection();
+    const QStringList before = rowsOf(control<QListWidget>(&dialog, "ListBox1"));
     const TPropertyOrder order = dialog.Order;
 
     QString text, title;
@@ -484,9 +492,9 @@ void TestOptions::moveWithoutSelectionIsRefused()
     QCOMPARE(text, QStringLiteral("Nothing has been selected to move!"));
     QCOMPARE(title, QStringLiteral("Error"));
     QCOMPARE(icon, int(QMessageBox::Critical));
-    QCOMPARE(rowsOf(dialog.ui.ListBox1), before);
+    QCOMPARE(rowsOf(control<QListWidget>(&dialog, "ListBox1")), before);
     QCOMPARE(dialog.Order, order);
-    QCOMPARE(selectedRowOf(dialog.ui.ListBox1), -1);
+    QCOMPARE(selectedRowOf(control<QListWidget>(&dialog, "ListBox1")), -1);
 }
 
 void TestOptions::failedLoadOpensWithDefaults_data()
@@ -533,8 +541,8 @@ void TestOptions::failedLoadOpensWithDefaults()
               })
         .then("TOptions", [&](QWidget *window) {
             auto *dialog = qobject_cast<TOptions *>(window);
-            shownChooser = dialog->ui.ComboBox1->currentText();
-            rows = rowsOf(dialog->ui.ListBox1);
+            shownChooser = control<QComboBox>(dialog, "ComboBox1")->currentText();
+            rows = rowsOf(control<QListWidget>(dialog, "ListBox1"));
             clickButton(dialog, "OKButton");
         });
     m_main->Options2Click();
@@ -550,7 +558,7 @@ void TestOptions::failedLoadOpensWithDefaults()
     QCOMPARE(values, seventeenValues(chooser == QLatin1String("Normal dialog") ? 2 : 1, shownOrder));
     // And this process reads them back as text too.
     QVERIFY(runOptions([&](TOptions *dialog) {
-        rows = rowsOf(dialog->ui.ListBox1);
+        rows = rowsOf(control<QListWidget>(dialog, "ListBox1"));
         clickButton(dialog, "CancelButton");
     }));
     QCOMPARE(rows, captionsOf(shownOrder));
@@ -562,7 +570,7 @@ void TestOptions::failedUndoShowsOneBox()
     TOptions dialog;
     dialog.show();
     clickButton(&dialog, "MoveDownButton");
-    dialog.ui.ComboBox1->setCurrentIndex(0);
+    control<QComboBox>(&dialog, "ComboBox1")->setCurrentIndex(0);
 
     // Meanwhile the store came to hold values that are not text.
     m_settings->writeRaw(elementInfoFile({"Dialog=2", "Prop1=16", "Prop16=1", "Prop2=" + variantNumber(5),
@@ -579,10 +587,10 @@ void TestOptions::failedUndoShowsOneBox()
     QCOMPARE(message, QStringLiteral("Invalid data type for 'Prop2'"));
 
     QList<int> expected = exchanged(exchanged(catalogueList(), 0, 15), 4, 5);
-    QCOMPARE(rowsOf(dialog.ui.ListBox1), captionsOf(expected));
+    QCOMPARE(rowsOf(control<QListWidget>(&dialog, "ListBox1")), captionsOf(expected));
     QCOMPARE(QList<int>(dialog.Order.begin(), dialog.Order.end()), expected);
-    QCOMPARE(selectedRowOf(dialog.ui.ListBox1), 0);
-    QCOMPARE(dialog.ui.ComboBox1->currentText(), QStringLiteral("Simplified dialog"));
+    QCOMPARE(selectedRowOf(control<QListWidget>(&dialog, "ListBox1")), 0);
+    QCOMPARE(control<QComboBox>(&dialog, "ComboBox1")->currentText(), QStringLiteral("Simplified dialog"));
 }
 
 void TestOptions::failedSaveKeepsTheStore_data()
@@ -624,7 +632,7 @@ void TestOptions::failedSaveKeepsTheStore()
                   [&](QWidget *window) {
                       auto *dialog = qobject_cast<TOptions *>(window);
                       connect(dialog, &QDialog::finished, dialog, [&result](int r) { result = r; });
-                      dialog->ui.ComboBox1->setCurrentIndex(0);
+                      control<QComboBox>(dialog, "ComboBox1")->setCurrentIndex(0);
                       clickButton(dialog, "DefaultButton");
                       clickButton(dialog, "MoveUpButton");
                       // OK's error box runs a loop of its own; press OK from the event loop.
@@ -656,8 +664,8 @@ void TestOptions::failedSaveKeepsTheStore()
     QString chooser;
     QStringList rows;
     QVERIFY(runOptions([&](TOptions *dialog) {
-        chooser = dialog->ui.ComboBox1->currentText();
-        rows = rowsOf(dialog->ui.ListBox1);
+        chooser = control<QComboBox>(dialog, "ComboBox1")->currentText();
+        rows = rowsOf(control<QListWidget>(dialog, "ListBox1"));
         clickButton(dialog, "CancelButton");
     }));
     QCOMPARE(chooser, QStringLiteral("Normal dialog"));

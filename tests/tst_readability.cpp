@@ -17,7 +17,7 @@
 #include "dialogs/forms/USrchNumber.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FittedText.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "FormTestSupport.h"
 
 #include <QAbstractSpinBox>
@@ -251,7 +251,7 @@ void TestReadability::cellsTooWideOfferTheirWholeText()
 
     auto dialog = shownNormalDialog(atomicNumber);
     QVERIFY(dialog);
-    QTableWidget *grid = dialog->ui.StringGrid1;
+    QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
     const QTableWidgetItem *item = grid->item(row, column);
     const QString stored = column == 0 ? propertyCaption(row + 1) : propertyText(atomicNumber, row + 1);
     // The grid keeps the text as stored, trailing blanks included.
@@ -283,7 +283,7 @@ void TestReadability::captionsAreNotSqueezedPastNinetyPercent()
 {
     auto dialog = shownNormalDialog(1);
     QVERIFY(dialog);
-    QTableWidget *grid = dialog->ui.StringGrid1;
+    QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
     auto *delegate = qobject_cast<TFittedTextDelegate *>(grid->itemDelegate());
     QVERIFY(delegate);
     QTableWidgetItem *item = grid->item(0, 0);
@@ -341,7 +341,7 @@ void TestReadability::captionFittingOnlyAtNinetyPercentIsCondensed()
 {
     auto dialog = shownNormalDialog(1);
     QVERIFY(dialog);
-    QTableWidget *grid = dialog->ui.StringGrid1;
+    QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
     auto *delegate = qobject_cast<TFittedTextDelegate *>(grid->itemDelegate());
     QVERIFY(delegate);
     const QModelIndex index = grid->model()->index(0, 0);
@@ -421,19 +421,19 @@ void TestReadability::symbolWholeBetweenTheDots()
     if (palette != QLatin1String("light")) {
         auto light = shownNormalDialog(atomicNumber);
         QVERIFY(light);
-        lightSize = QFontInfo(light->ui.LSymbol->font()).pixelSize();
+        lightSize = QFontInfo(control<QLabel>(light, "LSymbol")->font()).pixelSize();
     }
     const TTestPalette shownOn(palette);
     auto dialog = shownNormalDialog(atomicNumber);
     QVERIFY(dialog);
-    auto &ui = dialog->ui;
     const QString symbol = propertyText(atomicNumber, Property::Symbol);
-    QCOMPARE(ui.LSymbol->text(), symbol);
+    QCOMPARE(control<QLabel>(dialog, "LSymbol")->text(), symbol);
     // The label keeps its place, so its centre stays where the dots expect it.
-    QCOMPARE(ui.LSymbol->geometry(), QRect(72, 32, 33, 31));
-    QVERIFY(QFontMetricsF(ui.LSymbol->font()).horizontalAdvance(symbol) <= ui.LSymbol->width());
+    QCOMPARE(control<QLabel>(dialog, "LSymbol")->geometry(), QRect(72, 32, 33, 31));
+    QVERIFY(QFontMetricsF(control<QLabel>(dialog, "LSymbol")->font()).horizontalAdvance(symbol)
+            <= control<QLabel>(dialog, "LSymbol")->width());
     // Shrunk only as far as it must be, and never to a size too small to read.
-    const int size = QFontInfo(ui.LSymbol->font()).pixelSize();
+    const int size = QFontInfo(control<QLabel>(dialog, "LSymbol")->font()).pixelSize();
     qInfo("%s at %d px", qPrintable(symbol), size);
     if (fullSize)
         QCOMPARE(size, 27);
@@ -443,18 +443,19 @@ void TestReadability::symbolWholeBetweenTheDots()
 
     // Every dot place at once, so no element's count can hide a collision:
     // the box with the letters alone, with the dots alone and with neither.
-    const QList<QLabel *> dots = {ui.Dot1, ui.Dot2, ui.Dot3, ui.Dot4, ui.Dot5, ui.Dot6, ui.Dot7, ui.Dot8};
+    const QList<QLabel *> dots = dotLabels(dialog.get());
     auto grabWith = [&](bool letters, bool marks) {
-        ui.LSymbol->setVisible(letters);
+        control<QLabel>(dialog, "LSymbol")->setVisible(letters);
         for (QLabel *dot : dots)
             dot->setVisible(marks);
-        return grabInk(ui.GroupBox5);
+        return grabInk(control<QGroupBox>(dialog, "GroupBox5"));
     };
     // The letters from a label grown on every side about the same centre, so
     // that whatever would leave the label shows.
-    ui.LSymbol->setGeometry(ui.LSymbol->geometry().adjusted(-10, -10, 10, 10));
+    control<QLabel>(dialog, "LSymbol")
+        ->setGeometry(control<QLabel>(dialog, "LSymbol")->geometry().adjusted(-10, -10, 10, 10));
     const TInk letters = grabWith(true, false);
-    ui.LSymbol->setGeometry(72, 32, 33, 31);
+    control<QLabel>(dialog, "LSymbol")->setGeometry(72, 32, 33, 31);
     const TInk marks = grabWith(false, true);
     const TInk ground = grabWith(false, false);
     auto letterAt = [&](int x, int y) { return letters.at(x, y) && !ground.at(x, y); };
@@ -506,7 +507,7 @@ void TestReadability::arrowsAsHighAsCapitals()
     QVERIFY(dialog);
     const int capitals = capitalHeight(dialog.get());
     QVERIFY(capitals > 0);
-    for (QLineEdit *box : {dialog->ui.Edit1, dialog->ui.Edit2, dialog->ui.Edit3, dialog->ui.Edit4}) {
+    for (QLineEdit *box : orbitalBoxes(dialog.get())) {
         if (!box->isVisible())
             continue;
         const int arrows = int(box->text().size());
@@ -540,7 +541,7 @@ void TestReadability::dotsAreVisible()
 {
     auto dialog = shownNormalDialog(10);
     QVERIFY(dialog);
-    for (QLabel *dot : {dialog->ui.Dot1, dialog->ui.Dot4}) {
+    for (QLabel *dot : {control<QLabel>(dialog, "Dot1"), control<QLabel>(dialog, "Dot4")}) {
         const TInk ink = grabInk(dot);
         const auto drawn = ink.box(ink.image.rect());
         QVERIFY(drawn);
@@ -926,7 +927,7 @@ void TestReadability::toolTipsAreReadable()
         const bool unit = shown == QLatin1String("value with its unit");
         dialog = shownNormalDialog(unit ? 26 : 103);
         QVERIFY(dialog);
-        QTableWidget *grid = dialog->ui.StringGrid1;
+        QTableWidget *grid = control<QTableWidget>(dialog, "StringGrid1");
         target = grid->viewport();
         at = grid->visualItemRect(grid->item(unit ? 6 : 10, 1)).center();
     }

@@ -73,35 +73,35 @@ void TestReaderTexts::builtOnceAReaderListens()
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     dialog->FormActivate();
-    auto &ui = dialog->ui;
     // What a sighted user sees is all there.
-    QCOMPARE(ui.LSymbol->text(), QStringLiteral("Fe"));
-    QCOMPARE(ui.StringGrid1->item(3, 1)->text(), QStringLiteral("55.847"));
+    QCOMPARE(control<QLabel>(dialog, "LSymbol")->text(), QStringLiteral("Fe"));
+    QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->item(3, 1)->text(), QStringLiteral("55.847"));
     // Nothing only a reader hears.
-    QVERIFY(ui.LSymbol->accessibleName().isEmpty());
-    QVERIFY(ui.Memo1->accessibleDescription().isEmpty());
-    QVERIFY(ui.Edit1->accessibleDescription().isEmpty());
+    QVERIFY(control<QLabel>(dialog, "LSymbol")->accessibleName().isEmpty());
+    QVERIFY(control<QPlainTextEdit>(dialog, "Memo1")->accessibleDescription().isEmpty());
+    QVERIFY(control<QLineEdit>(dialog, "Edit1")->accessibleDescription().isEmpty());
 
     QAccessible::setActive(true);
-    QCOMPARE(ui.LSymbol->accessibleName(), QStringLiteral("Fe with 2 dots"));
+    QCOMPARE(control<QLabel>(dialog, "LSymbol")->accessibleName(), QStringLiteral("Fe with 2 dots"));
     // The configuration is read from its value, worked out when asked; no
     // description repeats it.
-    QCOMPARE(QAccessible::queryAccessibleInterface(ui.Memo1)->text(QAccessible::Value),
+    QCOMPARE(QAccessible::queryAccessibleInterface(control<QPlainTextEdit>(dialog, "Memo1"))->text(QAccessible::Value),
              QStringLiteral("1s2 2s2 2p6 3s2 3p6 4s2 3d6"));
-    QVERIFY(ui.Memo1->accessibleDescription().isEmpty());
-    QCOMPARE(ui.Edit1->accessibleName(), QStringLiteral("4s box"));
-    QCOMPARE(ui.Edit1->accessibleDescription(), QStringLiteral("2 electrons, paired"));
-    QCOMPARE(ui.GroupBox4->accessibleDescription(), QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
+    QVERIFY(control<QPlainTextEdit>(dialog, "Memo1")->accessibleDescription().isEmpty());
+    QCOMPARE(control<QLineEdit>(dialog, "Edit1")->accessibleName(), QStringLiteral("4s box"));
+    QCOMPARE(control<QLineEdit>(dialog, "Edit1")->accessibleDescription(), QStringLiteral("2 electrons, paired"));
+    QCOMPARE(control<QGroupBox>(dialog, "GroupBox4")->accessibleDescription(),
+             QStringLiteral("4s: 2 of 2; 4p: 0 of 6"));
     // The units are worked out whenever asked, listening or not.
-    QCOMPARE(ui.StringGrid1->item(3, 1)->toolTip(), QStringLiteral("55.847 u"));
-    QCOMPARE(ui.StringGrid1->item(3, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("55.847 u"));
+    QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->item(3, 1)->toolTip(), QStringLiteral("55.847 u"));
+    QCOMPARE(control<QTableWidget>(dialog, "StringGrid1")->item(3, 1)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("55.847 u"));
 
     // From now on each activation builds them at once.
     auto second = std::make_unique<TEInfo2>();
     second->Props = propertyTexts(11);
     second->Occupancy = ElectronTable[10];
     second->FormActivate();
-    QCOMPARE(second->ui.LSymbol->accessibleName(), QStringLiteral("Na with 1 dot"));
+    QCOMPARE(control<QLabel>(second, "LSymbol")->accessibleName(), QStringLiteral("Na with 1 dot"));
 }
 
 QTEST_MAIN(TestReaderTexts)

@@ -55,11 +55,11 @@ const char *dialogClass(TSearch search)
 int shownNumber(QWidget *dialog)
 {
     if (auto *simple = qobject_cast<TEInfo *>(dialog))
-        return simple->ui.AnumEdit->text().toInt();
+        return control<QLineEdit>(simple, "AnumEdit")->text().toInt();
     if (auto *normal = qobject_cast<TEInfo2 *>(dialog)) {
         // Nothing stored: catalogue order, so row 0 is the atomic number.
-        if (normal->ui.StringGrid1->item(0, 0)->text() == QStringLiteral("Atomic number"))
-            return normal->ui.StringGrid1->item(0, 1)->text().toInt();
+        if (control<QTableWidget>(normal, "StringGrid1")->item(0, 0)->text() == QStringLiteral("Atomic number"))
+            return control<QTableWidget>(normal, "StringGrid1")->item(0, 1)->text().toInt();
     }
     return -1;
 }
@@ -91,6 +91,8 @@ private slots:
     void numberLayout();
     void nameLayout();
     void symbolLayout();
+    void places_data();
+    void places();
     void fieldsAreNamedByTheirLabels();
 
     void numberOkWithoutSteppingShowsHydrogen();
@@ -166,39 +168,32 @@ void TestSearchDialogs::numberLayout()
     QVERIFY(!(dialog.windowFlags() & Qt::WindowSystemMenuHint));
     QVERIFY(!(dialog.windowFlags() & Qt::WindowMinMaxButtonsHint));
 
-    QCOMPARE(dialog.ui.GroupBox1->geometry(), QRect(8, 8, 249, 129));
-    QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Enter atomic number:"));
-    QCOMPARE(dialog.ui.SpinEdit1->geometry(), QRect(104, 24, 121, 22));
-    QCOMPARE(dialog.ui.SpinEdit1->minimum(), 1);
-    QCOMPARE(dialog.ui.SpinEdit1->maximum(), 112);
-    QCOMPARE(dialog.ui.SpinEdit1->value(), 1);
-    QCOMPARE(dialog.ui.SpinEdit1->singleStep(), 1);
-    QVERIFY(!dialog.ui.SpinEdit1->wrapping());
-    QCOMPARE(dialog.ui.Edit2->geometry(), QRect(104, 56, 121, 21));
-    QCOMPARE(dialog.ui.Edit2->text(), QStringLiteral("HYDROGEN"));
-    QVERIFY(dialog.ui.Edit2->isReadOnly());
-    QCOMPARE(dialog.ui.Edit3->geometry(), QRect(104, 88, 121, 21));
-    QCOMPARE(dialog.ui.Edit3->text(), QStringLiteral("H"));
-    QVERIFY(dialog.ui.Edit3->isReadOnly());
-    QCOMPARE(dialog.ui.Label1->pos(), QPoint(16, 28));
-    QCOMPARE(dialog.ui.Label1->text(), QStringLiteral("Atomic number:"));
-    QCOMPARE(dialog.ui.Label2->pos(), QPoint(16, 60));
-    QCOMPARE(dialog.ui.Label2->text(), QStringLiteral("Element's name:"));
-    QCOMPARE(dialog.ui.Label3->pos(), QPoint(16, 92));
-    QCOMPARE(dialog.ui.Label3->text(), QStringLiteral("Element's symbol:"));
-    QCOMPARE(dialog.ui.OKButton->geometry(), QRect(272, 16, 75, 25));
-    QVERIFY(dialog.ui.OKButton->isDefault());
-    QCOMPARE(dialog.ui.CancelButton->geometry(), QRect(272, 56, 75, 25));
-    QCOMPARE(dialog.ui.CancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(control<QGroupBox>(&dialog, "GroupBox1")->title(), QStringLiteral("Enter atomic number:"));
+    QCOMPARE(control<QSpinBox>(&dialog, "SpinEdit1")->minimum(), 1);
+    QCOMPARE(control<QSpinBox>(&dialog, "SpinEdit1")->maximum(), 112);
+    QCOMPARE(control<QSpinBox>(&dialog, "SpinEdit1")->value(), 1);
+    QCOMPARE(control<QSpinBox>(&dialog, "SpinEdit1")->singleStep(), 1);
+    QVERIFY(!control<QSpinBox>(&dialog, "SpinEdit1")->wrapping());
+    QCOMPARE(control<QLineEdit>(&dialog, "Edit2")->text(), QStringLiteral("HYDROGEN"));
+    QVERIFY(control<QLineEdit>(&dialog, "Edit2")->isReadOnly());
+    QCOMPARE(control<QLineEdit>(&dialog, "Edit3")->text(), QStringLiteral("H"));
+    QVERIFY(control<QLineEdit>(&dialog, "Edit3")->isReadOnly());
+    QCOMPARE(control<QLabel>(&dialog, "Label1")->text(), QStringLiteral("Atomic number:"));
+    QCOMPARE(control<QLabel>(&dialog, "Label2")->text(), QStringLiteral("Element's name:"));
+    QCOMPARE(control<QLabel>(&dialog, "Label3")->text(), QStringLiteral("Element's symbol:"));
+    QVERIFY(control<QPushButton>(&dialog, "OKButton")->isDefault());
+    QCOMPARE(control<QPushButton>(&dialog, "CancelButton")->text(), QStringLiteral("Cancel"));
 
     QList<QWidget *> chain;
-    for (QWidget *w = dialog.ui.Edit2; chain.size() < 5; w = w->nextInFocusChain()) {
+    for (QWidget *w = control<QLineEdit>(&dialog, "Edit2"); chain.size() < 5; w = w->nextInFocusChain()) {
         // The spin edit's own text field stands in for it.
-        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() != dialog.ui.SpinEdit1)
+        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() != control<QSpinBox>(&dialog, "SpinEdit1"))
             chain << w;
     }
-    QCOMPARE(chain, (QList<QWidget *>{dialog.ui.Edit2, dialog.ui.Edit3, dialog.ui.SpinEdit1,
-                                      dialog.ui.OKButton, dialog.ui.CancelButton}));
+    QCOMPARE(chain,
+             (QList<QWidget *>{control<QLineEdit>(&dialog, "Edit2"), control<QLineEdit>(&dialog, "Edit3"),
+                               control<QSpinBox>(&dialog, "SpinEdit1"), control<QPushButton>(&dialog, "OKButton"),
+                               control<QPushButton>(&dialog, "CancelButton")}));
 }
 
 void TestSearchDialogs::nameLayout()
@@ -217,15 +212,10 @@ void TestSearchDialogs::nameLayout()
     QVERIFY(qAbs(dialog.frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(dialog.frameGeometry().center().y() - screen.center().y()) <= 1);
 
-    QCOMPARE(dialog.ui.GroupBox1->geometry(), QRect(8, 8, 257, 65));
-    QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Enter name:"));
-    QCOMPARE(dialog.ui.Edit1->geometry(), QRect(120, 24, 121, 21));
-    QVERIFY(dialog.ui.Edit1->text().isEmpty());
-    QCOMPARE(dialog.ui.Label1->pos(), QPoint(8, 28));
-    QCOMPARE(dialog.ui.Label1->text(), QStringLiteral("Name of the element:"));
-    QCOMPARE(dialog.ui.OKButton->geometry(), QRect(52, 88, 75, 25));
-    QVERIFY(dialog.ui.OKButton->isDefault());
-    QCOMPARE(dialog.ui.CancelButton->geometry(), QRect(148, 88, 75, 25));
+    QCOMPARE(control<QGroupBox>(&dialog, "GroupBox1")->title(), QStringLiteral("Enter name:"));
+    QVERIFY(control<QLineEdit>(&dialog, "Edit1")->text().isEmpty());
+    QCOMPARE(control<QLabel>(&dialog, "Label1")->text(), QStringLiteral("Name of the element:"));
+    QVERIFY(control<QPushButton>(&dialog, "OKButton")->isDefault());
 }
 
 void TestSearchDialogs::symbolLayout()
@@ -239,14 +229,53 @@ void TestSearchDialogs::symbolLayout()
     QCOMPARE(dialog.windowFlags() & Qt::WindowType_Mask, Qt::Window);
     QCOMPARE(dialog.pos(), QPoint(192, 107));
 
-    QCOMPARE(dialog.ui.GroupBox1->geometry(), QRect(8, 8, 257, 65));
-    QCOMPARE(dialog.ui.GroupBox1->title(), QStringLiteral("Enter symbol:"));
-    QCOMPARE(dialog.ui.Edit1->geometry(), QRect(120, 24, 121, 21));
-    QCOMPARE(dialog.ui.Label1->pos(), QPoint(8, 28));
-    QCOMPARE(dialog.ui.Label1->text(), QStringLiteral("Symbol of the element:"));
-    QCOMPARE(dialog.ui.OKButton->geometry(), QRect(52, 88, 75, 25));
-    QVERIFY(dialog.ui.OKButton->isDefault());
-    QCOMPARE(dialog.ui.CancelButton->geometry(), QRect(148, 88, 75, 25));
+    QCOMPARE(control<QGroupBox>(&dialog, "GroupBox1")->title(), QStringLiteral("Enter symbol:"));
+    QCOMPARE(control<QLabel>(&dialog, "Label1")->text(), QStringLiteral("Symbol of the element:"));
+    QVERIFY(control<QPushButton>(&dialog, "OKButton")->isDefault());
+}
+
+void TestSearchDialogs::places_data()
+{
+    addPlaceColumns();
+    addPlaces("SrchNumber", {
+        {"GroupBox1", "dialog", {8, 8, 249, 129}},
+        {"Edit2", "GroupBox1", {104, 56, 121, 21}},
+        {"Edit3", "GroupBox1", {104, 88, 121, 21}},
+        {"SpinEdit1", "GroupBox1", {104, 24, 121, 22}},
+        {"Label1", "GroupBox1", {16, 28, 0, 0}},
+        {"Label2", "GroupBox1", {16, 60, 0, 0}},
+        {"Label3", "GroupBox1", {16, 92, 0, 0}},
+        {"OKButton", "dialog", {272, 16, 75, 25}},
+        {"CancelButton", "dialog", {272, 56, 75, 25}},
+    });
+    addPlaces("SrchName", {
+        {"GroupBox1", "dialog", {8, 8, 257, 65}},
+        {"Edit1", "GroupBox1", {120, 24, 121, 21}},
+        {"Label1", "GroupBox1", {8, 28, 0, 0}},
+        {"OKButton", "dialog", {52, 88, 75, 25}},
+        {"CancelButton", "dialog", {148, 88, 75, 25}},
+    });
+    addPlaces("SrchSymbol", {
+        {"GroupBox1", "dialog", {8, 8, 257, 65}},
+        {"Label1", "GroupBox1", {8, 28, 0, 0}},
+        {"Edit1", "GroupBox1", {120, 24, 121, 21}},
+        {"OKButton", "dialog", {52, 88, 75, 25}},
+        {"CancelButton", "dialog", {148, 88, 75, 25}},
+    });
+}
+
+void TestSearchDialogs::places()
+{
+    QFETCH(QString, window);
+    std::unique_ptr<QDialog> dialog;
+    if (window == QLatin1String("SrchNumber"))
+        dialog = std::make_unique<TSrchNumber>();
+    else if (window == QLatin1String("SrchName"))
+        dialog = std::make_unique<TSrchName>();
+    else
+        dialog = std::make_unique<TSrchSymbol>();
+    QCOMPARE(dialog->objectName(), window);
+    verifyPlace(*dialog);
 }
 
 void TestSearchDialogs::fieldsAreNamedByTheirLabels()
@@ -255,11 +284,11 @@ void TestSearchDialogs::fieldsAreNamedByTheirLabels()
     TSrchName name;
     TSrchSymbol symbol;
     const QList<std::pair<QWidget *, QString>> fields = {
-        {number.ui.SpinEdit1, QStringLiteral("Atomic number:")},
-        {number.ui.Edit2, QStringLiteral("Element's name:")},
-        {number.ui.Edit3, QStringLiteral("Element's symbol:")},
-        {name.ui.Edit1, QStringLiteral("Name of the element:")},
-        {symbol.ui.Edit1, QStringLiteral("Symbol of the element:")},
+        {control<QSpinBox>(&number, "SpinEdit1"), QStringLiteral("Atomic number:")},
+        {control<QLineEdit>(&number, "Edit2"), QStringLiteral("Element's name:")},
+        {control<QLineEdit>(&number, "Edit3"), QStringLiteral("Element's symbol:")},
+        {control<QLineEdit>(&name, "Edit1"), QStringLiteral("Name of the element:")},
+        {control<QLineEdit>(&symbol, "Edit1"), QStringLiteral("Symbol of the element:")},
     };
     for (QWidget *window : {static_cast<QWidget *>(&number), static_cast<QWidget *>(&name),
                             static_cast<QWidget *>(&symbol)})
@@ -277,8 +306,8 @@ void TestSearchDialogs::numberOkWithoutSteppingShowsHydrogen()
     const TOutcome outcome = runSearch(TSearch::Number, [&](QDialog *dialog) {
         auto *search = qobject_cast<TSrchNumber *>(dialog);
         QVERIFY(search == SrchNumber);
-        name = search->ui.Edit2->text();
-        symbol = search->ui.Edit3->text();
+        name = control<QLineEdit>(search, "Edit2")->text();
+        symbol = control<QLineEdit>(search, "Edit3")->text();
         clickButton(dialog, "OKButton");
     });
     QCOMPARE(name, QStringLiteral("HYDROGEN"));
@@ -295,19 +324,19 @@ void TestSearchDialogs::numberFieldsFollowEveryStep()
     const TOutcome outcome = runSearch(TSearch::Number, [&](QDialog *dialog) {
         auto *search = qobject_cast<TSrchNumber *>(dialog);
         for (int n = 2; n <= ElementCount; ++n) {
-            QTest::keyClick(search->ui.SpinEdit1, Qt::Key_Up);
-            const int v = search->ui.SpinEdit1->value();
-            if (v != n || search->ui.Edit2->text() != propertyText(n, Property::Name)
-                || search->ui.Edit3->text() != propertyText(n, Property::Symbol))
+            QTest::keyClick(control<QSpinBox>(search, "SpinEdit1"), Qt::Key_Up);
+            const int v = control<QSpinBox>(search, "SpinEdit1")->value();
+            if (v != n || control<QLineEdit>(search, "Edit2")->text() != propertyText(n, Property::Name)
+                || control<QLineEdit>(search, "Edit3")->text() != propertyText(n, Property::Symbol))
                 mismatches << QString::number(n);
             if (v == 26) {
-                ironName = search->ui.Edit2->text();
-                ironSymbol = search->ui.Edit3->text();
+                ironName = control<QLineEdit>(search, "Edit2")->text();
+                ironSymbol = control<QLineEdit>(search, "Edit3")->text();
             }
         }
-        while (search->ui.SpinEdit1->value() > 26)
-            QTest::keyClick(search->ui.SpinEdit1, Qt::Key_Down);
-        QCOMPARE(search->ui.Edit2->text(), QStringLiteral("IRON"));
+        while (control<QSpinBox>(search, "SpinEdit1")->value() > 26)
+            QTest::keyClick(control<QSpinBox>(search, "SpinEdit1"), Qt::Key_Down);
+        QCOMPARE(control<QLineEdit>(search, "Edit2")->text(), QStringLiteral("IRON"));
         clickButton(dialog, "OKButton");
     });
     QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QLatin1Char(' '))));
@@ -321,7 +350,7 @@ void TestSearchDialogs::numberStopsAtTheLimits()
 {
     QList<int> values;
     const TOutcome outcome = runSearch(TSearch::Number, [&](QDialog *dialog) {
-        QSpinBox *spin = qobject_cast<TSrchNumber *>(dialog)->ui.SpinEdit1;
+        QSpinBox *spin = control<QSpinBox>(dialog, "SpinEdit1");
         QTest::keyClick(spin, Qt::Key_Down);
         values << spin->value();
         for (int i = 0; i < 115; ++i)
@@ -345,7 +374,7 @@ void TestSearchDialogs::numberArrowButtonsStep()
 {
     QList<int> values;
     const TOutcome outcome = runSearch(TSearch::Number, [&](QDialog *dialog) {
-        QSpinBox *spin = qobject_cast<TSrchNumber *>(dialog)->ui.SpinEdit1;
+        QSpinBox *spin = control<QSpinBox>(dialog, "SpinEdit1");
         QStyleOptionSpinBox option;
         option.initFrom(spin);
         option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
@@ -386,7 +415,7 @@ void TestSearchDialogs::numberRefusesEditing()
     QString text, clipboard;
     int value = 0;
     const TOutcome outcome = runSearch(TSearch::Number, [&](QDialog *dialog) {
-        QSpinBox *spin = qobject_cast<TSrchNumber *>(dialog)->ui.SpinEdit1;
+        QSpinBox *spin = control<QSpinBox>(dialog, "SpinEdit1");
         QTest::keyClick(spin, Qt::Key_Up); // 2
         spin->setFocus();
         spin->selectAll();
@@ -411,7 +440,7 @@ void TestSearchDialogs::numberRefusesDrops()
     bool takesDrops = false;
     bool dropAccepted = false;
     const TOutcome outcome = runSearch(TSearch::Number, [&](QDialog *dialog) {
-        QSpinBox *spin = qobject_cast<TSrchNumber *>(dialog)->ui.SpinEdit1;
+        QSpinBox *spin = control<QSpinBox>(dialog, "SpinEdit1");
         QMimeData data;
         data.setText(QStringLiteral("77"));
         const QPoint at = spinText(spin)->rect().center();
@@ -442,7 +471,7 @@ void TestSearchDialogs::numberContextMenuCannotEdit()
     bool menuSeen = false;
     QString text;
     const TOutcome outcome = runSearch(TSearch::Number, [&](QDialog *dialog) {
-        QSpinBox *spin = qobject_cast<TSrchNumber *>(dialog)->ui.SpinEdit1;
+        QSpinBox *spin = control<QSpinBox>(dialog, "SpinEdit1");
         spin->selectAll();
         // The menu runs its own loop; act on it from the event loop.
         QTimer::singleShot(0, spin, [&] {
@@ -503,7 +532,7 @@ void TestSearchDialogs::nameUpperCasesTypingAndPasting()
     QString shownText;
     int shownCursor = -1;
     const TOutcome outcome = runSearch(TSearch::Name, [&](QDialog *dialog) {
-        QLineEdit *edit = qobject_cast<TSrchName *>(dialog)->ui.Edit1;
+        QLineEdit *edit = control<QLineEdit>(dialog, "Edit1");
         QTest::keyClicks(edit, typed);
         if (!pasted.isEmpty()) {
             setClipboard(pasted);
@@ -523,7 +552,7 @@ void TestSearchDialogs::nameKeepsItsUndoHistory()
 {
     QStringList texts;
     runSearch(TSearch::Name, [&](QDialog *dialog) {
-        QLineEdit *edit = qobject_cast<TSrchName *>(dialog)->ui.Edit1;
+        QLineEdit *edit = control<QLineEdit>(dialog, "Edit1");
         QTest::keyClicks(edit, QStringLiteral("iron"));
         texts << edit->text();
         QTest::keySequence(edit, QKeySequence::Undo);
@@ -607,7 +636,7 @@ void TestSearchDialogs::foundElementFollowsDialogKind()
     const TOutcome outcome = runSearch(search, [search](QDialog *dialog) {
         if (search == TSearch::Number) {
             for (int i = 1; i < 26; ++i)
-                QTest::keyClick(qobject_cast<TSrchNumber *>(dialog)->ui.SpinEdit1, Qt::Key_Up);
+                QTest::keyClick(control<QSpinBox>(dialog, "SpinEdit1"), Qt::Key_Up);
         } else {
             QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("Edit1")),
                              search == TSearch::Name ? QStringLiteral("Iron") : QStringLiteral("Fe"));
@@ -637,7 +666,7 @@ void TestSearchDialogs::cancelShowsNothing()
 
     const TOutcome outcome = runSearch(search, [&](QDialog *dialog) {
         if (search == TSearch::Number)
-            QTest::keyClick(qobject_cast<TSrchNumber *>(dialog)->ui.SpinEdit1, Qt::Key_Up);
+            QTest::keyClick(control<QSpinBox>(dialog, "SpinEdit1"), Qt::Key_Up);
         else
             QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("Edit1")),
                              search == TSearch::Name ? QStringLiteral("iron") : QStringLiteral("Fe"));
@@ -664,9 +693,8 @@ void TestSearchDialogs::escapeClosesNoSearchDialog()
     QFETCH(TSearch, search);
     bool stillOpen = false;
     const TOutcome outcome = runSearch(search, [&](QDialog *dialog) {
-        QWidget *field = search == TSearch::Number
-            ? static_cast<QWidget *>(qobject_cast<TSrchNumber *>(dialog)->ui.SpinEdit1)
-            : dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        QWidget *field = search == TSearch::Number ? static_cast<QWidget *>(control<QSpinBox>(dialog, "SpinEdit1"))
+                                                   : dialog->findChild<QLineEdit *>(QStringLiteral("Edit1"));
         QTest::keyClick(field, Qt::Key_Escape);
         QTest::keyClick(dialog, Qt::Key_Escape);
         stillOpen = dialog->isVisible();

@@ -183,16 +183,6 @@ void openWriterOf(const QString &fifo)
         ::close(fd);
 }
 
-void setAge(const QString &path, std::chrono::seconds age)
-{
-    const qint64 when = QDateTime::currentSecsSinceEpoch() - age.count();
-    struct timespec times[2] = {};
-    times[0].tv_sec = time_t(when);
-    times[1].tv_sec = time_t(when);
-    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
-        qFatal("cannot set a fixture's time");
-}
-
 mode_t modeOf(const QString &path)
 {
     struct stat st {};
@@ -212,19 +202,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write a fixture");
-}
-
-// The values a settings file holds, parsed by Qt from a copy.
-QMap<QString, QVariant> parsedValues(const QByteArray &bytes, const QString &scratch)
-{
-    static int copies = 0;
-    const QString copy = scratch + QStringLiteral("/parsed-%1.conf").arg(++copies);
-    writeFile(copy, bytes);
-    QMap<QString, QVariant> values;
-    const QSettings parsed(copy, QSettings::IniFormat);
-    for (const QString &key : parsed.allKeys())
-        values.insert(key, parsed.value(key));
-    return values;
 }
 
 TPropertyOrder reversedOrder()
@@ -286,15 +263,6 @@ void replaceWith(const QString &path, const QByteArray &bytes)
     std::filesystem::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData(), error);
     if (error)
         qFatal("cannot replace a fixture");
-}
-
-// Sets a file's time, as far back as age.
-void ageFile(const QString &path, std::chrono::seconds age)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)
-        || !file.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()), QFileDevice::FileModificationTime))
-        qFatal("cannot set a fixture's time");
 }
 
 #ifndef Q_OS_WIN
@@ -381,15 +349,6 @@ bool chattr(const char *flag, const QString &path)
     QProcess run;
     run.start(QStringLiteral("chattr"), {QString::fromLatin1(flag), path});
     return run.waitForFinished(10000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
-}
-#endif
-
-#ifndef Q_OS_WIN
-// Where the child processes of this suite keep their settings: the folder a
-// TTemporarySettings would use.
-void useSettingsIn(const QString &folder)
-{
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + QStringLiteral("/user")));
 }
 #endif
 
@@ -796,8 +755,8 @@ void TestSettingsHostile::saveEditsTheTextOnly()
     }
     QCOMPARE(readFile(m_settings->filePath()), after);
     // Every other value reads as Qt read it before.
-    QMap<QString, QVariant> parsedBefore = parsedValues(before, m_settings->folder());
-    QMap<QString, QVariant> parsedAfter = parsedValues(after, m_settings->folder());
+    QMap<QString, QVariant> parsedBefore = qtParsedValues(before, m_settings->folder());
+    QMap<QString, QVariant> parsedAfter = qtParsedValues(after, m_settings->folder());
     for (auto *values : {&parsedBefore, &parsedAfter}) {
         for (const QString &key : values->keys()) {
             if (key.startsWith(QStringLiteral("ElementInfo/")))
@@ -873,7 +832,7 @@ void TestSettingsHostile::saveKeepsEveryOtherLine()
         "List=1, 2\r\nempty=\r\n"
         "[ElementInfo]\r\nDialog=2\r\nProp16=\\\r\n  16\r\n";
     m_settings->writeRaw(before);
-    const QMap<QString, QVariant> parsedBefore = parsedValues(before, m_settings->folder());
+    const QMap<QString, QVariant> parsedBefore = qtParsedValues(before, m_settings->folder());
     {
         TSettingsStore store;
         saveOptions(store, SimplifiedDialogKind, reversedOrder());
@@ -888,7 +847,7 @@ void TestSettingsHostile::saveKeepsEveryOtherLine()
         QVERIFY(readPropertyOrder(store) == reversedOrder());
     }
     // ...every other value as before...
-    QMap<QString, QVariant> parsedAfter = parsedValues(after, m_settings->folder());
+    QMap<QString, QVariant> parsedAfter = qtParsedValues(after, m_settings->folder());
     for (const QString &key : parsedBefore.keys()) {
         if (!key.startsWith(QStringLiteral("ElementInfo/")))
             QCOMPARE(parsedAfter.value(key), parsedBefore.value(key));
@@ -1179,7 +1138,7 @@ void TestSettingsHostile::leftoversBesideTheFile()
             QSKIP("only root can give a file away");
         QVERIFY(::chown(QFile::encodeName(leftover).constData(), 4321, 4321) == 0);
     }
-    setAge(leftover, std::chrono::minutes(minutesOld));
+    setFileAge(leftover, std::chrono::minutes(minutesOld));
 
     {
         TSettingsStore store;
@@ -1261,7 +1220,7 @@ void TestSettingsHostile::aSavesOwnCopyIsCleanedUp()
     QVERIFY(!copyName.isEmpty());
     const QString leftover = folder + QLatin1Char('/') + copyName;
     writeFile(leftover, "[ElementInfo]\nDialog=1\n");
-    ageFile(leftover, StaleCopyAge + std::chrono::minutes(1));
+    setFileAge(leftover, StaleCopyAge + std::chrono::minutes(1));
     {
         TSettingsStore store;
         saveOptions(store, NormalDialogKind, catalogueOrder());
@@ -1278,7 +1237,7 @@ void TestSettingsHostile::brokenLock_data()
         return TPrepare([bytes, age](const QString &lock) {
             writeFile(lock, bytes);
 #ifndef Q_OS_WIN
-            setAge(lock, age);
+            setFileAge(lock, age);
 #else
             Q_UNUSED(age);
 #endif

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -49,28 +48,7 @@ TFileState fileState(const QString &path)
 void backdate(const QString &path)
 {
     static int day = 0;
-    QFile file(path);
-    const QDateTime past = QDateTime::fromSecsSinceEpoch(978307200).addDays(++day);
-    if (!file.open(QIODevice::Append) || !file.setFileTime(past, QFileDevice::FileModificationTime))
-        qFatal("cannot set the fixture's time");
-}
-
-// Every value a settings file holds, parsed from a copy so that no copy Qt
-// has cached in this process answers instead of the disk.
-QMap<QString, QVariant> valuesOnDisk(const QString &path, const QString &scratchFolder)
-{
-    const QString copy = scratchFolder + QStringLiteral("/copy-%1.conf").arg(QDateTime::currentMSecsSinceEpoch());
-    QFile::remove(copy);
-    if (!QFile::copy(path, copy))
-        qFatal("cannot copy the settings file");
-    QMap<QString, QVariant> values;
-    {
-        const QSettings parsed(copy, QSettings::IniFormat);
-        for (const QString &key : parsed.allKeys())
-            values.insert(key, parsed.value(key));
-    }
-    QFile::remove(copy);
-    return values;
+    setFileTime(path, QDateTime::fromSecsSinceEpoch(978307200).addDays(++day));
 }
 
 // The order the open normal dialog shows in its grid, checked against its Order.
@@ -79,8 +57,8 @@ QList<int> shownOrder(TEInfo2 *dialog)
     QList<int> order(dialog->Order.begin(), dialog->Order.end());
     for (int row = 0; row < PropertyCount; ++row) {
         const int property = order[row];
-        if (dialog->ui.StringGrid1->item(row, 0)->text() != propertyCaption(property)
-            || dialog->ui.StringGrid1->item(row, 1)->text() != propertyText(Iron, property))
+        if (control<QTableWidget>(dialog, "StringGrid1")->item(row, 0)->text() != propertyCaption(property)
+            || control<QTableWidget>(dialog, "StringGrid1")->item(row, 1)->text() != propertyText(Iron, property))
             return {};
     }
     return order;
@@ -120,7 +98,7 @@ QString TestSettingsRobustness::showIron(QList<int> &order)
         if (auto *normal = qobject_cast<TEInfo2 *>(window))
             order = shownOrder(normal);
         const auto *simple = qobject_cast<TEInfo *>(window);
-        if (simple && simple->ui.AnumEdit->text() != QString::number(Iron))
+        if (simple && control<QLineEdit>(simple, "AnumEdit")->text() != QString::number(Iron))
             shownClass = QStringLiteral("another element");
     });
     m_main->DisplayElement(Iron);
@@ -137,9 +115,9 @@ void TestSettingsRobustness::loadOptions(int &entry, QStringList &rows)
     script.then("TOptions", [&](QWidget *window) {
         auto *options = qobject_cast<TOptions *>(window);
         const auto close = qScopeGuard([window] { clickButton(window, "CancelButton"); });
-        entry = options->ui.ComboBox1->currentIndex();
-        for (int row = 0; row < options->ui.ListBox1->count(); ++row)
-            rows << options->ui.ListBox1->item(row)->text();
+        entry = control<QComboBox>(options, "ComboBox1")->currentIndex();
+        for (int row = 0; row < control<QListWidget>(options, "ListBox1")->count(); ++row)
+            rows << control<QListWidget>(options, "ListBox1")->item(row)->text();
     });
     m_main->Options2Click();
     QVERIFY(script.finished());
@@ -251,8 +229,8 @@ void TestSettingsRobustness::unwritableFileLosesNothing()
         TModalScript script;
         script.then("TOptions", [&](QWidget *window) {
             auto *options = qobject_cast<TOptions *>(window);
-            options->ui.ComboBox1->setCurrentIndex(0);
-            options->ui.ListBox1->setCurrentRow(0);
+            control<QComboBox>(options, "ComboBox1")->setCurrentIndex(0);
+            control<QListWidget>(options, "ListBox1")->setCurrentRow(0);
             clickButton(window, "MoveDownButton");
             // From the dialog's own loop, so the error box can be answered.
             QTimer::singleShot(0, window, [window] { clickButton(window, "OKButton"); });
@@ -310,14 +288,14 @@ void TestSettingsRobustness::unwritableFileLosesNothing()
     {
         TModalScript script;
         script.then("TOptions", [&](QWidget *window) {
-            qobject_cast<TOptions *>(window)->ui.ComboBox1->setCurrentIndex(0);
+            control<QComboBox>(window, "ComboBox1")->setCurrentIndex(0);
             clickButton(window, "OKButton");
         });
         m_main->Options2Click();
         QVERIFY(script.finished());
         QCOMPARE(script.unexpected(), 0);
     }
-    const QMap<QString, QVariant> values = valuesOnDisk(path, m_settings->folder());
+    const QMap<QString, QVariant> values = qtParsedValues(fileState(path).bytes, m_settings->folder());
     QCOMPARE(values.value(QStringLiteral("ElementInfo/Dialog")), QVariant(QStringLiteral("1")));
     for (int k = 1; k <= PropertyCount; ++k) {
         QCOMPARE(values.value(QStringLiteral("ElementInfo/Prop%1").arg(k)),

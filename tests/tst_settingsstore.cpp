@@ -244,9 +244,7 @@ void TestSettingsStore::readsWhatIsOnDisk()
     const QDateTime second = QDateTime::fromSecsSinceEpoch(1700000000);
     const auto writeAt = [&](const QByteArray &bytes) {
         m_settings->writeRaw(bytes);
-        QFile file(m_settings->filePath());
-        QVERIFY(file.open(QIODevice::Append));
-        QVERIFY(file.setFileTime(second, QFileDevice::FileModificationTime));
+        setFileTime(m_settings->filePath(), second);
     };
     writeAt(elementInfoFile({"Dialog=1", "Prop1=16"}));
     {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: MIT
-#include "app/core/ChartNavigation.h"
 #include "app/core/ElementSearch.h"
 #include "data/ElementData.h"
 #include "data/ShownData.h"

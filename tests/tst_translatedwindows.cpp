@@ -289,21 +289,22 @@ void TestTranslatedWindows::elementDataInTheReadersWords()
         normal.Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
         normal.FormActivate();
         for (int row = 0; row < PropertyCount; ++row) {
-            QCOMPARE(normal.ui.StringGrid1->item(row, 0)->text(), propertyCaption(row + 1));
-            QCOMPARE(normal.ui.StringGrid1->item(row, 1)->text(), shown[std::size_t(row)]);
+            QCOMPARE(control<QTableWidget>(&normal, "StringGrid1")->item(row, 0)->text(), propertyCaption(row + 1));
+            QCOMPARE(control<QTableWidget>(&normal, "StringGrid1")->item(row, 1)->text(), shown[std::size_t(row)]);
         }
         QCOMPARE(normal.Props, stored);
-        QCOMPARE(normal.ui.LSymbol->text(), stored[propertyIndex(Property::Symbol)]);
+        QCOMPARE(control<QLabel>(&normal, "LSymbol")->text(), stored[propertyIndex(Property::Symbol)]);
         TEInfo simplified;
         simplified.showProperties(stored);
-        QCOMPARE(simplified.ui.NameEdit->text(), shown[propertyIndex(Property::Name)]);
-        QCOMPARE(simplified.ui.YearEdit->text(), shown[propertyIndex(Property::Year)]);
-        QCOMPARE(simplified.ui.DiscovererMemo->toPlainText(), shown[propertyIndex(Property::Discoverer)]);
+        QCOMPARE(control<QLineEdit>(&simplified, "NameEdit")->text(), shown[propertyIndex(Property::Name)]);
+        QCOMPARE(control<QLineEdit>(&simplified, "YearEdit")->text(), shown[propertyIndex(Property::Year)]);
+        QCOMPARE(control<QPlainTextEdit>(&simplified, "DiscovererMemo")->toPlainText(),
+                 shown[propertyIndex(Property::Discoverer)]);
     }
     // The number search shows hydrogen's name and symbol before any step.
     TSrchNumber search;
-    QCOMPARE(search.ui.Edit2->text(), shownElementName(1));
-    QCOMPARE(search.ui.Edit3->text(), QStringLiteral("H"));
+    QCOMPARE(control<QLineEdit>(&search, "Edit2")->text(), shownElementName(1));
+    QCOMPARE(control<QLineEdit>(&search, "Edit3")->text(), QStringLiteral("H"));
 }
 
 QTEST_MAIN(TestTranslatedWindows)

@@ -95,7 +95,7 @@ void TestValueUnits::gridValuesCarryTheirUnits()
     dialog.Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QTableWidget *grid = dialog.ui.StringGrid1;
+    QTableWidget *grid = control<QTableWidget>(&dialog, "StringGrid1");
     // Catalogue order: row k - 1 shows property k.
     const QTableWidgetItem *item = grid->item(property - 1, 1);
     QCOMPARE(item->text(), shown);

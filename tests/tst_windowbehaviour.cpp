@@ -8,7 +8,7 @@
 #include "app/forms/UMain.h"
 #include "dialogs/core/MemoryCaptions.h"
 #include "dialogs/forms/UAbout.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "FormTestSupport.h"
 
 #include <QApplication>
@@ -187,11 +187,11 @@ void TestWindowBehaviour::aboutBoxNamesTheSystem()
     QCOMPARE(physicalMemoryLabel(system), caption);
 
     TAboutBox box;
-    QCOMPARE(box.ui.Label3->text(), physicalMemoryLabel());
+    QCOMPARE(control<QLabel>(&box, "Label3")->text(), physicalMemoryLabel());
 #if defined(Q_OS_WIN)
-    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Windows:"));
+    QCOMPARE(control<QLabel>(&box, "Label3")->text(), QStringLiteral("Physical Memory Available to Windows:"));
 #elif defined(Q_OS_LINUX)
-    QCOMPARE(box.ui.Label3->text(), QStringLiteral("Physical Memory Available to Linux:"));
+    QCOMPARE(control<QLabel>(&box, "Label3")->text(), QStringLiteral("Physical Memory Available to Linux:"));
 #endif
 }
 

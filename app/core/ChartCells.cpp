@@ -14,13 +14,6 @@ namespace {
 constexpr int NonMetals[] = {1, 2, 6, 7, 8, 9, 10, 15, 16, 17, 18, 34, 35, 36, 53, 54, 85, 86};
 constexpr int SemiMetals[] = {5, 14, 32, 33, 51, 52};
 
-// The series rows start below period 7's band, lanthanides first.
-constexpr int LanthanideRowTop = 296;
-constexpr int ActinideRowTop = 352;
-constexpr int PeriodHeight = 40;
-constexpr int GroupWidth = 32;
-constexpr int FirstGroupLeft = 16;
-
 QString translated(const char *text)
 {
     return QCoreApplication::translate("ChartCells", text);
@@ -48,11 +41,12 @@ QString cellDescription(int atomicNumber)
     case TElementClass::SemiMetal: kind = translated(QT_TRANSLATE_NOOP("ChartCells", "semi-metal")); break;
     }
     // Placed from the cell's box, as the picture places it.
-    if (box.top() == LanthanideRowTop)
+    using namespace ChartGeometry;
+    if (box.top() == LanthanideTop)
         return translated(QT_TRANSLATE_NOOP("ChartCells", "%1, period %2, lanthanides")).arg(kind).arg(6);
-    if (box.top() == ActinideRowTop)
+    if (box.top() == ActinideTop)
         return translated(QT_TRANSLATE_NOOP("ChartCells", "%1, period %2, actinides")).arg(kind).arg(7);
-    const int period = box.top() / PeriodHeight + 1;
-    const int group = (box.left() - FirstGroupLeft) / GroupWidth + 1;
+    const int period = box.top() / BoxHeight + 1;
+    const int group = (box.left() - GridLeft) / BoxWidth + 1;
     return translated(QT_TRANSLATE_NOOP("ChartCells", "%1, period %2, group %3")).arg(kind).arg(period).arg(group);
 }

@@ -3,9 +3,6 @@
 
 #include "app/core/TablePicture.h"
 #include "data/ElementData.h"
-#include "data/ShownData.h"
-
-#include <QCoreApplication>
 
 #include <cstdlib>
 #include <limits>
@@ -76,15 +73,3 @@ int jumpCell(int atomicNumber, TChartJump jump)
     return best;
 }
 
-QString elementLabel(int atomicNumber)
-{
-    if (atomicNumber < 1 || atomicNumber > ElementCount)
-        return {};
-    const QString label = QString::number(atomicNumber) + QLatin1Char(' ')
-        + propertyText(atomicNumber, Property::Symbol).trimmed() + QLatin1Char(' ') + shownElementName(atomicNumber);
-    if (todaysName(atomicNumber).isEmpty())
-        return label;
-    // The stored systematic name stays; today's name is what a reader knows.
-    return QCoreApplication::translate("ChartNavigation", "%1, today %2 (%3)")
-        .arg(label, shownTodaysName(atomicNumber), todaysSymbol(atomicNumber));
-}

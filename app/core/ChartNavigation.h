@@ -3,8 +3,8 @@
 
 #include <QString>
 
-// Keyboard moves over the chart's cells, and the name a cell gives itself to
-// tooltips and assistive technology.
+// Keyboard moves over the chart's cells. The name a cell gives itself to
+// tooltips and assistive technology is elementLabel() (data/ShownData.h).
 enum class TChartDirection { Left, Right, Up, Down };
 
 // The cell that an arrow key reaches from element a: the next cell of the same
@@ -24,8 +24,3 @@ enum class TChartJump { RowStart, RowEnd, ColumnTop, ColumnBottom, First, Last }
 // go; where there is no farther cell the frame stays where it is.
 [[nodiscard]] int jumpCell(int atomicNumber, TChartJump jump);
 
-// "26 Fe IRON": number, symbol and name, without the stored padding, the name
-// as the interface language writes it ("26 Fe EISEN"); for 104 to 112 with
-// today's name ("104 Unq UNNILQUADIUM, today rutherfordium (Rf)"). The one
-// source of the chart's tooltips and of its names for assistive technology.
-[[nodiscard]] QString elementLabel(int atomicNumber);

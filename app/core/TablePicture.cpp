@@ -14,17 +14,12 @@
 
 namespace {
 
-// Every cell box is 32 x 40 pixels; its first column and first row stay black
-// as the gap, the remaining 31 x 39 pixels are the fill.
-constexpr int BoxWidth = 32;
-constexpr int BoxHeight = 40;
+using namespace ChartGeometry;
+
+// A cell box's first column and first row stay black as the gap, the
+// remaining 31 x 39 pixels are the fill.
 constexpr int FillWidth = BoxWidth - 1;
 constexpr int FillHeight = BoxHeight - 1;
-
-constexpr int GridLeft = 16;          // box left of main-grid column 0
-constexpr int SeriesLeft = 144;       // box left of the first lanthanide and actinide
-constexpr int LanthanideTop = 296;
-constexpr int ActinideTop = 352;
 
 // A run of consecutive elements in neighbouring boxes of one row. The whole
 // chart is these runs; every box outside them stays black.

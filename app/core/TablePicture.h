@@ -9,6 +9,19 @@
 inline constexpr int TablePictureWidth = 592;
 inline constexpr int TablePictureHeight = 400;
 
+// The chart's grid, in picture coordinates: every cell box is 32 x 40 pixels,
+// group g's column starts at GridLeft + 32 (g - 1) and period p's row at
+// 40 (p - 1); the lanthanides' and actinides' rows below the grid start at
+// SeriesLeft.
+namespace ChartGeometry {
+inline constexpr int BoxWidth = 32;
+inline constexpr int BoxHeight = 40;
+inline constexpr int GridLeft = 16;      // box left of group 1
+inline constexpr int SeriesLeft = 144;   // box left of the first lanthanide and actinide
+inline constexpr int LanthanideTop = 296;
+inline constexpr int ActinideTop = 352;
+} // namespace ChartGeometry
+
 // The five colours of the chart picture; no other colour appears in it.
 namespace ChartColor {
 inline constexpr QRgb Black = 0xff000000;

@@ -7,6 +7,7 @@
 #include "formsupport/RunHandler.h"
 #include "formsupport/TextFieldAccessible.h"
 #include "formsupport/Translations.h"
+#include "settings/SettingsStore.h"
 
 #include <QIcon>
 
@@ -26,7 +27,7 @@ int &programNameOnly(int argc, char **argv)
 TApplication::TApplication(int argc, char **argv)
     : QApplication(programNameOnly(argc, argv), qtArguments)
 {
-    setOrganizationName(QStringLiteral("Velmora"));
+    setOrganizationName(QString::fromLatin1(SettingsOrganization));
     // The task-bar entry and window class; the title itself comes from the
     // desktop entry, since a display name would be appended to every window title.
     setApplicationName(QStringLiteral("orvantis-table"));

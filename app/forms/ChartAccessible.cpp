@@ -2,10 +2,10 @@
 #include "app/forms/ChartAccessible.h"
 
 #include "app/core/ChartCells.h"
-#include "app/core/ChartNavigation.h"
 #include "app/core/TablePicture.h"
 #include "app/forms/PictureControl.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 
 #include <QAccessibleWidget>
 #include <QPointer>

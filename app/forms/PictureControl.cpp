@@ -7,8 +7,9 @@
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "formsupport/Announcement.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/ReadableColours.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

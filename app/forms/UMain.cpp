@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/forms/UMain.h"
+#include "ui_UMain.h"
 
-#include "app/core/ChartNavigation.h"
 #include "app/core/ElementSearch.h"
 #include "app/core/HitTest.h"
 #include "app/core/TablePicture.h"
@@ -9,6 +9,7 @@
 #include "app/forms/PictureControl.h"
 #include "data/ElectronData.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UAbout.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
@@ -16,9 +17,10 @@
 #include "dialogs/forms/USrchName.h"
 #include "dialogs/forms/USrchNumber.h"
 #include "dialogs/forms/USrchSymbol.h"
+#include "formsupport/EditCommands.h"
 #include "formsupport/ErrorBox.h"
 #include "formsupport/FocusRing.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/FormFonts.h"
 #include "formsupport/ReaderTexts.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
@@ -69,40 +71,16 @@ protected:
         return event->type() == QEvent::StatusTip || QObject::eventFilter(watched, event);
     }
 };
-
-// The three text editors share these members without a common base.
-template <typename Editor>
-void applyEditCommandTo(Editor *editor, TEditCommand command)
-{
-    switch (command) {
-    case TEditCommand::Cut: if (!editor->isReadOnly()) editor->cut(); break;
-    case TEditCommand::Copy: editor->copy(); break;
-    case TEditCommand::Paste: if (!editor->isReadOnly()) editor->paste(); break;
-    }
-}
 } // namespace
-
-void applyEditCommand(TEditCommand command)
-{
-    QWidget *focus = QApplication::focusWidget();
-    if (auto *combo = qobject_cast<QComboBox *>(focus))
-        focus = combo->lineEdit();
-    if (auto *edit = qobject_cast<QLineEdit *>(focus))
-        applyEditCommandTo(edit, command);
-    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
-        applyEditCommandTo(plain, command);
-    else if (auto *rich = qobject_cast<QTextEdit *>(focus))
-        applyEditCommandTo(rich, command);
-    // Anything else, the chart included, has no text to act on.
-}
 
 TMain::TMain(QWidget *parent)
     : QMainWindow(parent)
+    , ui(std::make_unique<Ui::TMain>())
 {
     ensureResources();
-    ui.setupUi(this);
+    ui->setupUi(this);
     // The menu keeps the platform's own font.
-    ui.StatusBar1->setFont(formFont());
+    ui->StatusBar1->setFont(formFont());
     installEventFilter(new TStatusTipSwallower(this));
 
     QPalette black = palette();
@@ -132,14 +110,14 @@ TMain::TMain(QWidget *parent)
     ClientArea->setWidget(canvas);
     setCentralWidget(ClientArea);
 
-    ui.StatusBar1->setFixedHeight(19);
-    StatusPanel = new QLabel(ui.StatusBar1);
+    ui->StatusBar1->setFixedHeight(19);
+    StatusPanel = new QLabel(ui->StatusBar1);
     StatusPanel->setObjectName(QStringLiteral("StatusPanel1"));
     StatusPanel->setFixedWidth(50);
-    ui.StatusBar1->addWidget(StatusPanel);
+    ui->StatusBar1->addWidget(StatusPanel);
 
     connectMenu();
-    keepMenuBarKeys(ui.MainMenu1, Image1);
+    keepMenuBarKeys(ui->MainMenu1, Image1);
 
     connect(Image1, &TPictureControl::mousePressed, this, &TMain::Image1MouseDown);
     connect(Image1, &TPictureControl::mouseReleased, this, &TMain::Image1MouseUp);
@@ -180,13 +158,13 @@ void TMain::resizeEvent(QResizeEvent *event)
 void TMain::connectMenu()
 {
     // The layout leaves the separator unnamed.
-    for (QAction *entry : ui.Options1->actions()) {
+    for (QAction *entry : ui->Options1->actions()) {
         if (entry->isSeparator())
             entry->setObjectName(QStringLiteral("N1"));
     }
 
     const std::pair<QAction *, TEditCommand> editActions[] = {
-        {ui.Cut1, TEditCommand::Cut}, {ui.Copy1, TEditCommand::Copy}, {ui.Paste1, TEditCommand::Paste}};
+        {ui->Cut1, TEditCommand::Cut}, {ui->Copy1, TEditCommand::Copy}, {ui->Paste1, TEditCommand::Paste}};
     for (const auto &[action, command] : editActions) {
         connect(action, &QAction::triggered, this, [command = command] {
             runHandler([command] { applyEditCommand(command); });
@@ -194,7 +172,7 @@ void TMain::connectMenu()
     }
     // Each Edit menu entry takes caption, hint, image and shortcut from its action.
     const std::pair<QAction *, QAction *> editEntries[] = {
-        {ui.Cut2, ui.Cut1}, {ui.Copy2, ui.Copy1}, {ui.Paste2, ui.Paste1}};
+        {ui->Cut2, ui->Cut1}, {ui->Copy2, ui->Copy1}, {ui->Paste2, ui->Paste1}};
     for (const auto &[entry, action] : editEntries) {
         entry->setText(action->text());
         entry->setIcon(action->icon());
@@ -204,12 +182,12 @@ void TMain::connectMenu()
         connect(entry, &QAction::triggered, action, &QAction::trigger);
     }
 
-    connect(ui.Exit1, &QAction::triggered, this, &TMain::Exit1Click);
-    connect(ui.SearchbyAtomicNumber1, &QAction::triggered, this, &TMain::SearchbyAtomicNumber1Click);
-    connect(ui.Searchby1, &QAction::triggered, this, &TMain::Searchby1Click);
-    connect(ui.SearchbySymbol1, &QAction::triggered, this, &TMain::SearchbySymbol1Click);
-    connect(ui.Options2, &QAction::triggered, this, &TMain::Options2Click);
-    connect(ui.About1, &QAction::triggered, this, &TMain::About1Click);
+    connect(ui->Exit1, &QAction::triggered, this, &TMain::Exit1Click);
+    connect(ui->SearchbyAtomicNumber1, &QAction::triggered, this, &TMain::SearchbyAtomicNumber1Click);
+    connect(ui->Searchby1, &QAction::triggered, this, &TMain::Searchby1Click);
+    connect(ui->SearchbySymbol1, &QAction::triggered, this, &TMain::SearchbySymbol1Click);
+    connect(ui->Options2, &QAction::triggered, this, &TMain::Options2Click);
+    connect(ui->About1, &QAction::triggered, this, &TMain::About1Click);
 }
 
 void TMain::Exit1Click()
@@ -271,10 +249,8 @@ void TMain::DisplayElement(int atomicNumber)
     dialog->Props = propertyTexts(atomicNumber);
     dialog->Order = readPropertyOrder(*store);
     dialog->Occupancy = ElectronTable[std::size_t(atomicNumber - 1)];
-    buildForReaders(dialog.get(), [dialog = dialog.get(), atomicNumber] {
-        dialog->setAccessibleName(dialog->windowTitle() + QLatin1Char(' ') + elementLabel(atomicNumber));
-        dialog->ui.StringGrid1->setAccessibleDescription(elementLabel(atomicNumber));
-    });
+    buildForReaders(dialog.get(),
+                    [dialog = dialog.get(), atomicNumber] { dialog->nameElement(elementLabel(atomicNumber)); });
     store.reset();
     runModal(EInfo2, dialog);
 }

@@ -8,10 +8,13 @@
 // reaches Qt's event loop.
 #pragma once
 
-#include "ui_UMain.h"
-
 #include <QMainWindow>
 
+#include <memory>
+
+namespace Ui {
+class TMain;
+}
 class QLabel;
 class QScrollArea;
 class TPictureControl;
@@ -47,7 +50,9 @@ protected:
 private:
     void connectMenu();
 
-    Ui::TMain ui;
+    // The layout, held by pointer so that the includers of this header need
+    // not see the generated one.
+    std::unique_ptr<Ui::TMain> ui;
     QScrollArea *ClientArea = nullptr;
     TPictureControl *Image1 = nullptr;
     QLabel *StatusPanel = nullptr;
@@ -55,8 +60,3 @@ private:
 
 // The one main window, from start-up until the program ends.
 extern TMain *Main;
-
-// The clipboard commands of the Edit menu act on the text field that has the
-// keyboard focus, in whichever window of the program it is.
-enum class TEditCommand { Cut, Copy, Paste };
-void applyEditCommand(TEditCommand command);

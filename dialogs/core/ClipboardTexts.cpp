@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/core/ClipboardTexts.h"
 
+#include "data/ShownData.h"
+
 #include <algorithm>
 
 namespace {
@@ -10,11 +12,7 @@ QString copiedText(QString text)
         if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
             c = QLatin1Char(' ');
     }
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1] == QLatin1Char(' '))
-        --end;
-    text.truncate(end);
-    return text;
+    return withoutTrailingBlanks(text);
 }
 } // namespace
 

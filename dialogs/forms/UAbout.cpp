@@ -3,7 +3,8 @@
 
 #include "dialogs/core/MemoryCaptions.h"
 #include "formsupport/Decoration.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/DialogPreparation.h"
+#include "formsupport/LabelFit.h"
 #include "formsupport/Resources.h"
 #include "formsupport/RunHandler.h"
 #include "platform/MemoryStatus.h"

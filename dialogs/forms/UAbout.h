@@ -14,10 +14,11 @@ class TAboutBox : public QDialog
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
 
-    Ui::TAboutBox ui;
-
 public slots:
     void FormCreate();
+
+private:
+    Ui::TAboutBox ui;
 };
 
 // The About box while it is open.

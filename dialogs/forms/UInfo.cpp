@@ -4,7 +4,8 @@
 #include "data/ShownData.h"
 #include "dialogs/core/ClipboardTexts.h"
 #include "formsupport/CopyCommands.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/DialogPreparation.h"
+#include "formsupport/LabelFit.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
 
@@ -64,16 +65,17 @@ QList<TCaptionedText> shownFields(const QDialog *dialog, const Ui::TEInfo &ui)
 
 // A field keeps its own copy of selected text; Ctrl+C anywhere else in the
 // dialog, or the menu of its background, copies all sixteen fields.
-void prepareCopy(TEInfo *dialog)
+void prepareCopy(TEInfo *dialog, const Ui::TEInfo &ui)
 {
-    const auto copyAll = [dialog] {
-        const QList<TCaptionedText> fields = shownFields(dialog, dialog->ui);
+    // The layout lives as long as the dialog, which owns every watcher and menu.
+    const auto copyAll = [dialog, &ui] {
+        const QList<TCaptionedText> fields = shownFields(dialog, ui);
         copyPlainText(captionedLines(fields));
         confirmCopy(dialog, copiedProperties(int(fields.size())));
     };
     auto *keys = new TCopyKeys(dialog, [](const QWidget *watched) { return !hasSelectedText(watched); }, copyAll);
     keys->watch(dialog);
-    for (QWidget *field : fieldsInOrder(dialog->ui))
+    for (QWidget *field : fieldsInOrder(ui))
         keys->watch(field);
 
     dialog->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -99,7 +101,7 @@ TEInfo::TEInfo(QWidget *parent)
     fitLabelsToText(this);
     setFixedSize(566, 405);
     centreOnScreenWhenShown(this);
-    prepareCopy(this);
+    prepareCopy(this, ui);
     // The memo stays editable; Tab and Shift+Tab move on, as in every other field.
     ui.DiscovererMemo->setTabChangesFocus(true);
     connect(ui.OKButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -17,6 +17,8 @@ public:
     // Puts property k's text (entry k - 1) into its field, blanks and all.
     void showProperties(const TByProperty<QString> &texts);
 
+
+private:
     Ui::TEInfo ui;
 };
 

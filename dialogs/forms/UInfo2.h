@@ -24,7 +24,10 @@ public:
     TPropertyOrder Order = catalogueOrder();  // entry i - 1: property of row i
     TOccupancy Occupancy{};                   // entry s - 1: electrons in subshell s
 
-    Ui::TEInfo2 ui;
+    // The element as the chart names it ("26 Fe IRON"), for screen readers:
+    // after the title in the dialog's name, and as the property list's
+    // description.
+    void nameElement(const QString &label);
 
 public slots:
     void FormActivate();
@@ -32,6 +35,9 @@ public slots:
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+
+private:
+    Ui::TEInfo2 ui;
 };
 
 // The normal dialog while it is open.

@@ -5,7 +5,7 @@
 #include "formsupport/Announcement.h"
 #include "formsupport/ChooserKeys.h"
 #include "formsupport/ErrorBox.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/DialogPreparation.h"
 #include "formsupport/ItemFocus.h"
 #include "formsupport/RunHandler.h"
 #include "settings/SettingsStore.h"

@@ -20,8 +20,6 @@ public:
     // Entry k - 1 is the property number at position k.
     TPropertyOrder Order = catalogueOrder();
 
-    Ui::TOptions ui;
-
     // True, after telling the user, when no row is selected.
     [[nodiscard]] bool TestSelect();
 
@@ -34,6 +32,8 @@ public slots:
     void OKButtonClick();
 
 private:
+    Ui::TOptions ui;
+
     void showOrder();
     void exchangeRows(int row, int to);
     [[nodiscard]] int selectedRow() const;

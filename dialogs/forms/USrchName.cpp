@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/USrchName.h"
 
-#include "formsupport/FormLook.h"
+#include "formsupport/DialogPreparation.h"
+#include "formsupport/LabelFit.h"
 #include "formsupport/RunHandler.h"
 #include "formsupport/ScreenFit.h"
 

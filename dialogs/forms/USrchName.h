@@ -17,6 +17,8 @@ public:
 
     [[nodiscard]] QString text() const { return ui.Edit1->text(); }
 
+
+private:
     Ui::TSrchName ui;
 };
 

@@ -3,7 +3,8 @@
 
 #include "data/ShownData.h"
 #include "formsupport/Announcement.h"
-#include "formsupport/FormLook.h"
+#include "formsupport/DialogPreparation.h"
+#include "formsupport/LabelFit.h"
 #include "formsupport/ReaderEvents.h"
 #include "formsupport/RunHandler.h"
 
@@ -71,8 +72,8 @@ void TSrchNumber::SpinEdit1Change()
         if (v < 1 || v > ElementCount)
             return;
         const QString name = shownPropertyText(Property::Name, Names[std::size_t(v - 1)]);
-        const QString element = QString::number(v) + QLatin1Char(' ') + Symbols[std::size_t(v - 1)].trimmed()
-                              + QLatin1Char(' ') + name.trimmed();
+        // Told as the chart names the element.
+        const QString element = elementLabel(v);
         // Each field tells its new text once; the description, read when
         // asked, needs no event of its own.
         tellReadersOnly(isTextOrValueChange, [&] {

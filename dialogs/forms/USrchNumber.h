@@ -26,12 +26,11 @@ public:
 
     [[nodiscard]] int value() const { return ui.SpinEdit1->value(); }
 
-    Ui::TSrchNumber ui;
-
 public slots:
     void SpinEdit1Change();
 
 private:
+    Ui::TSrchNumber ui;
     TAnnouncement *m_announcement = nullptr;
 };
 

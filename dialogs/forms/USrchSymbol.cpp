@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/forms/USrchSymbol.h"
 
-#include "formsupport/FormLook.h"
+#include "formsupport/DialogPreparation.h"
+#include "formsupport/LabelFit.h"
 
 TSrchSymbol *SrchSymbol = nullptr;
 

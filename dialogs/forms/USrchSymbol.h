@@ -16,6 +16,8 @@ public:
 
     [[nodiscard]] QString text() const { return ui.Edit1->text(); }
 
+
+private:
     Ui::TSrchSymbol ui;
 };
 

@@ -24,6 +24,8 @@
 #endif
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/sysinfo.h>
 #endif
 
@@ -34,7 +36,8 @@ const wchar_t *wide(const QString &text)
     return reinterpret_cast<const wchar_t *>(text.utf16());
 }
 
-const QString ProgramKeyPath = QStringLiteral("Software\\Velmora\\OrvantisTable");
+const QString ProgramKeyPath = QStringLiteral("Software\\%1\\%2")
+                                   .arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication));
 
 // One value's name and text as the program's key holds it, in INI form.
 QByteArray valueLine(HKEY key, DWORD index)
@@ -126,7 +129,7 @@ TTemporarySettings::~TTemporarySettings()
 
 QString TTemporarySettings::filePath() const
 {
-    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
+    return m_dir.path() + QStringLiteral("/user/%1/%2.conf").arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication));
 }
 
 void TTemporarySettings::writeRaw(const QByteArray &text) const
@@ -176,7 +179,7 @@ QByteArray TTemporarySettings::readRaw() const
 TTemporarySettings::TTemporarySettings()
 {
     // The store takes its folder from here, and so do child processes.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/user")));
+    useSettingsIn(m_dir.path());
     for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, m_dir.path() + QStringLiteral("/user"));
         QSettings::setPath(format, QSettings::SystemScope, m_dir.path() + QStringLiteral("/system"));
@@ -187,7 +190,7 @@ TTemporarySettings::~TTemporarySettings() = default;
 
 QString TTemporarySettings::filePath() const
 {
-    return m_dir.path() + QStringLiteral("/user/Velmora/OrvantisTable.conf");
+    return m_dir.path() + QStringLiteral("/user/%1/%2.conf").arg(QLatin1String(SettingsOrganization), QLatin1String(SettingsApplication));
 }
 
 void TTemporarySettings::writeRaw(const QByteArray &text) const
@@ -195,22 +198,29 @@ void TTemporarySettings::writeRaw(const QByteArray &text) const
     QFile::remove(filePath());
     if (text.isEmpty())
         return;
-    QDir().mkpath(m_dir.path() + QStringLiteral("/user/Velmora"));
+    QDir().mkpath(QFileInfo(filePath()).absolutePath());
     QFile file(filePath());
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write the settings fixture");
     file.write(text);
+    file.close();
     // Qt's settings cache spots outside edits by size and time; a fixture of
     // the same size written within the same millisecond must still count.
     static int bump = 0;
-    file.flush(); // bytes written at close would set the time to now again
-    file.setFileTime(QDateTime::currentDateTime().addSecs(++bump), QFileDevice::FileModificationTime);
+    setFileTime(filePath(), QDateTime::currentDateTime().addSecs(++bump));
 }
 
 QByteArray TTemporarySettings::readRaw() const
 {
     QFile file(filePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+#endif
+
+#ifndef Q_OS_WIN
+void useSettingsIn(const QString &folder)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder + QStringLiteral("/user")));
 }
 #endif
 
@@ -297,6 +307,50 @@ QByteArray variantNumber(int value)
 {
     Q_ASSERT(value >= 0 && value <= 15);
     return "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x" + QByteArray::number(value, 16) + ')';
+}
+
+QMap<QString, QVariant> qtParsedValues(const QByteArray &text, const QString &scratchFolder)
+{
+    static int copies = 0;
+    const QString copy = scratchFolder + QStringLiteral("/parsed-%1-%2.conf")
+                                             .arg(QCoreApplication::applicationPid())
+                                             .arg(++copies);
+    {
+        QFile file(copy);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("cannot write a copy for Qt to parse");
+    }
+    QMap<QString, QVariant> values;
+    {
+        const QSettings parsed(copy, QSettings::IniFormat);
+        for (const QString &key : parsed.allKeys())
+            values.insert(key, parsed.value(key));
+    }
+    QFile::remove(copy);
+    return values;
+}
+
+void setFileTime(const QString &path, const QDateTime &when)
+{
+#ifdef Q_OS_WIN
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append)
+        || !file.setFileTime(when, QFileDevice::FileModificationTime))
+        qFatal("cannot set the time of %s", qPrintable(path));
+#else
+    const qint64 ms = when.toMSecsSinceEpoch();
+    struct timespec times[2] = {};
+    times[0].tv_sec = time_t(ms / 1000);
+    times[0].tv_nsec = long(ms % 1000) * 1000000L;
+    times[1] = times[0];
+    if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        qFatal("cannot set the time of %s", qPrintable(path));
+#endif
+}
+
+void setFileAge(const QString &path, std::chrono::seconds age)
+{
+    setFileTime(path, QDateTime::currentDateTime().addSecs(-age.count()));
 }
 
 QByteArray testDataFile(const QString &name)

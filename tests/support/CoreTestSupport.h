@@ -5,11 +5,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QVariant>
 
+#include <chrono>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -51,6 +55,13 @@ private:
 #endif
 };
 
+#ifndef Q_OS_WIN
+// Points this process's settings at the place a TTemporarySettings whose
+// folder is folder points them at: what a child process of a suite calls
+// with the folder its parent passed it.
+void useSettingsIn(const QString &folder);
+#endif
+
 // A settings file whose ElementInfo section holds these lines, in order
 // ("Dialog=1", "Prop1=16"), followed by rest (further sections) as it stands.
 [[nodiscard]] QByteArray elementInfoFile(std::initializer_list<QByteArray> lines,
@@ -65,6 +76,17 @@ private:
 // to read well inline).
 [[nodiscard]] QByteArray testDataFile(const QString &name);
 [[nodiscard]] QByteArray settingsFile(const char *name);
+
+// Every value that text holds as Qt's own INI reader parses it, from a copy
+// in scratchFolder under a name of its own, so that no file Qt has cached in
+// this process answers instead.
+[[nodiscard]] QMap<QString, QVariant> qtParsedValues(const QByteArray &text, const QString &scratchFolder);
+
+// Sets the modification time of a file, a folder or a symbolic link itself
+// (not what it points to) to when, or to age before now; the access time
+// with it where the system keeps one. Stops the run where it cannot.
+void setFileTime(const QString &path, const QDateTime &when);
+void setFileAge(const QString &path, std::chrono::seconds age);
 
 // The property numbers of the catalogue order, row by row (1 to 16).
 [[nodiscard]] QList<int> catalogueList();

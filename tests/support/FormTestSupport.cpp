@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTest>
@@ -114,6 +116,55 @@ void clickButton(QWidget *window, const char *objectName)
         QTest::mouseClick(button, Qt::LeftButton);
 }
 
+QList<QLabel *> dotLabels(const QWidget *dialog)
+{
+    QList<QLabel *> dots;
+    for (const char *name : {"Dot1", "Dot2", "Dot3", "Dot4", "Dot5", "Dot6", "Dot7", "Dot8"})
+        dots << control<QLabel>(dialog, name);
+    return dots;
+}
+
+QList<QLineEdit *> orbitalBoxes(const QWidget *dialog)
+{
+    QList<QLineEdit *> boxes;
+    for (const char *name : {"Edit1", "Edit2", "Edit3", "Edit4"})
+        boxes << control<QLineEdit>(dialog, name);
+    return boxes;
+}
+
+void addPlaceColumns()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("bounds");
+}
+
+void addPlaces(const char *window, std::initializer_list<TPlace> places)
+{
+    for (const TPlace &place : places) {
+        QTest::addRow("%s/%s", window, place.widget)
+            << QString::fromLatin1(window) << QString::fromLatin1(place.widget) << QString::fromLatin1(place.parent)
+            << place.bounds;
+    }
+}
+
+void verifyPlace(const QWidget &window)
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, parent);
+    QFETCH(QRect, bounds);
+    const auto *shown = window.findChild<QWidget *>(widget);
+    QVERIFY2(shown, qPrintable(widget));
+    QVERIFY(shown->parentWidget());
+    QCOMPARE(shown->parentWidget() == &window ? QStringLiteral("dialog") : shown->parentWidget()->objectName(),
+             parent);
+    if (bounds.size().isEmpty())
+        QCOMPARE(shown->pos(), bounds.topLeft());
+    else
+        QCOMPARE(shown->geometry(), bounds);
+}
+
 void withElementDialog(TMain &main, int atomicNumber, const std::function<void(QDialog *)> &check)
 {
     bool ran = false;
@@ -165,12 +216,12 @@ void pressFrameMoveKey(QWidget *chart, const QString &key)
 QList<std::pair<QPushButton *, QString>> optionsMoveSteps(TOptions &options)
 {
     return {
-        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 16 of 16")},
-        {options.ui.MoveUpButton, QStringLiteral("Atomic number, 15 of 16")},
-        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 16 of 16")},
-        {options.ui.DefaultButton, QStringLiteral("Atomic number, 1 of 16")},
-        {options.ui.MoveDownButton, QStringLiteral("Atomic number, 2 of 16")},
-        {options.ui.UndoButton, QStringLiteral("Atomic number, 1 of 16")},
+        {control<QPushButton>(&options, "MoveUpButton"), QStringLiteral("Atomic number, 16 of 16")},
+        {control<QPushButton>(&options, "MoveUpButton"), QStringLiteral("Atomic number, 15 of 16")},
+        {control<QPushButton>(&options, "MoveDownButton"), QStringLiteral("Atomic number, 16 of 16")},
+        {control<QPushButton>(&options, "DefaultButton"), QStringLiteral("Atomic number, 1 of 16")},
+        {control<QPushButton>(&options, "MoveDownButton"), QStringLiteral("Atomic number, 2 of 16")},
+        {control<QPushButton>(&options, "UndoButton"), QStringLiteral("Atomic number, 1 of 16")},
     };
 }
 

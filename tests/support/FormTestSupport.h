@@ -8,6 +8,7 @@
 
 #include <QPalette>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -15,9 +16,12 @@
 #include <deque>
 #include <utility>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QDialog;
+class QLabel;
+class QLineEdit;
 class QPushButton;
 class TOptions;
 class QTimer;
@@ -52,6 +56,28 @@ private:
     QStringList m_seen;
 };
 
+// A control of a window by the object name its layout gives it, as Qt's
+// findChild finds it: how the suites reach a form's controls, by the names
+// the windows are specified with. Stops the run, naming it, where the window
+// has no such control of class T.
+template <class T = QWidget>
+[[nodiscard]] T *control(const QObject *window, const char *name)
+{
+    T *found = window ? window->findChild<T *>(QLatin1String(name)) : nullptr;
+    if (!found)
+        qFatal("no %s named %s in the window", T::staticMetaObject.className(), name);
+    return found;
+}
+template <class T = QWidget, class W>
+[[nodiscard]] T *control(const std::unique_ptr<W> &window, const char *name)
+{
+    return control<T>(window.get(), name);
+}
+// The normal dialog's eight dot places, Dot1 to Dot8, and its orbital boxes,
+// the s box and the three p boxes, Edit1 to Edit4.
+[[nodiscard]] QList<QLabel *> dotLabels(const QWidget *dialog);
+[[nodiscard]] QList<QLineEdit *> orbitalBoxes(const QWidget *dialog);
+
 // The text of a message box, or an empty string for any other widget.
 [[nodiscard]] QString messageText(QWidget *box);
 // The title and icon kind of a message box, for checks of its look.
@@ -61,6 +87,22 @@ private:
 void pressMessageButton(QWidget *box, int standardButton);
 // Clicks the push button with that object name inside the window.
 void clickButton(QWidget *window, const char *objectName);
+
+// The fixed places of the windows' widgets, one Qt Test data row per widget,
+// named "window/widget": columns "window" and "widget" (object names),
+// "parent" (the object name of the widget it stands in) and "bounds" (its
+// geometry there). A label fitted to its text has its position alone: an
+// empty size.
+struct TPlace
+{
+    const char *widget;
+    const char *parent;
+    QRect bounds;
+};
+void addPlaceColumns();
+void addPlaces(const char *window, std::initializer_list<TPlace> places);
+// Checks the current row's widget in window, the row's window.
+void verifyPlace(const QWidget &window);
 
 // Shows an element through the main window, as a release on its cell does,
 // runs check on the dialog that opens and closes that with OK. Fails the test

@@ -7,10 +7,10 @@
 #include "UiaProviders.h"
 
 #include "app/core/ChartCells.h"
-#include "app/core/ChartNavigation.h"
 #include "app/forms/Application.h"
 #include "app/forms/UMain.h"
 #include "data/ElementData.h"
+#include "data/ShownData.h"
 #include "dialogs/forms/UInfo.h"
 #include "dialogs/forms/UInfo2.h"
 #include "FormTestSupport.h"
@@ -76,13 +76,6 @@ QString focusedObject(const TProvider &focus)
 {
     const QString name = objectNameOf(focus);
     return name.isEmpty() ? objectNameOf(parentOf(focus)) : name;
-}
-
-QString withoutTrailingBlanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
 }
 
 QString shownText(const QWidget *field)
@@ -293,21 +286,21 @@ void TUiaCheck::dialogFieldsAreReadWhole()
             return;
         }
 
-        auto &ui = qobject_cast<TEInfo2 *>(dialog)->ui;
         FIND_FIELD(grid, root, QStringLiteral("StringGrid1"));
         QCOMPARE(gridSize(grid), std::make_pair(16, 2));
         for (int row = 0; row < 16; ++row) {
             const TProvider caption = gridCell(grid, row, 0);
             const TProvider value = gridCell(grid, row, 1);
             QVERIFY(caption && value);
-            const QString captionText = ui.StringGrid1->item(row, 0)->text();
-            const QString valueText = withoutTrailingBlanks(ui.StringGrid1->item(row, 1)->text());
+            const QString captionText = control<QTableWidget>(dialog, "StringGrid1")->item(row, 0)->text();
+            const QString valueText
+                = withoutTrailingBlanks(control<QTableWidget>(dialog, "StringGrid1")->item(row, 1)->text());
             QVERIFY2(nameOf(caption).contains(captionText),
                      qPrintable(QStringLiteral("row %1: \"%2\" for \"%3\"").arg(row).arg(nameOf(caption), captionText)));
             QVERIFY2(nameOf(value).contains(valueText),
                      qPrintable(QStringLiteral("row %1: \"%2\" for \"%3\"").arg(row).arg(nameOf(value), valueText)));
             // The unit, as the value's tooltip shows it, is heard with the row.
-            const QString withUnit = ui.StringGrid1->item(row, 1)->toolTip();
+            const QString withUnit = control<QTableWidget>(dialog, "StringGrid1")->item(row, 1)->toolTip();
             const QStringList rowHeard = heard(caption) + heard(value);
             QVERIFY2(rowHeard.join(QLatin1Char('\n')).contains(withUnit),
                      qPrintable(QStringLiteral("row %1: \"%2\" is not heard").arg(row).arg(withUnit)));
@@ -317,7 +310,8 @@ void TUiaCheck::dialogFieldsAreReadWhole()
 
         // The figures and the dot diagram are labels, read by their names;
         // the orbital boxes by their values.
-        for (QLabel *label : {ui.VELev, ui.VOrb, ui.VENo}) {
+        for (QLabel *label :
+             {control<QLabel>(dialog, "VELev"), control<QLabel>(dialog, "VOrb"), control<QLabel>(dialog, "VENo")}) {
             FIND_FIELD(element, root, label->objectName());
             QVERIFY2(nameOf(element).contains(label->text()), qPrintable(nameOf(element)));
         }
@@ -325,7 +319,7 @@ void TUiaCheck::dialogFieldsAreReadWhole()
         QCOMPARE(nameOf(level), QStringLiteral("4"));
         FIND_FIELD(symbol, root, QStringLiteral("LSymbol"));
         QCOMPARE(nameOf(symbol), QStringLiteral("Fe with 2 dots"));
-        for (QLineEdit *box : {ui.Edit1, ui.Edit2, ui.Edit3, ui.Edit4}) {
+        for (QLineEdit *box : orbitalBoxes(dialog)) {
             FIND_FIELD(element, root, box->objectName());
             QCOMPARE(valueOf(element), box->text());
             QCOMPARE(nameOf(element), box->accessibleName());
@@ -341,7 +335,8 @@ void TUiaCheck::dialogFieldsAreReadWhole()
 void TUiaCheck::configurationIsOneLine()
 {
     withElementDialog(2, [](QDialog *dialog, const TProvider &root) {
-        const QString countsRow = static_cast<TEInfo2 *>(dialog)->ui.Memo1->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        const QString countsRow
+            = control<QPlainTextEdit>(dialog, "Memo1")->toPlainText().section(QLatin1Char('\n'), 0, 0);
         FIND_FIELD(memo, root, QStringLiteral("Memo1"));
         QCOMPARE(valueOf(memo), IronConfiguration);
         if (const std::optional<QString> text = patternText(memo))
