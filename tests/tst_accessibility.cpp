@@ -268,6 +268,12 @@ void TestAccessibility::rowsAreHeadedByTheirCaptions()
             QAccessibleTableCellInterface *cell = table->cellAt(row, column)->tableCellInterface();
             QVERIFY(cell);
             const QList<QAccessibleInterface *> headers = cell->rowHeaderCells();
+            // Qt makes each header cell anew for the caller and registers none;
+            // through the cache it is deleted whichever way it came.
+            const auto release = qScopeGuard([&headers] {
+                for (QAccessibleInterface *header : headers)
+                    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(header));
+            });
             QCOMPARE(headers.size(), 1);
             QCOMPARE(headers.front()->text(QAccessible::Name), caption);
         }
