@@ -379,6 +379,9 @@ void TestOptions::okStores()
                 selectedRow = selectedRowOf(control<QListWidget>(options, "ListBox1"));
                 QLineEdit *edit = control<QComboBox>(options, "ComboBox1")->lineEdit();
                 QTest::mouseClick(edit, Qt::LeftButton);
+                // The field completes only once it has the focus, which a
+                // window manager under load (Wine's) may hand over late.
+                QTRY_VERIFY(edit->hasFocus());
                 QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(edit, action.mid(9));
                 QVERIFY(edit->text().endsWith(QLatin1String(" dialog")));
