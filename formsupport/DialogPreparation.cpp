@@ -4,6 +4,7 @@
 #include "formsupport/FocusRing.h"
 #include "formsupport/FormFonts.h"
 #include "formsupport/GroupBoxLook.h"
+#include "formsupport/ReadableColours.h"
 #include "formsupport/ReaderEvents.h"
 #include "formsupport/ScreenFit.h"
 
@@ -78,6 +79,7 @@ protected:
 void prepareDialog(QDialog *dialog, bool escapeCloses)
 {
     tellReadersOfShownWindowsOnly();
+    keepToolTipsReadable();
     dialog->setFont(formFont());
     keepOnScreenWhenShown(dialog);
     for (QGroupBox *box : dialog->findChildren<QGroupBox *>())

@@ -3,7 +3,6 @@
 
 #include "data/ShownData.h"
 #include "formsupport/FormFonts.h"
-#include "formsupport/ReadableColours.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -108,12 +107,8 @@ bool TFittedTextDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
                 ? QStringLiteral("<p style=\"white-space:pre\">%1</p>").arg(text.toHtmlEscaped())
                 : text;
             QToolTip::showText(event->globalPos(), tip, view->viewport(), option.rect);
-            keepToolTipReadable();
             return true;
         }
     }
-    const bool handled = QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (event->type() == QEvent::ToolTip)
-        keepToolTipReadable();
-    return handled;
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

@@ -2,7 +2,9 @@
 #include "formsupport/ReadableColours.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,18 +36,42 @@ QColor outlineColour(const QPalette &palette)
     return text;
 }
 
-void keepToolTipReadable()
+namespace {
+// Qt makes a tooltip's label anew whenever one appears and the style gives it
+// its colours as it is shown, so each is looked at once, on its way out.
+class TToolTipColours : public QObject
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || !window->inherits("QTipLabel"))
-            continue;
-        const QPalette palette = window->palette();
-        const QColor ground = palette.color(window->backgroundRole());
-        if (contrast(palette.color(window->foregroundRole()), ground) >= 4.5)
-            continue;
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && watched->inherits("QTipLabel"))
+            makeReadable(static_cast<QWidget *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void makeReadable(QWidget *tip)
+    {
+        const QPalette palette = tip->palette();
+        const QColor ground = palette.color(tip->backgroundRole());
+        if (contrast(palette.color(tip->foregroundRole()), ground) >= 4.5)
+            return;
         QPalette readable = palette;
         const QColor text = contrast(Qt::black, ground) >= contrast(Qt::white, ground) ? Qt::black : Qt::white;
-        readable.setColor(window->foregroundRole(), text);
-        window->setPalette(readable);
+        readable.setColor(tip->foregroundRole(), text);
+        tip->setPalette(readable);
     }
+};
+} // namespace
+
+void keepToolTipsReadable()
+{
+    static QPointer<TToolTipColours> watching;
+    if (watching || !qApp)
+        return;
+    watching = new TToolTipColours(qApp);
+    qApp->installEventFilter(watching);
 }

@@ -19,8 +19,9 @@ class QPalette;
 // high-contrast schemes set every shade to the ground.
 [[nodiscard]] QColor outlineColour(const QPalette &palette);
 
-// The tooltip on show, if any, given text that stands out 4.5:1 from its
-// ground: Windows' visual theme sets a tooltip's text colour of its own,
-// which Wine's theme makes a light grey on white. Called right after a
-// tooltip is shown.
-void keepToolTipReadable();
+// Every tooltip the application shows, the chart's, the grid's and the
+// fields' own, given text that stands out 4.5:1 from its ground: Windows'
+// visual theme sets a tooltip's text colour of its own, which Wine's theme
+// makes a light grey on white. Watches from the first call on; safe to call
+// again.
+void keepToolTipsReadable();

@@ -883,7 +883,7 @@ void TestReadability::toolTipsAreReadable_data()
     QTest::addColumn<QString>("palette");
     const QStringList palettes = testPaletteNames() << QStringLiteral("grey on white");
     for (const QString &palette : palettes) {
-        for (const char *shown : {"chart", "grid cell too narrow", "value with its unit"})
+        for (const char *shown : {"chart", "grid cell too narrow", "value with its unit", "field's unit"})
             QTest::addRow("%s, %s", shown, qPrintable(palette)) << QString::fromLatin1(shown) << palette;
     }
 }
@@ -912,9 +912,18 @@ void TestReadability::toolTipsAreReadable()
 
     std::unique_ptr<TMain> main;
     std::unique_ptr<TEInfo2> dialog;
+    std::unique_ptr<TEInfo> simplified;
     QWidget *target = nullptr;
     QPoint at;
-    if (shown == QLatin1String("chart")) {
+    if (shown == QLatin1String("field's unit")) {
+        // A field's own tooltip, which Qt shows by itself: iron's "7.87 g/cm³".
+        simplified = std::make_unique<TEInfo>();
+        simplified->showProperties(propertyTexts(26));
+        simplified->show();
+        QVERIFY(QTest::qWaitForWindowExposed(simplified.get()));
+        target = control<QLineEdit>(simplified, "DensityEdit");
+        at = target->rect().center();
+    } else if (shown == QLatin1String("chart")) {
         main = std::make_unique<TMain>();
         Main = main.get();
         main->resize(700, 500);

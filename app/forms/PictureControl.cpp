@@ -81,6 +81,7 @@ TPictureControl::TPictureControl(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     installChartAccessibility();
+    keepToolTipsReadable();
     setAccessibleName(tr("Element chart"));
     setAccessibleDescription(
         tr("Arrow keys, or typing a number or symbol, move between the elements; Enter shows one."));
@@ -116,7 +117,6 @@ bool TPictureControl::event(QEvent *event)
         if (atomicNumber) {
             QToolTip::showText(help->globalPos(), elementLabel(atomicNumber), this,
                                cellBox(atomicNumber));
-            keepToolTipReadable();
         } else {
             QToolTip::hideText();
             event->ignore();
@@ -229,7 +229,6 @@ void TPictureControl::moveFrame(int atomicNumber)
     const QRect cell = cellBox(m_framed);
     emit frameMoved(cell);
     QToolTip::showText(mapToGlobal(cell.center()), elementLabel(m_framed), this, cell);
-    keepToolTipReadable();
 }
 
 // Typing that can no longer name an element is told, briefly, where the frame

@@ -178,11 +178,11 @@ void showValenceViews(Ui::TEInfo2 &ui, const TValenceView &view, const QString &
     // Centred in its layout width however long the symbol is.
     ui.LSymbol->resize(33, ui.LSymbol->height());
     ui.LSymbol->setAlignment(Qt::AlignCenter);
-    fitSymbolBetweenDots(ui.LSymbol, dotLabels(ui));
+    const QList<QLabel *> dots = dotLabels(ui);
+    fitSymbolBetweenDots(ui.LSymbol, dots);
 
     // Dots only ever appear: one dialog shows one element, so every run shows
     // the same ones.
-    const QList<QLabel *> dots = dotLabels(ui);
     for (int i = 0; i < view.dots && i < int(dots.size()); ++i)
         dots[i]->show();
     // The dots are pictures; a screen reader hears what they show.
